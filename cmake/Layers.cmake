@@ -5,6 +5,7 @@ function(fc_add_precompiled name)
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     file(CONFIGURE OUTPUT ${stub} CONTENT "")
     add_library(${name} OBJECT ${stub})
+    target_link_libraries(${name} PRIVATE fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${ARGN})
     # No two runs of the compiler write the same precompiled file, so ccache is told to hash this list instead.
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN}")
