@@ -1,0 +1,32 @@
+#pragma once
+
+#include "baker/Canvas.h"
+
+#include <map>
+#include <string>
+
+namespace baker {
+
+/// Collects named pictures and packs them into one texture with its list of regions.
+class Atlas {
+public:
+    /// Transparent margins are left out of the texture; the picture keeps its size on screen.
+    void add(const std::string& name, const Canvas& picture);
+    /// For pictures that are nine-sliced, tiled or mapped onto a mesh.
+    void addUntrimmed(const std::string& name, const Canvas& picture);
+
+    /// Writes `stem`.png and `stem`.xml.
+    void save(const std::filesystem::path& stem) const;
+
+private:
+    struct Region {
+        Canvas pixels;
+        Rect frame; // The whole picture, seen from the corner of `pixels`.
+    };
+
+    void addRegion(const std::string& name, const Canvas& picture, Rect kept);
+
+    std::map<std::string, Region> regions_;
+};
+
+} // namespace baker
