@@ -1,0 +1,80 @@
+#pragma once
+
+#include "foundation/promise/Promise.h"
+#include "multiplatform/ExternalBaseAPI.h"
+#include "multiplatform/payment/Payment.h"
+#include "multiplatform/payment/PaymentItem.h"
+#include "platform/runtime/Signal.h"
+
+#include <map>
+
+namespace fc::multiplatform {
+
+/// Sells premium currency and offer items. This portable base knows the items and their prices but has no store.
+class PaymentAPI : public ExternalBaseAPI {
+public:
+    PaymentAPI();
+    ~PaymentAPI() override;
+
+    /// Credit a purchase on the device before the server has verified it.
+    bool acceptLocalPayment = false;
+    /// The configured items.
+    PaymentItems items;
+    /// The store's answers by product id.
+    std::map<std::string, std::shared_ptr<PaymentItem>> iaps;
+
+    /// A verified payment that no purchase() was waiting for.
+    Signal<const Payment&> signalPaymentReceived;
+    /// Every payment that the server verifies.
+    Signal<const Payment&> signalPaymentVerified;
+
+    /// The host of the built-in verification and pack pages, ending in "/".
+    void setHostUrl(const std::string& hostUrl);
+    /// Throws std::invalid_argument for an empty address.
+    void setPaymentUrl(const std::string& url);
+    void setItems(const Value& json);
+    /// The code of the store that is sent with each verification.
+    virtual std::string provider() const { return {}; }
+    bool hhAvailable() const { return happyHour_; }
+    void setHH(bool happyHour) { happyHour_ = happyHour; }
+
+    virtual bool isExternal() const { return false; }
+    virtual Promise<> openExternal(const std::string& serverId = {}, const std::string& memberId = {},
+                                   const std::string& credits = {});
+
+    /// Puts the store's prices on the items and resolves with them sorted by quantity. Never rejects.
+    Promise<PaymentItems> getItems(PaymentItems wanted);
+    /// Both resolve with null when no item matches.
+    Promise<std::shared_ptr<PaymentItem>> getItemByProductId(const std::string& productId, PaymentItems among);
+    Promise<std::shared_ptr<PaymentItem>> getItemByPrice(const std::string& price, PaymentItems among);
+
+    /// Sends the purchases that are not verified yet once more.
+    virtual void checkTransactions(const std::string& /*serverId*/, const std::string& /*memberId*/) {}
+    virtual Promise<> checkPurchaseAllowed(const PaymentItem&) { return resolved(); }
+    /// `option` is a label that travels with the verification: the name of a pack.
+    virtual Promise<Payment> purchase(const std::string& serverId, const std::string& memberId,
+                                      const std::string& itemId, const std::string& option = {});
+
+    const PaymentItems& packs() const { return packs_; }
+    /// Keeps the packs that are on offer now, on this device, and were not bought yet.
+    void setPacks(const Value& json);
+    Promise<PaymentItems> getPacks() { return getItems(packs_); }
+    Promise<Payment> purchasePack(const std::string& serverId, const std::string& memberId, const std::string& packId);
+
+protected:
+    /// Asks the store about the items and resolves with those that it lists.
+    virtual Promise<PaymentItems> loadItems(PaymentItems wanted) { return resolvedWith(std::move(wanted)); }
+    const std::string& paymentUrl() const { return paymentUrl_; }
+
+private:
+    Promise<std::shared_ptr<PaymentItem>> findItem(PaymentItems among, std::function<bool(const PaymentItem&)> matches);
+    bool isOnOffer(const PaymentItem& pack) const;
+
+    std::string paymentUrl_;
+    std::string packUrl_;
+    PaymentItems packs_;
+    std::unique_ptr<LocalData> boughtPacks_;
+    bool happyHour_ = false;
+};
+
+} // namespace fc::multiplatform
