@@ -12,8 +12,8 @@ class TweenClock;
 
 /// The event loop: everything in the game runs on its thread, one callback after another. Times are milliseconds.
 ///
-/// A turn hands over finished background work, polls the sources, fires the timers that were due when it began, drains
-/// the callback queue, and finally frees what was given to releaseLater().
+/// A turn hands over finished background work, polls the sources, moves the tweens, fires the timers that were due when
+/// it began, drains the callback queue, and finally frees what was given to releaseLater().
 class Loop {
 public:
     using Task = std::function<void()>;
