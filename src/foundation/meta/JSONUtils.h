@@ -52,7 +52,7 @@ Value toJSON(const T& instance)
         return T::jsonTable().write(instance);
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(instance);
-    } else if constexpr (requires { instance.reset(), *instance; }) {
+    } else if constexpr (requires { instance.operator->(); }) {
         return instance ? toJSON(*instance) : Value(nullptr);
     } else if constexpr (std::is_convertible_v<T, Value>) {
         return instance;
