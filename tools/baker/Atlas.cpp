@@ -59,6 +59,8 @@ void Atlas::save(const std::filesystem::path& stem) const
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("TextureAtlas");
     root.append_attribute("imagePath") = (stem.filename().string() + ".png").c_str();
+    if (density_ != 1)
+        root.append_attribute("scale") = density_;
     auto box = boxes.begin();
     for (const auto& [name, region] : regions_) {
         const auto& [pixels, frame] = region;

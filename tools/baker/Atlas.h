@@ -10,6 +10,9 @@ namespace baker {
 /// Collects named pictures and packs them into one texture with its list of regions.
 class Atlas {
 public:
+    /// `density` is the number of pixels to a design unit, for pictures that are shown enlarged.
+    explicit Atlas(int density = 1) : density_(density) {}
+
     /// Transparent margins are left out of the texture; the picture keeps its size on screen.
     void add(const std::string& name, const Canvas& picture);
     /// For pictures that are nine-sliced, tiled or mapped onto a mesh.
@@ -26,6 +29,7 @@ private:
 
     void addRegion(const std::string& name, const Canvas& picture, Rect kept);
 
+    int density_;
     std::map<std::string, Region> regions_;
 };
 
