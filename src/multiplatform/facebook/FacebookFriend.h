@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/meta/JsonFwd.h"
 #include "platform/runtime/Value.h"
 
 namespace fc::multiplatform {
@@ -9,6 +10,7 @@ struct FacebookFriend {
     FacebookFriend() = default;
     /// From an element of the list that FacebookAPI::getFriends() gives.
     explicit FacebookFriend(const Value& listed);
+    static const JsonTable<FacebookFriend>& jsonTable();
 
     std::string id;
     std::string name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/meta/JsonFwd.h"
 #include "platform/runtime/Value.h"
 
 namespace fc::multiplatform {
@@ -9,7 +10,7 @@ struct Payment {
     Payment() = default;
     /// For a purchase credited on the device, whose net revenue can only be estimated.
     Payment(std::string memberId, std::string serverId, double amount, double eurosTTC, std::string type);
-    static Payment fromJSON(const Value& json);
+    static const JsonTable<Payment>& jsonTable();
 
     std::string memberId;
     std::string serverId;

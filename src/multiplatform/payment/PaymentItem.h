@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/meta/JsonFwd.h"
 #include "platform/runtime/Value.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ struct PaymentItem {
     double trackingPrice = 0;
     std::string trackingIsoCurrencyCode;
 
-    static std::shared_ptr<PaymentItem> fromJSON(const Value& json);
+    static const JsonTable<PaymentItem>& jsonTable();
     /// The copy has a countdown of its own.
     std::shared_ptr<PaymentItem> clone() const;
 

@@ -28,8 +28,6 @@ protected:
     void searchComplete(bool available, const std::optional<Err>& error = {});
     Promise<> videoStart();
     void videoPlay();
-    /// The video left the screen: time that passes from now on is not playback.
-    void videoStop();
     void videoComplete() { play_.resolve(); }
     void videoCancelled() { play_.reject(Err::CANCELLED); }
 
@@ -37,7 +35,6 @@ private:
     Deferred<bool> search_;
     Deferred<> play_;
     std::optional<double> playStart_;
-    std::optional<double> playEnd_;
 };
 
 } // namespace fc::multiplatform

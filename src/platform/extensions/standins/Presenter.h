@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/runtime/Callback.h"
+
+#include <string>
+#include <vector>
+
+namespace fc::extensions {
+
+/// Where the stand-ins show and say things. The overlays and the log lie in higher layers, which implement it.
+class Presenter {
+public:
+    /// The text may hold simple HTML.
+    struct Sheet {
+        std::string title;
+        std::string text;
+        std::vector<std::string> buttons;
+    };
+
+    struct Placard {
+        std::string title;
+        std::string text;
+        std::string endText;
+        double seconds = 0;
+        Callback<> elapsed;
+        Callback<> closed;
+    };
+
+    virtual ~Presenter() = default;
+
+    /// Answers with the index of the button that was pressed.
+    virtual void showSheet(const Sheet& sheet, Callback<void(std::size_t)> pressed) = 0;
+    virtual void showPlacard(const Placard& placard) = 0;
+    /// Banners follow one another.
+    virtual void showBanner(const std::string& text) = 0;
+    virtual void log(const std::string& line) = 0;
+};
+
+} // namespace fc::extensions
