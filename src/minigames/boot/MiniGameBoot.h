@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/promise/Promise.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/boot/BootChecks.h"
+
+#include <array>
+
+namespace fc::minigames {
+
+class Member;
+
+/// Takes the game from a bare stage to ready(), and back down for a reboot. docs/boot.md draws the order.
+class MiniGameBoot : public MiniGameController {
+public:
+    /// Whether the merged configuration is logged.
+    static inline bool LOG_CONFIG = true;
+
+    /// Throws unless MiniGame::boot is set.
+    explicit MiniGameBoot(MiniGame& game);
+
+    /// Fulfils when the game is ready. A failure is shown, ends in a reboot, and leaves the promise pending.
+    Promise<> load();
+    /// Merges values that the server sent into the configuration.
+    void addConfig(const Value& json);
+
+    /// The language to use, which is always one of those offered. The member may be null.
+    std::string getMemberLanguage(const Member* member) const;
+    bool isValidLang(const std::string& language) const;
+    /// Loads the member's language. A failure falls back, or leaves the table as it is.
+    Promise<> loadLanguage();
+
+    /// A moment from now, shuts this game down and boots a new one. Further calls do nothing.
+    void reboot();
+    bool rebooting() const { return rebooting_; }
+    /// Stops everything that belongs to this game object.
+    Promise<> shutdown();
+
+private:
+    enum Stage { config, interface, gameAssets, login, logged, stageCount };
+
+    Promise<> track(Stage stage, const std::function<Promise<>()>& start);
+    void showProgress();
+
+    Promise<> loadInit();
+    Promise<> initServer();
+    void onInitLoaded();
+    Promise<> loadParallel();
+    Promise<> logIn();
+    Promise<> loadLogged();
+    Promise<> loadLanguage(std::string language, bool canFallback);
+    Promise<> onLoadComplete();
+    Promise<> onLoadError(const Err& error);
+    void onDeactivated();
+
+    std::array<double, stageCount> progress_{};
+    BootChecks checks_{game};
+    bool rebooting_ = false;
+};
+
+} // namespace fc::minigames

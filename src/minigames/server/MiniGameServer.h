@@ -1,0 +1,87 @@
+#pragma once
+
+#include "foundation/promise/Promise.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/server/RequestOptions.h"
+
+#include <list>
+
+namespace fc::inline foundation {
+class HttpServer;
+}
+
+namespace fc::minigames {
+
+class MiniGameAuthentificator;
+
+/// The road to the game server. Requests go out strictly one after another, each with a number that its retries keep,
+/// so that the server can tell a repeat from a new action. Only the login and error reports bypass the queue.
+class MiniGameServer : public MiniGameController {
+public:
+    using Options = std::optional<RequestOptions>;
+
+    static constexpr double HTTP_TIMEOUT = 5000;
+    /// The number of the last request accepted. It goes on counting across reboots.
+    static inline unsigned qid = 0;
+
+    explicit MiniGameServer(MiniGame& game);
+    ~MiniGameServer() override;
+
+    /// Null until initHttpServer() is given an address.
+    std::shared_ptr<HttpServer> http;
+    const std::shared_ptr<MiniGameAuthentificator> authentificator;
+
+    void initHttpServer(const std::string& restUrl);
+    void dispose() override;
+
+    /// These fulfil with the reply's data.
+    Promise<Value> get(const std::string& uri, Record params = {}, Options options = {});
+    Promise<Value> put(const std::string& uri, Record params = {}, Options options = {});
+    virtual Promise<Value> post(const std::string& uri, Record params = {}, Options options = {});
+    Promise<Value> del(const std::string& uri, Record params = {}, Options options = {});
+    virtual Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params,
+                                       Options options);
+
+    /// The first login of a boot, and a later one. A bad login or a change of account reboots instead of settling.
+    virtual Promise<> connection();
+    Promise<> reconnection();
+
+    /// The scores of the member's friends.
+    Promise<Value> loadFriends(const std::string& prefix);
+    Promise<> reportError(const Record& report);
+
+protected:
+    /// Sees every reply of the pipeline and that of the login. This one takes the pushed messages out.
+    virtual Value httpHandleResponse(const std::string& uri, Value json);
+    virtual Value formatHttpResponseLog(const std::string& method, const std::string& uri, const Value& json) const;
+    /// Whether the reply is this member's record. A reply about linking holds another account's login code.
+    static bool describesMember(const std::string& uri, const Value& json);
+
+private:
+    using Attempt = std::function<Promise<Value>()>;
+    struct Request {
+        std::string method;
+        std::string uri;
+        Record params;
+        RequestOptions options;
+    };
+    struct Pending {
+        Request request;
+        Promise<Value> promise;
+    };
+
+    Promise<Value> once(const Request& request);
+    Promise<Value> queue(Request request);
+    Promise<Value> retry(const Attempt& attempt, RequestOptions options);
+    Promise<Value> online(const Attempt& attempt, bool showNetworkError);
+    Promise<Value> go(Request request);
+
+    Promise<Value> attemptConnection(bool isFirstConnection);
+    Promise<Value> connect(bool isFirstConnection);
+    Promise<Value> onConnected(Value reply);
+
+    Promise<> tail_;
+    std::list<Pending> pending_;
+};
+
+} // namespace fc::minigames

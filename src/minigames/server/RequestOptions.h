@@ -1,0 +1,24 @@
+#pragma once
+
+namespace fc::minigames {
+
+/// How one request travels through the pipeline. Times are milliseconds.
+struct RequestOptions {
+    static constexpr double defaultTimeout = -1;
+
+    /// Shares the promise of an identical request that is still pending.
+    bool once = false;
+    /// Writes nothing to the log, and the game shows no error for it.
+    bool silent = false;
+    /// Further attempts after a failure that may pass.
+    int retries = 1;
+    double retryDelay = 0;
+    /// 0 for none.
+    double timeout = defaultTimeout;
+    /// Tells the server the last pushed message seen, so that newer ones ride on the reply.
+    bool polling = true;
+    /// Shows the network notice when the device is offline or the attempts are used up.
+    bool showNetworkError = true;
+};
+
+} // namespace fc::minigames
