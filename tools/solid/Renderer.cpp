@@ -12,8 +12,8 @@ using glm::ivec2;
 using glm::mat3;
 using glm::vec4;
 
-constexpr vec3 kSunlight{0.47f, 0.41f, 0.29f};
-constexpr vec3 kSkylight{0.66f, 0.70f, 0.80f};
+constexpr vec3 kSunlight{0.42f, 0.37f, 0.25f};
+constexpr vec3 kSkylight{0.73f, 0.76f, 0.85f};
 constexpr vec3 kShadowColour{0.03f, 0.10f, 0.18f};
 constexpr int kOcclusionTaps = 3;
 constexpr int kShadowTaps = 2;
@@ -121,7 +121,7 @@ private:
 
         const float facing = glm::dot(normal, sun_);
         const float sun = facing > 0 ? sunshine(point + normal * (4.5f / scale_), taps, 1) : 0;
-        const float sky = (0.95f + 0.05f * normal.z + 0.1f * std::min(facing, 0.f)) *
+        const float sky = (1 - 0.08f * normal.z + 0.16f * std::min(facing, 0.f)) *
                           (1 - 0.5f * occlusion(position, point, normal, taps));
         const vec3 paint =
             material.pattern ? material.pattern(mat3(a.local, b.local, c.local) * share) : material.colour;

@@ -46,7 +46,7 @@ Model shop(int skin)
 {
     Site site(skin, orange);
     const Material wall = site.from(6) ? Material(0xFFE2A8) : coursed(0xFFD98A, 2.2f, 30);
-    const vec2 size = skin < 4 ? vec2(20 + 8 * skin, 18 + 6 * skin) : vec2(site.growing(48, 54), site.growing(42, 52));
+    const vec2 size = skin < 4 ? vec2(31 + 5 * skin, 28 + 4 * skin) : vec2(site.growing(48, 54), site.growing(42, 52));
     const Block floor{{-2, -3, 0}, size, 1, wall, orange, Windows::Curtain};
     site.add(site.from(3) ? flatRoofed(floor, 0xFFF3DA) : hipped(floor, orange, 8));
     site.add(awning(size.x - 2, terracotta), floor.front()).add(door(orange, 6), floor.front(2) - kUp * 2.f);
@@ -85,7 +85,7 @@ Model bank(int skin)
     Site site(skin, green);
     const Material roof = site.from(kSkins) ? gold : Material(0x2FB578, 0.2f);
     const Block hall{{-1, -7, 0},
-                     {site.growing(30, 46), site.growing(28, 46)},
+                     {site.growing(36, 46), site.growing(34, 46)},
                      site.bySkin({1, 1, 1, 2, 2, 2, 2, 3, 3, 3}),
                      coursed(0xF8F0DE, 3.2f, 7),
                      site.gilded(white),
@@ -130,7 +130,7 @@ Model clinic(int skin)
     Site site(skin, red);
     const Material deck = 0xBFE3EE, panes = glazed(0x35BCE0);
     const Block ward{{site.from(3) ? -11 : -2, -6, 0},
-                     {site.from(2) ? 38 : 28, site.growing(28, 48)},
+                     {site.from(2) ? 38 : 33, site.growing(36, 48)},
                      site.bySkin({1, 1, 1, 2, 2, 3, 3, 4, 4, 5}),
                      white,
                      red,
@@ -157,7 +157,7 @@ Model recruiter(int skin)
 {
     Site site(skin, purple);
     const Material wall = 0xDCC8FA, panes = glazed(0x6A5CE0), deck = 0xEFE6FF;
-    const Block lobby{{-2, -3, 0}, skin < 4 ? vec2(22 + 7 * skin, 20 + 6 * skin) : vec2(site.growing(44, 54)),
+    const Block lobby{{-2, -3, 0}, skin < 4 ? vec2(31 + 5 * skin, 29 + 5 * skin) : vec2(site.growing(44, 54)),
                       1,           wall,
                       purple,      site.from(3) ? Windows::Ribbon : Windows::Square,
                       panes};

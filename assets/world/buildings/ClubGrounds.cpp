@@ -68,7 +68,7 @@ Model trainingCentre(int skin)
 {
     Site site(skin, blue);
     const Block hall{{site.from(3) ? -13 : -6, -14, 0},
-                     {site.growing(26, 40), site.growing(24, 38)},
+                     {site.growing(34, 40), site.growing(31, 38)},
                      site.bySkin({1, 1, 1, 1, 2, 2, 2, 3, 3, 4}),
                      0xE4F0FF,
                      site.gilded(white),
@@ -99,7 +99,7 @@ Model academy(int skin)
     Site site(skin, yellow);
     const Material wall = coursed(0xFFD84E, 2.4f, 6), roof = 0x3DAE3A;
     const Block school{{-2, -19, 0},
-                       {skin < 4 ? 20 + 10.f * float(skin) : 58, site.growing(20, 26)},
+                       {skin < 4 ? 33 + 7.f * float(skin) : 58, site.growing(20, 26)},
                        site.bySkin({1, 1, 1, 1, 2, 2, 2, 3, 3, 4}),
                        wall,
                        site.gilded(white)};
@@ -136,7 +136,7 @@ Model strategyCentre(int skin)
 {
     Site site(skin, teal);
     const Material band = site.gilded(teal);
-    const float radius = skin < 4 ? 12 + 4.f * float(skin) : site.growing(23, 29);
+    const float radius = skin < 4 ? 17 + 2.5f * float(skin) : site.growing(23, 29);
     const int storeys = site.bySkin({1, 1, 1, 1, 2, 2, 2, 2, 2, 3});
     vec3 top(-2, -2, 0);
     site.add(rotunda(radius, storeys, teal), top);
@@ -174,7 +174,7 @@ Model guildHall(int skin)
     const Material wall = coursed(site.from(8) ? 0xF4ECE0 : 0xD6CCBE, 2.8f, 5.5f);
     const Material roof = coursed(crimson, 2, 4), spire = site.from(kSkins) ? gold : roof;
     const Block hall{{-2, -3, 0},
-                     vec2(skin < 5 ? 23 + 4.f * float(skin) : site.growing(38, 48)),
+                     vec2(skin < 5 ? 31 + 2.5f * float(skin) : site.growing(38, 48)),
                      site.bySkin({1, 1, 1, 2, 2, 2, 2, 2, 3, 3}),
                      site.from(2) ? wall : coursed(wood, 2.2f, 40),
                      site.gilded(white),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/buildings/Architecture.h"
+#include "world/common/Architecture.h"
 
 namespace world {
 

@@ -99,7 +99,9 @@ void addOpenGround(Model& model, int skin)
     const vec2 edge = kPitch / 2.f + 14.f;
     if (skin < 5) {
         const Block clubhouse{{-108, 108, 0}, {34, 28}, skin < 3 ? 1 : 2, skin < 2 ? coursed(wood, 2.2f, 40) : cream};
-        model.add(gabled(clubhouse, blue)).add(door(blue), clubhouse.front()).add(props::flag(blue, 34), {-84, 124, 0});
+        model.add(gabled(clubhouse, blue))
+            .add(door(blue), clubhouse.front())
+            .add(props::flag(red, 22), {-84, 124, 0}, 0, 1.6f);
     }
     if (skin == 1)
         for (const float x : {-45.f, -15.f, 15.f, 45.f})
@@ -259,7 +261,7 @@ void addGrounds(Model& model, int skin)
             model.add(props::lamp(), {along * 1.5f - 55, 142, 0});
     }
     for (int i = 0; i < 3 * skin; ++i)
-        model.add(props::bystander(i), {(hash(i, 1) - 0.5f) * (skin < 6 ? 18 : 150), 122 + 18 * hash(i, 2), 0}, 0,
+        model.add(props::bystander(i), {(hash(i, 1) - 0.5f) * (skin < 6 ? 60 : 150), 122 + 18 * hash(i, 2), 0}, 0,
                   1.2f);
 }
 

@@ -35,8 +35,8 @@ Model head(const Outfit& outfit)
     model.ellipsoid({1.5f, 0, 10.5f}, {8.8f, 8.2f, 9.8f}, outfit.skin);
     model.sphere({10.1f, 0, 8.6f}, 1.7f, outfit.skin);
     model.ellipsoid({8.1f, 0, 5.2f}, {1.1f, 2.4f, 0.7f}, 0x9A3A30);
-    model.ellipsoid({-0.7f, 0, 13.4f}, {9.1f, 8.8f, 8.2f}, outfit.hair);
-    model.ellipsoid({5, 0.5f, 18.4f}, {5.4f, 6.2f, 3.3f}, outfit.hair.shaded(1.2f));
+    model.ellipsoid({-1.2f, 0, 13.8f}, {8.7f, 8.6f, 7.8f}, outfit.hair);
+    model.ellipsoid({3.6f, 0.5f, 19.2f}, {5, 6, 3.1f}, outfit.hair.shaded(1.2f));
     for (const float side : {-1.f, 1.f}) {
         model.ellipsoid({0.8f, 8.2f * side, 9}, {1.7f, 1.2f, 2.3f}, outfit.skin);
         model.ellipsoid({8.7f, 3.7f * side, 10.8f}, {1.1f, 1.2f, 1.7f}, paint::ink);

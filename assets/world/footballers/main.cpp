@@ -21,7 +21,8 @@ const View kMatchCamera{.yaw = 0,
                         .towardsSun = {-0.2f, 0.26f, 0.9f},
                         .groundShadow = 0.36f,
                         .occlusionReach = 4,
-                        .outline = 0.7f};
+                        .outline = 0.6f,
+                        .samples = 2};
 
 void bakeSide(const Outfit& outfit, const std::filesystem::path& stem)
 {

@@ -1,4 +1,4 @@
-#include "world/buildings/Architecture.h"
+#include "world/common/Architecture.h"
 
 namespace world {
 
