@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/scene/DisplayObject.h"
+#include "platform/scene/Juggler.h"
+#include "platform/scene/skeleton/SkeletonData.h"
+
+namespace fc::scene {
+
+/// A cut-out animation on the stage. It moves while a juggler advances it, and is hit inside its bounding boxes.
+class Skeleton : public DisplayObject, public Animatable {
+public:
+    /// Throws std::invalid_argument for null.
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+    /// Replaces what the track plays. Throws std::invalid_argument for an unknown animation.
+    void setAnimation(int track, std::string_view animation, bool loop);
+    void clearTrack(int track);
+    bool hasAnimation(std::string_view animation) const { return data_->animations.contains(animation); }
+    /// Whether the track is empty, or its animation has played once to its end.
+    bool isTrackFree(int track) const;
+    /// Empty for an empty track.
+    std::string animationOn(int track) const;
+
+    /// An animation has reached its end, on this track. A looping one does at every turn.
+    Signal<int> signalComplete;
+
+    void advanceTime(double seconds) override;
+
+    /// The bounds of the pictures and boxes that are showing.
+    Rect getBounds(const DisplayObject* space) const override;
+    DisplayObject* hitTest(Point local) override;
+    void paint(Painter& painter) override;
+    void dispose() override;
+
+private:
+    struct Track {
+        const std::pair<const std::string, SkeletonData::Animation>* animation = nullptr;
+        double time = 0;
+        bool loop = false;
+        bool finished = false;
+        bool completionDue = false;
+    };
+
+    struct SlotPose {
+        int attachment = SkeletonData::none;
+        double alpha = 1;
+    };
+
+    void pose();
+    void apply(const SkeletonData::Timeline& timeline, double time);
+    /// Calls `visit(attachment, transform, alpha)` for what each slot shows, from the back.
+    template <class Visit>
+    void forEachShown(Visit visit) const;
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::map<int, Track> tracks_;
+    std::vector<SkeletonData::Placement> placements_;
+    std::vector<Transform> bones_;
+    std::vector<SlotPose> slots_;
+};
+
+} // namespace fc::scene
