@@ -44,13 +44,15 @@ public:
 
     double frameRate() const { return frameRate_; }
     void setFrameRate(double framesPerSecond);
+    /// How many frames have run, drawn or not.
+    long long frameCount() const { return frameCount_; }
 
     /// A key that is pressed and released within one frame is down for that frame.
     bool isKeyDown(int keyCode) const;
     /// Where the mouse or a finger was last seen.
     Point pointerPosition() const;
     /// The editor that has the keyboard, or null.
-    TextEditor* focus() const { return focus_; }
+    TextEditor* focus() const { return focus_.lock().get(); }
 
     Signal<> signalResized;
     KeySignal signalKeyDown;
@@ -89,11 +91,12 @@ private:
     std::unique_ptr<Frames> frames_;
     std::vector<DisplayObject*> frameListeners_;
     Host* host_ = nullptr;
-    TextEditor* focus_ = nullptr;
+    std::weak_ptr<TextEditor> focus_;
     Renderer* renderer_ = nullptr;
     Subscription frameTimer_;
     double frameRate_ = 0;
     double lastFrameTime_;
+    long long frameCount_ = 0;
 };
 
 } // namespace fc::scene

@@ -67,8 +67,7 @@ private:
     void eraseTowards(std::size_t offset);
     void replaceSelection(std::string_view replacement);
     SystemText& shaped() const;
-    /// Where the text's corner lies in the box, having scrolled so that the caret shows.
-    Point scrollToCaret();
+    void scrollToCaret(double caretWidth);
 
     std::string text_;
     TextFormat format_;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace fc::scene {
+
+struct DrawList;
+
+/// Where the stage sends each frame that differs from the last.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void show(const DrawList& frame) = 0;
+};
+
+} // namespace fc::scene
