@@ -112,7 +112,7 @@ Canvas flag(const Stand& stand, double degrees, double phase)
     };
     return drawn(64, 64, [&](Canvas& canvas) {
         const bool lateral = &stand == &kLateralStand;
-        upright(canvas, stand, lateral ? Point{42, 40} : Point{24, 32}, [&] {
+        upright(canvas, stand, lateral ? Point{44, 33} : Point{24, 32}, [&] {
             canvas.placed({}, 1, degrees, [&] {
                 constexpr double kStrip = 1.0 / 12;
                 for (int i = 0; i < 12; ++i)
