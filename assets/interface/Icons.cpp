@@ -24,8 +24,8 @@ Canvas injury()
 Canvas supporters()
 {
     Canvas canvas(260, 200);
-    canvas.draw(portrait(red, 150), {-10, 14});
-    canvas.draw(portrait(yellow, 150), {120, 14});
+    canvas.draw(portrait(red, 150, blond), {-10, 14});
+    canvas.draw(portrait(yellow, 150, dark), {120, 14});
     canvas.draw(portrait(blue, 180), {40, 20});
     return canvas;
 }

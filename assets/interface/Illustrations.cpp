@@ -25,7 +25,7 @@ Canvas staged(Canvas scene, std::initializer_list<Prop> props)
 Canvas tileScene(int width, Color skyColor)
 {
     const Canvas scene = blurred(stadiumScene(width, 290, 0.68, skyColor), 1);
-    return tinted(scene, Paint::linear({}, {double(width), 0}, {{0, navy.withAlpha(0.8)}, {0.8, navy.withAlpha(0.1)}}));
+    return tinted(scene, Paint::linear({}, {double(width), 0}, {{0, {0x1247A8, 0.75}}, {0.75, {0x1247A8, 0}}}));
 }
 
 void addTiles(Atlas& atlas)
@@ -40,9 +40,9 @@ void addTiles(Atlas& atlas)
                                                        {motif("ball", 112), {646, 210}}}));
     add("junior", staged(tileScene(wide, yellow), {{motif("trainingPoints", 100), {536, 226}},
                                                    {motif("ball", 90), {764, 232}},
-                                                   {portrait(yellow, 250), {650, 166}}}));
-    add("guild", staged(tileScene(narrow, pink), {{portrait(red, 170), {92, 206}},
-                                                  {portrait(yellow, 170), {303, 206}},
+                                                   {portrait(yellow, 250, blond), {650, 166}}}));
+    add("guild", staged(tileScene(narrow, pink), {{portrait(red, 170, blond), {92, 206}},
+                                                  {portrait(yellow, 170, dark), {303, 206}},
                                                   {portrait(blue, 210), {198, 186}}}));
     add("bank", staged(tileScene(narrow, green), {{motif("money", 110), {104, 200}, -14},
                                                   {motif("money", 110), {292, 200}, 14},
@@ -59,14 +59,14 @@ void addHelp(Atlas& atlas)
                      {motif("trainingPoints", 180), {190, 120}}});
     add("exhibition",
         {{shirt(blue, 150), {104, 112}, -12}, {shirt(red, 150), {276, 112}, 12}, {motif("ball", 104), {190, 160}}});
-    add("recruiter", {{portrait(red, 160), {76, 151}},
-                      {portrait(green, 160), {304, 151}},
+    add("recruiter", {{portrait(red, 160, dark), {76, 151}},
+                      {portrait(green, 160, blond), {304, 151}},
                       {motif("recruiterPoints", 190), {204, 122}}});
     add("strategy",
         {{shirt(blue, 100), {66, 150}, -10}, {motif("ball", 86), {312, 170}}, {motif("strategy", 196), {190, 114}, 6}});
     add("junior", {{motif("trainingPoints", 92), {66, 168}},
                    {motif("ball", 84), {314, 174}},
-                   {portrait(yellow, 210), {190, 126}}});
+                   {portrait(yellow, 210, blond), {190, 126}}});
 }
 
 /// A slab of turf, dark enough for the names and figures written over it.

@@ -68,10 +68,11 @@ Canvas shirt(Color color, int size)
     });
 }
 
-Canvas portrait(Color kit, int size)
+Canvas portrait(Color kit, int size, Complexion complexion)
 {
     return onSquare(size, [&](Canvas& canvas) {
-        constexpr Color skin = 0xF5B988, hair = 0x5A341A;
+        const auto [skin, hair] = complexion;
+        solid(canvas, withMirrorImage(Path::rect({13, 66, 12, 46}, 6)), skin, 1.5);
         canvas.drawIn(shirt(kit, size), {7, 35, 86, 86});
         solid(canvas, Path::rect({44, 34, 12, 14}, 6), skin.darker(0.12), 1.5);
         solid(canvas, withMirrorImage(Path::circle({35.5, 25}, 3)), skin, 1.5);

@@ -13,6 +13,11 @@ using namespace baker::palette;
 
 inline constexpr Color gold = yellow, bronze = 0xE08A48, pink = 0xF0559B;
 
+struct Complexion {
+    Color skin, hair;
+};
+inline constexpr Complexion fair{0xF5B988, 0x5A341A}, blond{0xFFCFA8, 0xE8A824}, dark{0xA86A40, 0x20161A};
+
 /// Where motif() finds its files. Set once, before anything is drawn.
 inline std::filesystem::path motifFolder;
 
@@ -21,7 +26,7 @@ Canvas motif(const std::string& name, int size);
 Canvas trophy(Color metal, int size);
 Canvas shirt(Color color, int size);
 /// The head and shoulders of a footballer.
-Canvas portrait(Color kit, int size);
+Canvas portrait(Color kit, int size, Complexion complexion = fair);
 Canvas facetedStar(Color color, int size);
 
 /// Lit from above.

@@ -11,7 +11,7 @@ constexpr int pageWidth = 960, pageHeight = 540;
 /// Softens and shades a scene so that white text reads on it.
 Canvas backdrop(const Canvas& scene, int blur, double topShade, double bottomShade)
 {
-    constexpr Color shade = 0x0F3F9A;
+    constexpr Color shade = 0x0A55D0;
     return tinted(blurred(scene, blur),
                   Paint::vertical(shade.withAlpha(topShade), shade.darker(0.4).withAlpha(bottomShade)));
 }
@@ -112,9 +112,9 @@ void bakeLoadingBar(const std::filesystem::path& folder)
 
 void addPages(Atlas& atlas)
 {
-    atlas.addUntrimmed("menu", backdrop(stadiumScene(pageWidth, pageHeight, 0.62), 2, 0.3, 0.3));
-    atlas.addUntrimmed("match", backdrop(stadiumScene(pageWidth, pageHeight, 0.42), 2, 0.5, 0.45));
-    atlas.addUntrimmed("background", backdrop(stadiumScene(pageWidth, pageHeight, 0.78), 3, 0.45, 0.6));
+    atlas.addUntrimmed("menu", backdrop(stadiumScene(pageWidth, pageHeight, 0.62), 2, 0.16, 0.12));
+    atlas.addUntrimmed("match", backdrop(stadiumScene(pageWidth, pageHeight, 0.42), 2, 0.42, 0.22));
+    atlas.addUntrimmed("background", backdrop(stadiumScene(pageWidth, pageHeight, 0.78), 3, 0.34, 0.36));
     atlas.addUntrimmed("strategy", strategyPage());
     atlas.addUntrimmed("player", playerBackdrop());
     atlas.addUntrimmed("match_result", matchResult());
