@@ -68,6 +68,18 @@ TweenProperties y(T& target, double end)
 }
 
 template <class T>
+TweenProperties pivotX(T& target, double end)
+{
+    return of(target, "pivotX", &T::pivotX, &T::setPivotX, end);
+}
+
+template <class T>
+TweenProperties pivotY(T& target, double end)
+{
+    return of(target, "pivotY", &T::pivotY, &T::setPivotY, end);
+}
+
+template <class T>
 TweenProperties scaleX(T& target, double end)
 {
     return of(target, "scaleX", &T::scaleX, &T::setScaleX, end);
