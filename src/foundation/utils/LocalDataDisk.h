@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/utils/LocalData.h"
+
+namespace fc::inline foundation {
+
+/// A store with a mirror file, so that its data survive the loss of either copy. Both copies carry the number of their
+/// save, and load(), which must come first, takes the newer.
+class LocalDataDisk : public LocalData {
+public:
+    LocalDataDisk(std::string name, std::string appId);
+    ~LocalDataDisk() override;
+
+    Promise<> load() override;
+    /// An asynchronous save fulfils even when a copy could not be written; a synchronous one rejects.
+    Promise<> save(bool async = true) override;
+    void clear() override;
+
+    const std::string appId;
+
+private:
+    Value contents() const override;
+    std::string mirrorName() const { return appId + "." + name + ".json"; }
+    Value readMirror() const;
+
+    unsigned saves_ = 0;
+};
+
+} // namespace fc::inline foundation
