@@ -1,0 +1,231 @@
+#include "ui/ZoomManager.h"
+
+#include "platform/runtime/Numbers.h"
+#include "platform/scene/DisplayContainer.h"
+
+namespace fc::ui {
+
+using scene::DisplayObject;
+using scene::TouchPhase;
+
+namespace {
+
+/// How many of its last steps a gesture carries on for, in each second of the glide.
+constexpr double panStepsPerSecond = 10;
+constexpr double pinchStepsPerSecond = 4;
+
+/// The nearest position at which the span from `low` to `high` around it covers the area. One too short for that
+/// starts where the area does.
+double covering(double position, double low, double high, double areaLow, double areaHigh)
+{
+    return std::min(std::floor(areaLow - low), std::max(position, std::ceil(areaHigh - high)));
+}
+
+Point midpoint(Point a, Point b)
+{
+    return (a + b) * 0.5;
+}
+
+} // namespace
+
+void ZoomManager::setTarget(DisplayObject* target)
+{
+    dropCallbacks();
+    target_ = target;
+    bounds_ = parentBounds_ = std::nullopt;
+    tween_ = nullptr;
+    if (!target)
+        return;
+    targetLifetime_ = target;
+    target->signalTouch.add(this, [this](scene::TouchEvent& event) { onTouch(event); });
+    target->signalWheel.add(this, [this](scene::WheelEvent& event) { onMouseWheel(event); });
+}
+
+void ZoomManager::updateTargetSize(const std::optional<Rect>& bounds)
+{
+    bounds_ = bounds || !target() ? bounds : target_->getBounds(target_);
+}
+
+void ZoomManager::updateParentSize(const std::optional<Rect>& bounds)
+{
+    parentBounds_ = bounds;
+    if (bounds || !target() || !target_->parent())
+        return;
+    // The target itself must count only as a point at the origin.
+    const Point position = target_->position();
+    const double scale = target_->scale();
+    target_->setPosition(0, 0);
+    target_->setScale(0);
+    parentBounds_ = target_->parent()->getBounds(target_->parent());
+    target_->setPosition(position.x, position.y);
+    target_->setScale(scale);
+}
+
+void ZoomManager::measureMissing(bool afresh)
+{
+    if (afresh || !bounds_)
+        updateTargetSize();
+    if (afresh || !parentBounds_)
+        updateParentSize();
+}
+
+void ZoomManager::updateScaleMin()
+{
+    measureMissing(false);
+    if (!target() || !parentBounds_ || bounds_->empty())
+        return;
+    scaleMin_ =
+        std::max({configuredScaleMin_, parentBounds_->width / bounds_->width, parentBounds_->height / bounds_->height});
+    // An area that has grown can uncover an edge at any scale.
+    if (scaleMin_ > target_->scale())
+        centerAt(centerX(), centerY(), scaleMin_);
+    else if (!tween_ || !tween_->pending())
+        goTo(clamped({}));
+}
+
+Point ZoomManager::center()
+{
+    measureMissing(false);
+    if (!target())
+        return {};
+    return (parentBounds_.value_or(Rect()).center() - target_->position()) * (1 / target_->scale()) +
+           Point{target_->pivotX(), target_->pivotY()};
+}
+
+std::shared_ptr<Tween> ZoomManager::centerAt(double x, double y, double scale, double duration, double delay)
+{
+    if (!target())
+        return nullptr;
+    measureMissing(!cacheBounds);
+    const Move move{parentBounds_.value_or(Rect()).center(), Point{x, y},
+                    isSet(scale) ? std::optional(scale) : std::nullopt};
+    goTo(clamped(move), duration, delay);
+    return tween_;
+}
+
+ZoomManager::Move ZoomManager::clamped(Move move)
+{
+    if (tween_ && tween_->pending()) {
+        move.position = move.position ? move.position : goal_.position;
+        move.pivot = move.pivot ? move.pivot : goal_.pivot;
+        move.scale = move.scale ? move.scale : goal_.scale;
+    }
+    if (move.scale)
+        move.scale = *move.scale < scaleMin_ ? scaleMin_ : std::min(*move.scale, std::max(scaleMin_, scaleMax));
+    // The limits must hold for the pivot that will be set, which is a whole one.
+    if (move.pivot)
+        move.pivot = Point{roundHalfUp(move.pivot->x), roundHalfUp(move.pivot->y)};
+
+    measureMissing(!cacheBounds);
+    if (!parentBounds_)
+        return move;
+    const double scale = move.scale.value_or(target_->scale());
+    const Point pivot = move.pivot.value_or(Point{target_->pivotX(), target_->pivotY()});
+    const Point position = move.position.value_or(target_->position());
+    const Point low = (Point{bounds_->x, bounds_->y} - pivot) * scale;
+    const Point high = (Point{bounds_->right(), bounds_->bottom()} - pivot) * scale;
+    move.position = Point{covering(position.x, low.x, high.x, parentBounds_->x, parentBounds_->right()),
+                          covering(position.y, low.y, high.y, parentBounds_->y, parentBounds_->bottom())};
+    return move;
+}
+
+bool ZoomManager::springBack(const Move& present)
+{
+    if (!elastic || clamped(present) == present)
+        return false;
+    goTo(clamped(present), elasticDuration);
+    return true;
+}
+
+void ZoomManager::goTo(const Move& move, double duration, double delay)
+{
+    DisplayObject& target = *target_;
+    TweenProperties properties;
+    if (move.position)
+        properties.append(prop::position(target, roundHalfUp(move.position->x), roundHalfUp(move.position->y)));
+    if (move.pivot)
+        properties.append(
+            {prop::pivotX(target, roundHalfUp(move.pivot->x)), prop::pivotY(target, roundHalfUp(move.pivot->y))});
+    if (move.scale)
+        properties.append(prop::scale(target, *move.scale));
+    if (std::ranges::any_of(properties.list, [](const TweenProperty& property) { return std::isnan(property.end); }))
+        return;
+
+    // A tween that loses its properties still completes, so whoever waits for it goes on.
+    for (const TweenProperty& property : properties.list)
+        Tween::killTweensOf(target, property.name);
+    goal_ = move;
+    tween_ = Tween::to(duration, std::move(properties), {.ease = ease, .delay = delay});
+    if (!tween_->pending())
+        tween_ = nullptr;
+}
+
+void ZoomManager::onTouch(scene::TouchEvent& event)
+{
+    if (!touchable || !target_->parent())
+        return;
+    event.getTouches(*target_, touches_);
+    std::erase_if(touches_, [](const scene::Touch* touch) { return touch->phase == TouchPhase::hover; });
+    // Only a finger that lifts in the frame of its last move was still moving.
+    const bool sameFrame = std::exchange(timestamp_, event.timestamp) == event.timestamp;
+    const auto any = [this](TouchPhase phase) { return std::ranges::count(touches_, phase, &scene::Touch::phase) > 0; };
+
+    if (any(TouchPhase::began))
+        movement_.reset();
+    if (touches_.size() == 1)
+        pan(*touches_[0], sameFrame);
+    else if (touches_.size() == 2 && any(TouchPhase::ended))
+        endPinch(sameFrame);
+    else if (touches_.size() == 2 && any(TouchPhase::moved))
+        pinch(*touches_[0], *touches_[1]);
+}
+
+void ZoomManager::pan(const scene::Touch& touch, bool sameFrame)
+{
+    const Point position = target_->position();
+    if (touch.phase == TouchPhase::moved) {
+        movement_ = touch.getMovement(*target_->parent());
+        const Move move{.position = position + *movement_};
+        goTo(elastic ? move : clamped(move));
+    } else if (touch.phase == TouchPhase::ended) {
+        if (springBack({.position = position}) || inertia == 0 || !movement_ || !sameFrame)
+            return;
+        const Point glide = *movement_ * (inertia * inertiaDuration * panStepsPerSecond);
+        goTo(clamped({.position = position + glide}), inertiaDuration);
+    }
+}
+
+void ZoomManager::pinch(const scene::Touch& a, const scene::Touch& b)
+{
+    const DisplayObject& parent = *target_->parent();
+    const double ratio = distance(a.getLocation(parent), b.getLocation(parent)) /
+                         distance(a.getPreviousLocation(parent), b.getPreviousLocation(parent));
+    zoom_ = std::isnormal(ratio) ? ratio : 1;
+    // The point that lay between the fingers stays between them.
+    const Move move{midpoint(a.getLocation(parent), b.getLocation(parent)),
+                    midpoint(a.getPreviousLocation(*target_), b.getPreviousLocation(*target_)),
+                    target_->scale() * *zoom_};
+    goTo(elastic ? move : clamped(move));
+}
+
+void ZoomManager::endPinch(bool sameFrame)
+{
+    const auto zoom = std::exchange(zoom_, std::nullopt);
+    if (springBack({.position = target_->position(), .scale = target_->scale()}) || inertia == 0 || !zoom || !sameFrame)
+        return;
+    const double growth = std::pow(*zoom, inertia * inertiaDuration * pinchStepsPerSecond);
+    goTo(clamped({.scale = target_->scale() * growth}), inertiaDuration);
+}
+
+void ZoomManager::onMouseWheel(const scene::WheelEvent& event)
+{
+    const double factor = std::pow(1 + wheelFactor, event.delta);
+    const double scale = target_->scale() * factor;
+    if (!wheelEnabled || scale < scaleMin_ || scale > scaleMax)
+        return;
+    const Point middle = center();
+    const Point point = middle - (target_->globalToLocal(event.position) - middle) * (1 - factor);
+    centerAt(point.x, point.y, scale);
+}
+
+} // namespace fc::ui
