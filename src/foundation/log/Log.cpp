@@ -1,11 +1,11 @@
 #include "foundation/log/Log.h"
 
+#include "foundation/log/Secrets.h"
+#include "foundation/utils/StringUtils.h"
+#include "foundation/utils/TimeUtils.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/Utf8.h"
-
-#include <fmt/format.h>
 
 #include <array>
 #include <ctime>
@@ -40,16 +40,12 @@ std::string localDateAndTime()
     return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local)};
 }
 
-std::string fitted(const std::string& name, std::size_t width)
-{
-    const std::size_t length = Utf8::length(name);
-    if (length <= width)
-        return name + std::string(width - length, ' ');
-    const std::size_t tail = (width - 2) / 2;
-    return Utf8::substr(name, 0, width - 2 - tail) + ".." + Utf8::substr(name, length - tail);
-}
-
 } // namespace
+
+std::string Log::minutesAndSeconds(double runTime)
+{
+    return TimeUtils::time(runTime, "{m}:{s}");
+}
 
 struct Log::Shared {
     std::map<std::string, Log> loggers;
@@ -74,7 +70,7 @@ Log& Log::named(std::string_view scope, Level level)
     if (isNew) {
         logger.package_ = dot == scope.npos ? "" : scope.substr(0, dot);
         logger.name_ = name;
-        logger.decoratedName_ = name.empty() ? "" : " " + fitted(name, logNameLength);
+        logger.decoratedName_ = name.empty() ? "" : " " + StringUtils::normalize(name, logNameLength, " ", "..", 0.5);
         logger.logLevel = level;
         logger.applyRestrictions();
     }
@@ -128,7 +124,7 @@ const std::optional<std::string>& Log::errorMessage()
 
 void Log::setErrorMessage(std::optional<std::string> message)
 {
-    shared().errorMessage = std::move(message);
+    shared().errorMessage = message ? Secrets::maskedText(*message) : message;
 }
 
 void Log::logUncaughtErrors(std::function<void(const Err& error)> listener)
@@ -164,18 +160,19 @@ double Log::timeEnd(const std::string& name)
 
 std::string Log::describe(const Value& value)
 {
-    return value.isRecord() ? Json::stringify(value) : value.toText();
+    const Value safe = Secrets::masked(value);
+    return safe.isRecord() ? Json::stringify(safe) : safe.toText();
 }
 
 std::string Log::describeError(const Err& error)
 {
-    return error.toString();
+    return Err(Secrets::maskedText(error.message), error.data.truthy() ? describe(error.data) : "", error.kind)
+        .toString();
 }
 
 void Log::log(Level level, std::initializer_list<std::string> values)
 {
-    const auto seconds = static_cast<long long>(runTime() / 1000);
-    std::string line = fmt::format("{:02}:{:02}{}{}", seconds / 60 % 60, seconds % 60, tags[level], decoratedName_);
+    std::string line = timeFormatter(runTime()).append(tags[level]).append(decoratedName_);
     for (const auto& value : values)
         line += " " + value;
     shared().traces += line + "\n";

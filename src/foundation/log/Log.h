@@ -15,7 +15,10 @@ public:
 
     /// Lines below this level are not recorded.
     static inline Level globalLogLevel = LOG_LEVEL_INFO;
-    static inline std::size_t logNameLength = 15;
+    static inline int logNameLength = 15;
+    /// Turns the run time into the head of a line.
+    static std::string minutesAndSeconds(double runTime);
+    static inline std::string (*timeFormatter)(double runTime) = minutesAndSeconds;
     /// Gets every recorded line.
     static inline std::function<void(const std::string& line)> logListener;
     /// Gets every uncaught error.
@@ -41,7 +44,7 @@ public:
     /// From now on, what escapes a callback of the current loop is logged and handed to errorListener.
     static void logUncaughtErrors(std::function<void(const Err& error)> listener = {});
 
-    /// The values are whatever converts to a Value, or an Err. Records are written as JSON.
+    /// The values are whatever converts to a Value, or an Err. Records are written as JSON, and secrets hidden.
     template <class... Values>
     void debug(const Values&... values)
     {

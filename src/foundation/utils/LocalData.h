@@ -28,11 +28,17 @@ public:
     Value data;
 
 protected:
-    /// What is written for `data`.
-    virtual Value contents() const { return data; }
+    static constexpr const char* counterKey = "__id__";
+
+    /// `data` as it is written: with the save counter, in a store that keeps one.
+    Value stamped() const;
     Promise<> writeNow();
 
+    std::optional<unsigned> saveCounter_;
+
 private:
+    void flush();
+
     std::optional<Deferred<>> waiting_;
     Subscription timer_;
 };

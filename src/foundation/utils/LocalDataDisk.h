@@ -9,7 +9,6 @@ namespace fc::inline foundation {
 class LocalDataDisk : public LocalData {
 public:
     LocalDataDisk(std::string name, std::string appId);
-    ~LocalDataDisk() override;
 
     Promise<> load() override;
     /// An asynchronous save fulfils even when a copy could not be written; a synchronous one rejects.
@@ -19,11 +18,8 @@ public:
     const std::string appId;
 
 private:
-    Value contents() const override;
     std::string mirrorName() const { return appId + "." + name + ".json"; }
     Value readMirror() const;
-
-    unsigned saves_ = 0;
 };
 
 } // namespace fc::inline foundation

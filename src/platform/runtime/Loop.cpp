@@ -11,6 +11,7 @@
 #include <mutex>
 #include <random>
 #include <stdexcept>
+#include <typeindex>
 
 namespace fc::inline runtime {
 
@@ -65,6 +66,7 @@ struct Loop::State {
     std::deque<Task> queue;
     std::vector<std::shared_ptr<const void>> released;
     std::vector<Source*> sources;
+    std::map<std::type_index, std::unique_ptr<Source>> ownSources;
     TweenClock tweens;
 
     // The callbacks of background work stay here, so that they are freed on the loop's thread.
@@ -91,6 +93,7 @@ Loop::~Loop()
     // What the callbacks captured may still use the loop while it is freed.
     state_->workers.reset();
     state_->tweens.killAll();
+    std::exchange(state_->ownSources, {});
     std::exchange(state_->awaitedWork, {});
     std::exchange(state_->posted, {});
     while (!state_->timers.empty() || !state_->queue.empty() || !state_->released.empty()) {
@@ -167,6 +170,16 @@ void Loop::post(Owner owner, Task task)
 void Loop::releaseLater(std::shared_ptr<const void> object)
 {
     state_->released.push_back(std::move(object));
+}
+
+Loop::Source& Loop::ownSource(const std::type_info& type, std::unique_ptr<Source> (*make)())
+{
+    auto& source = state_->ownSources[type];
+    if (!source) {
+        source = make();
+        addSource(*source);
+    }
+    return *source;
 }
 
 void Loop::addSource(Source& source)

@@ -70,6 +70,12 @@ public:
     /// Keeps an object alive until the turn ends, so that code further up the stack can go on using it.
     void releaseLater(std::shared_ptr<const void> object);
 
+    /// The loop's own source of that class, made on first use.
+    template <class T>
+    T& source()
+    {
+        return static_cast<T&>(ownSource(typeid(T), []() -> std::unique_ptr<Source> { return std::make_unique<T>(); }));
+    }
     /// The source must stay alive until it is removed.
     void addSource(Source& source);
     void removeSource(Source& source);
@@ -98,6 +104,7 @@ private:
     struct State;
 
     Subscription arm(Owner owner, double delay, std::optional<double> period, Task task);
+    Source& ownSource(const std::type_info& type, std::unique_ptr<Source> (*make)());
     void runPosted();
     void fireTimers(double now, unsigned long long armedBefore);
     void drainQueue();

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace fc {
+namespace fc::test {
 
 TestFolders::TestFolders(std::optional<Files::Path> bundle)
 {
@@ -22,4 +22,4 @@ TestFolders::~TestFolders()
     std::filesystem::remove_all(root_, ignored);
 }
 
-} // namespace fc
+} // namespace fc::test

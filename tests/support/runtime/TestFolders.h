@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Files.h"
 
-namespace fc {
+namespace fc::test {
 
 /// Points the game at an empty storage folder and an empty bundle for as long as it lives, then deletes them. A test
 /// that needs the baked bundle passes it in.
@@ -22,4 +22,4 @@ private:
     Files::Path previousStorage_ = Files::storageFolder();
 };
 
-} // namespace fc
+} // namespace fc::test
