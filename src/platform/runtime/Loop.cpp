@@ -91,7 +91,7 @@ Loop::Loop(const Clock& clock)
 Loop::~Loop()
 {
     // What the callbacks captured may still use the loop while it is freed.
-    state_->workers.reset();
+    stopBackgroundWork();
     state_->tweens.killAll();
     std::exchange(state_->ownSources, {});
     std::exchange(state_->awaitedWork, {});
@@ -158,6 +158,11 @@ void Loop::inBackground(Owner owner, Task work, Task done)
             awaited.mapped()();
         });
     });
+}
+
+void Loop::stopBackgroundWork()
+{
+    state_->workers.reset();
 }
 
 void Loop::post(Owner owner, Task task)

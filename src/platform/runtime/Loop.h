@@ -64,6 +64,8 @@ public:
     /// Runs `work` on a worker thread, then `done` on the loop. The work must touch nothing that the loop uses, so the
     /// two usually share a result through a shared_ptr.
     void inBackground(Owner owner, Task work, Task done);
+    /// For the end of the process: waits for the work that has begun, and drops the rest.
+    void stopBackgroundWork();
     /// Runs the task in the next turn. This is the only operation that other threads may call.
     void post(Owner owner, Task task);
 

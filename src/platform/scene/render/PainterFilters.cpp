@@ -46,8 +46,8 @@ std::shared_ptr<TexturePage> Painter::paintLayer(const PixelRect& area, Paint&& 
     const Place outerPlace = place_;
     useShading(Shading::erase);
     blit(area, {}, {});
-    // The tint applies once, when the layer is drawn.
-    moveTo(place_.transform, {});
+    // The alpha applies once, when the layer is drawn.
+    moveTo(place_.transform, {place_.tint.red, place_.tint.green, place_.tint.blue, 1});
     paint();
     place_ = outerPlace;
     editState() = outerState;
@@ -77,7 +77,7 @@ void Painter::paintRecolored(DisplayObject& object, const ShaderFilter& filter)
         // A draw call has one program, so the outer filter works on the finished picture of the inner one.
         const PixelRect area = pixelsAround(object, 0);
         useShading(Shading::textured, paintLayer(area, [&] { paintRecolored(object, filter); }));
-        blit(area, {}, place_.tint);
+        blit(area, {}, {.alpha = place_.tint.alpha});
         --layersInUse_;
         return;
     }
@@ -116,7 +116,7 @@ void Painter::paintShadowed(DisplayObject& object, const DropShadowFilter& filte
                {0, step(list_->height), static_cast<float>(filter.strength)});
     blit(area, offset, Rgba::of(filter.color, filter.alpha * place_.tint.alpha));
     useShading(Shading::textured, picture);
-    blit(area, {}, place_.tint);
+    blit(area, {}, {.alpha = place_.tint.alpha});
     layersInUse_ -= 2;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/desktop/GlRenderer.h"
+#include "platform/desktop/SdlWindow.h"
+#include "platform/scene/Stage.h"
+
+namespace fc::desktop {
+
+/// All that a process shows and plays with: the window and its stage, the renderer, the sound card and the picture
+/// decoder. Make one after the loop and before the game; Loop::run() then returns when the window is closed.
+class Desktop {
+public:
+    /// Throws DesktopError when there is no display or no GL ES 3. Without a sound card the game is silent.
+    explicit Desktop(const WindowOptions& options);
+    ~Desktop();
+
+    Window& window() { return window_; }
+    scene::Stage& stage() { return stage_; }
+    const std::string& driverDescription() const { return renderer_.driverDescription(); }
+
+    /// The stage as it now stands.
+    Bitmap screenshot() { return renderer_.capture(stage_.paintFrame()); }
+
+private:
+    SdlWindow window_;
+    GlRenderer renderer_{window_.surface()};
+    scene::Stage stage_{window_};
+};
+
+} // namespace fc::desktop
