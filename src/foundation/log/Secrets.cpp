@@ -7,8 +7,8 @@ namespace fc::inline foundation::Secrets {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> names{"c",         "sid",        "verif",     "access_token", "deviceId",
-                                                "pushToken", "signedData", "signature", "purchaseToken"};
+constexpr std::array<std::string_view, 10> names{"c",         "sid",        "verif",     "access_token",  "deviceId",
+                                                 "pushToken", "signedData", "signature", "purchaseToken", "jsonData"};
 constexpr std::string_view mask = "***";
 
 /// Where the JSON value that begins at `start` ends.

@@ -19,7 +19,7 @@ public:
 
     void enrol(Reply<std::string> reply) override
     {
-        answer(enrolOutcome, {.succeed = [this, reply] { reply.succeeded(lastingSecret("pushRegistration")); },
+        answer(enrolOutcome, {.succeed = [reply] { reply.succeeded(lastingSecret("pushRegistration")); },
                               .fail = [reply] { reply.failed({"The registration was refused."}); },
                               .cancel = [reply] { reply.succeeded({}); }});
     }

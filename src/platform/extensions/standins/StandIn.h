@@ -44,12 +44,12 @@ protected:
     /// Posts to a path of the host. The reply is absent unless the host answered with JSON.
     void post(const std::string& path, const Url::Fields& fields, std::function<void(const Value& reply)> done) const;
 
-    /// What a stand-in keeps between runs. A missing or damaged file reads as absent.
-    static Value readFile(const std::string& name);
+    /// What a stand-in keeps between runs. A missing or damaged store reads as empty.
+    Record readStore(const std::string& name) const;
     /// Logs a failure: the stand-in goes on with what it holds in memory.
-    void writeFile(const std::string& name, const Value& content) const;
+    void writeStore(const std::string& name, const Value& contents) const;
     /// A random text that is made on first use and kept in the protected store, hence one for each server.
-    std::string lastingSecret(const std::string& name) const;
+    static std::string lastingSecret(const std::string& name);
 
     /// Keeps a text that comes from elsewhere from being read as markup in a sheet.
     static std::string plain(std::string_view text);
