@@ -13,7 +13,8 @@ public:
     Promise<Asset> load(const std::string& uri, const std::string& extension = {}) override;
 
 private:
-    Promise<Asset> loadAndSave(const std::string& uri, const std::string& address, const std::string& extension);
+    std::string fullUrl(const std::string& uri) const override;
+    Promise<Asset> loadAndSave(const std::string& uri, const std::string& extension);
 };
 
 } // namespace fc::inline foundation

@@ -24,6 +24,9 @@ public:
     double timeout;
 
 protected:
+    /// No folder of the chain has the file.
+    static constexpr const char* CONTENT_NULL = "content_null";
+
     std::string versioned(const std::string& uri) const;
     virtual std::string fullUrl(const std::string& uri) const;
     Promise<Asset> loadUrl(const std::string& address, const std::string& extension);
@@ -34,6 +37,7 @@ private:
     /// Owns the callbacks of its download, its timer and its decoding.
     struct Load : Lifetime {
         Deferred<Asset> result;
+        Subscription timer;
     };
 
     void decode(const std::string& address, const std::string& extension, std::string bytes);
