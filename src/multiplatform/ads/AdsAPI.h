@@ -38,6 +38,10 @@ private:
     bool mayServe(const AdsService& service) const;
     AdsService* currentService();
     void rotate();
+    /// A handler that reports a provider's failure and turns it into false.
+    std::function<bool()> failing(const std::string& kind, const std::string& placement);
+    /// Milliseconds since the first launch or the registration, whichever came first.
+    double age() const;
     double minimumInterval() const;
 
     std::vector<std::shared_ptr<AdsService>> services_;

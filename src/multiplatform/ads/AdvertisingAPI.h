@@ -12,6 +12,7 @@ class AdvertisingAPI : public ExternalBaseAPI {
 public:
     ~AdvertisingAPI() override;
     void setExternal(ExternalAPI* external) override;
+    void dispose() override;
 
 protected:
     AdvertisingAPI(const std::string& storeName, std::string category);

@@ -3,6 +3,10 @@
 #include "foundation/promise/Promise.h"
 #include "multiplatform/ExternalBaseAPI.h"
 
+namespace fc::inline foundation {
+class RemoteFolder;
+}
+
 namespace fc::multiplatform {
 
 /// Produces the files from which the boot builds the configuration. This portable base has none.
@@ -10,6 +14,8 @@ class ConfigAPI : public ExternalBaseAPI {
 public:
     explicit ConfigAPI(std::string folder = "config", std::string url = {},
                        std::string versionsFile = "versions_light.json");
+    ~ConfigAPI() override;
+    void dispose() override;
 
     /// A record of the decoded files by their path without its extension ("config", "data"), plus `versions`.
     virtual Promise<Value> load();
@@ -41,6 +47,7 @@ private:
     std::string url_;
     std::string versionsFile_;
     Record versions_;
+    std::unique_ptr<RemoteFolder> files_;
 };
 
 } // namespace fc::multiplatform

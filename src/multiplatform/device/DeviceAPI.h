@@ -49,6 +49,8 @@ public:
     virtual bool canLoseContextOnOrientationChange() const { return false; }
     virtual bool canExit() const { return false; }
     virtual Quality qualityLevel() const { return QUALITY_HIGH; }
+    /// 96 when the screen does not tell.
+    double screenDpi() const;
     double screenInches() const;
     bool isTabletScreen() const;
 

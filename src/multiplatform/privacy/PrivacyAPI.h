@@ -46,7 +46,7 @@ public:
     template <class Game>
     Promise<bool> check(Game& game, std::string gameName, std::string developerName = defaultDeveloper)
     {
-        return checkLegacy(game.stage, game.config["privacy"], game.lang, {&game, [&game] { game.goSupport(); }},
+        return checkLegacy(game.stage, game.config["privacy"], *game.lang, {&game, [&game] { game.goSupport(); }},
                            std::move(gameName), std::move(developerName));
     }
     /// The language table must outlive the prompts.

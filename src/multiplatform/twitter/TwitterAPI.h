@@ -2,6 +2,7 @@
 
 #include "foundation/promise/Promise.h"
 #include "multiplatform/ExternalBaseAPI.h"
+#include "platform/runtime/Url.h"
 
 namespace fc::multiplatform {
 
@@ -13,14 +14,14 @@ public:
     std::string viaDefault;
     /// Separated by commas.
     std::string hashtagsDefault;
-    /// The host of the tweet page, without a closing "/".
-    std::string siteUrl;
+    /// The host of the tweet page, ending in "/".
+    std::string hostUrl;
 
     Promise<> tweet(const std::string& text, const std::string& url, const std::string& via = {},
                     const std::string& hashtags = {}, bool confirm = false);
 
 protected:
-    virtual Promise<> showTweetDialog(const Record& params, bool confirm);
+    virtual Promise<> showTweetDialog(const Url::Fields& params, bool confirm);
 };
 
 } // namespace fc::multiplatform

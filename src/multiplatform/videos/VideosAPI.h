@@ -42,6 +42,7 @@ public:
     void dispose() override;
 
 private:
+    Promise<bool> startSearch(const std::string& placement);
     Promise<bool> search(std::size_t index, const std::string& placement);
     bool complete(const std::string& placement);
     bool judgeClose(const VideosService& service, const std::string& placement);

@@ -1,0 +1,42 @@
+#include "multiplatform/desktop/OverlayPresenter.h"
+
+#include "display/Alert.h"
+#include "display/Banner.h"
+#include "display/Placard.h"
+#include "foundation/log/Log.h"
+
+namespace fc::multiplatform {
+
+using display::UIContainer;
+
+void OverlayPresenter::showSheet(const Sheet& sheet, Callback<void(std::size_t)> pressed)
+{
+    UIContainer::open<display::Alert>(stage_, 400, 140)
+        ->showOptions(sheet.buttons, sheet.text, sheet.title)
+        .then(this, [buttons = sheet.buttons, pressed = std::move(pressed)](const std::string& button) {
+            pressed(static_cast<std::size_t>(std::ranges::find(buttons, button) - buttons.begin()));
+        });
+}
+
+void OverlayPresenter::showPlacard(const Placard& placard)
+{
+    const auto view = UIContainer::open<display::Placard>(
+        stage_, display::Placard::Content{placard.title, placard.text, placard.endText, placard.seconds});
+    view->signalElapsed.add(this, placard.elapsed);
+    view->signalClosed.add(this, placard.closed);
+}
+
+void OverlayPresenter::showBanner(const std::string& text)
+{
+    constexpr double seconds = 4;
+    lastBanner_ = lastBanner_.then(this, [this, text] {
+        return UIContainer::open<display::Banner>(stage_, display::Banner::Position::top)->show(text, seconds);
+    });
+}
+
+void OverlayPresenter::log(const std::string& line)
+{
+    Log::named("extensions.StandIn").info(line);
+}
+
+} // namespace fc::multiplatform

@@ -1,0 +1,147 @@
+#include "multiplatform/payment/PaymentAPI.h"
+
+#include "foundation/communication/Http.h"
+#include "foundation/meta/JsonTable.h"
+#include "foundation/utils/LocalData.h"
+#include "foundation/utils/TimeUtils.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/ProductSettings.h"
+#include "multiplatform/device/DeviceAPI.h"
+#include "platform/runtime/Url.h"
+
+namespace fc::multiplatform {
+
+namespace {
+
+PaymentItems sortedByQuantity(PaymentItems items)
+{
+    std::ranges::stable_sort(items, {}, &PaymentItem::quantity);
+    return items;
+}
+
+} // namespace
+
+PaymentAPI::PaymentAPI() : boughtPacks_(std::make_unique<LocalData>("paymentPacks"))
+{
+    setHostUrl(defaultHostUrl);
+}
+
+PaymentAPI::~PaymentAPI() = default;
+
+void PaymentAPI::setHostUrl(const std::string& hostUrl)
+{
+    paymentUrl_ = hostUrl + "payment/verify";
+    packUrl_ = hostUrl + "payment/pack";
+}
+
+void PaymentAPI::setPaymentUrl(const std::string& url)
+{
+    if (url.empty())
+        throw std::invalid_argument("Invalid url in PaymentAPI");
+    paymentUrl_ = url;
+}
+
+void PaymentAPI::setItems(const Value& json)
+{
+    items = JSONUtils::read<PaymentItems>(json);
+}
+
+Promise<> PaymentAPI::openExternal(const std::string&, const std::string&, const std::string&)
+{
+    return resolved();
+}
+
+Promise<PaymentItems> PaymentAPI::getItems(PaymentItems wanted)
+{
+    PaymentItems unknown;
+    for (const auto& item : wanted)
+        if (!iaps.contains(item->id))
+            unknown.push_back(item->clone());
+
+    const auto remember = [this](const PaymentItems& listed) {
+        for (const auto& item : listed)
+            iaps[item->id] = item;
+    };
+    const Promise<PaymentItems> loaded = unknown.empty() ? Promise<PaymentItems>() : loadItems(std::move(unknown));
+    return loaded.then(this, remember).after(this, [this, wanted = std::move(wanted)] {
+        for (const auto& item : wanted) {
+            if (const auto cached = iaps.find(item->id); cached != iaps.end()) {
+                item->loadedByStore = cached->second->loadedByStore;
+                item->price = cached->second->price;
+                item->priceCurrencyCode = cached->second->priceCurrencyCode;
+                item->priceInCurrency = cached->second->priceInCurrency;
+            }
+        }
+        return sortedByQuantity(wanted);
+    });
+}
+
+Promise<std::shared_ptr<PaymentItem>> PaymentAPI::getItemByProductId(const std::string& productId, PaymentItems among)
+{
+    return findItem(std::move(among), [productId](const PaymentItem& item) { return item.id == productId; });
+}
+
+Promise<std::shared_ptr<PaymentItem>> PaymentAPI::getItemByPrice(const std::string& price, PaymentItems among)
+{
+    return findItem(std::move(among), [price](const PaymentItem& item) {
+        return !item.special &&
+               (item.id.find("_" + price) != item.id.npos || item.id.find("-" + price) != item.id.npos);
+    });
+}
+
+Promise<std::shared_ptr<PaymentItem>> PaymentAPI::findItem(PaymentItems among,
+                                                           std::function<bool(const PaymentItem&)> matches)
+{
+    if (isExternal())
+        return rejectedWith(Err());
+    return getItems(std::move(among)).then(this, [matches = std::move(matches)](const PaymentItems& sorted) {
+        const auto found = std::ranges::find_if(sorted, [&](const auto& item) { return matches(*item); });
+        return found == sorted.end() ? nullptr : *found;
+    });
+}
+
+Promise<Payment> PaymentAPI::purchase(const std::string&, const std::string&, const std::string&, const std::string&)
+{
+    return rejectedWith(Err::ABSTRACT);
+}
+
+void PaymentAPI::setPacks(const Value& json)
+{
+    packs_ = JSONUtils::read<PaymentItems>(json);
+    std::erase_if(packs_, [this](const auto& pack) { return !isOnOffer(*pack); });
+}
+
+bool PaymentAPI::isOnOffer(const PaymentItem& pack) const
+{
+    const double now = TimeUtils::now();
+    if (boughtPacks_->data.has(pack.id) || (pack.startDate && now < *pack.startDate) ||
+        (pack.endDate && now >= *pack.endDate))
+        return false;
+    return !pack.packData.has("devices") ||
+           std::ranges::count(pack.packData["devices"].list(), Value(external()->device()->type)) > 0;
+}
+
+Promise<Payment> PaymentAPI::purchasePack(const std::string& serverId, const std::string& memberId,
+                                          const std::string& packId)
+{
+    const auto buy = [=, this](const Value& reply) {
+        return reply.text() == "OK" ? purchase(serverId, memberId, packId)
+                                    : rejectedWith(Err::PAYMENT_PACK_ALREADY_BOUGHT);
+    };
+    const auto markBought = [this, packId](const Payment& payment) {
+        boughtPacks_->data.set(packId, true);
+        boughtPacks_->save();
+        if (const auto pack = std::ranges::find(packs_, packId, &PaymentItem::id); pack != packs_.end())
+            packs_.erase(pack);
+        return payment;
+    };
+
+    const bool acceptedBefore = std::exchange(acceptLocalPayment, false);
+    const std::string query = Url::encodeForm({{"serverId", serverId}, {"memberId", memberId}, {"packId", packId}});
+    return Http::request("GET", Url::withQuery(packUrl_, query))
+        .then(this, buy)
+        .then(this, markBought)
+        .always(this, [this, acceptedBefore] { acceptLocalPayment = acceptedBefore; });
+}
+
+} // namespace fc::multiplatform

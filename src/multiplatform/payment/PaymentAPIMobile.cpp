@@ -1,0 +1,198 @@
+#include "multiplatform/payment/PaymentAPIMobile.h"
+
+#include "foundation/communication/Http.h"
+#include "foundation/log/Log.h"
+#include "foundation/meta/JsonTable.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/ExternalCalls.h"
+#include "multiplatform/device/DeviceAPI.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Url.h"
+
+namespace fc::multiplatform {
+
+namespace {
+
+Log& logger = Log::named("multiplatform.PaymentAPIMobile");
+
+constexpr int mostRetries = 10;
+constexpr std::string_view alreadyValidated = "already_validated";
+
+Record proofOf(const Value& purchase)
+{
+    if (purchase["jsonData"].truthy())
+        return {{"signedData", purchase["jsonData"]}, {"signature", purchase["signature"]}};
+    if (purchase["userId"].truthy())
+        return {{"purchaseToken", purchase["purchaseToken"]}, {"userId", purchase["userId"]}};
+    return {{"receipt", purchase["orderId"]}};
+}
+
+/// Anything but a record would pass for a reply without an error, and cost the player the purchase.
+Value parseReply(const Value& body)
+{
+    Value reply = Json::parse(body.text());
+    if (!reply.isRecord())
+        throw Err(Err::INVALID_DATA);
+    return reply;
+}
+
+} // namespace
+
+void PaymentAPIMobile::checkTransactions(const std::string& serverId, const std::string& memberId)
+{
+    serverId_ = serverId;
+    memberId_ = memberId;
+    for (const Value& purchase : journal_.purchases()) {
+        const std::string& orderId = purchase["orderId"].text();
+        if (journal_.retries(orderId) >= mostRetries && !ordersInFlight_.contains(orderId)) {
+            logger.warn("checkTransactions: giving up", orderId);
+            discard(purchase);
+        } else {
+            replay(purchase);
+        }
+    }
+}
+
+Promise<Payment> PaymentAPIMobile::purchase(const std::string& serverId, const std::string& memberId,
+                                            const std::string& itemId, const std::string& option)
+{
+    if (purchasing())
+        return rejectedWith(Err::NOT_READY);
+    logger.info("purchase:", itemId, option);
+    serverId_ = serverId;
+    memberId_ = memberId;
+    pending_ = Pending{{}, itemId, journal_.option(itemId)};
+    saveOption(itemId, option);
+    if (const auto failure = attempt([&] { startPurchase(itemId); }))
+        storeRefused(*failure);
+    return pending_->result.promise();
+}
+
+void PaymentAPIMobile::saveOption(const std::string& itemId, const std::string& option)
+{
+    // An option that no unverified purchase needs is left over from a run that ended at the purchase sheet.
+    if (!option.empty() || !journal_.holdsProduct(itemId))
+        journal_.setOption(itemId, option);
+}
+
+void PaymentAPIMobile::storeAccepted(const Value& purchase)
+{
+    verifTransaction(purchase, purchasing() ? Waiting(pending_->result) : std::nullopt);
+}
+
+void PaymentAPIMobile::storeRefused(const Err& reason)
+{
+    logger.info("purchase: refused", reason);
+    if (!purchasing())
+        return;
+    // Left in the journal, a pack's name would turn the next plain purchase of the product into that pack.
+    journal_.setOption(pending_->itemId, journal_.holdsProduct(pending_->itemId) ? pending_->formerOption : "");
+    pending_->result.reject(reason);
+}
+
+void PaymentAPIMobile::verifTransaction(const Value& purchase, const Waiting& waiting)
+{
+    const std::string orderId = purchase["orderId"].text();
+    logger.info("verifTransaction:", purchase["itemId"], orderId);
+    if (orderId.empty()) {
+        discard(purchase);
+        if (waiting)
+            waiting->reject(Err::UNKNOWN_ERROR);
+        return;
+    }
+    if (!ordersInFlight_.insert(orderId).second)
+        return;
+
+    const bool local = acceptLocalPayment && journal_.option(purchase["itemId"].text()).empty();
+    journal_.noteRequest(purchase, local);
+    sendVerification(purchase, local)
+        .then(this, [=, this](const Value& body) { onVerified(purchase, parseReply(body), local, waiting); })
+        .otherwise(this,
+                   [waiting](const Err& error) {
+                       logger.warn("verifTransaction: failed", error);
+                       if (waiting)
+                           waiting->reject(error);
+                   })
+        .then(this, [this, orderId] { ordersInFlight_.erase(orderId); });
+
+    if (local && journal_.awaitsLocalCredit(orderId))
+        creditLocally(purchase, waiting);
+}
+
+Promise<Value> PaymentAPIMobile::sendVerification(const Value& purchase, bool local)
+{
+    // Prices can be loaded before the login, and bring owned purchases with them. The replay after it sends those.
+    if (memberId_.empty())
+        return rejectedWith(Err::NOT_READY);
+
+    Record fields = proofOf(purchase);
+    fields.set("key", serverId_ + "-" + memberId_);
+    fields.set("productId", purchase["itemId"]);
+    const std::string option = journal_.option(purchase["itemId"].text());
+
+    return external()->device()->getDeviceId().then(this, [=, this](const std::string& deviceId) -> Promise<Value> {
+        if (deviceId.empty())
+            return rejectedWith(Err::UNKNOWN_ERROR);
+        Url::Fields query{
+            {"printInfo", "1"}, {"provider", provider()}, {"local", local ? "true" : "false"}, {"deviceId", deviceId}};
+        if (!option.empty())
+            query.emplace_back("option", option);
+        return Http::request("POST", Url::withQuery(paymentUrl(), Url::encodeForm(query)), fields);
+    });
+}
+
+void PaymentAPIMobile::onVerified(const Value& purchase, const Value& reply, bool local, const Waiting& waiting)
+{
+    const Value& error = reply["error"];
+    const std::string& orderId = purchase["orderId"].text();
+    const bool accepted = !error.truthy() || error.text() == alreadyValidated;
+    if (accepted && journal_.retries(orderId) >= 0 && !journal_.awaitsLocalCredit(orderId)) {
+        if (!local)
+            consumeItem(purchase["itemId"].text());
+        journal_.remove(purchase);
+    }
+    if (error.truthy() || !reply.has("eurosNET"))
+        throw Err(error.textOr(Err::UNKNOWN_ERROR), reply);
+
+    auto payment = JSONUtils::read<Payment>(reply);
+    signalPaymentVerified.dispatch(payment);
+    payment.rawData = purchase;
+    if (!local)
+        deliver(payment, waiting);
+}
+
+void PaymentAPIMobile::creditLocally(const Value& purchase, const Waiting& waiting)
+{
+    const std::string& itemId = purchase["itemId"].text();
+    consumeItem(itemId);
+    const auto item = std::ranges::find(items, itemId, &PaymentItem::id);
+    if (item == items.end()) {
+        if (waiting)
+            waiting->reject(Err::UNKNOWN_ERROR);
+        return;
+    }
+
+    const double amount = (*item)->quantity + (hhAvailable() ? (*item)->bonusHH : (*item)->bonus);
+    const double euros = parseFloat(itemId.substr(itemId.find('_') + 1));
+    Payment payment(memberId_, serverId_, amount, euros, channel_);
+    payment.rawData = purchase;
+    journal_.noteLocalCredit(purchase["orderId"].text());
+    deliver(payment, waiting);
+}
+
+void PaymentAPIMobile::deliver(const Payment& payment, const Waiting& waiting)
+{
+    if (waiting)
+        waiting->resolve(payment);
+    else
+        signalPaymentReceived.dispatch(payment);
+}
+
+void PaymentAPIMobile::discard(const Value& purchase)
+{
+    consumeItem(purchase["itemId"].text());
+    journal_.remove(purchase);
+}
+
+} // namespace fc::multiplatform

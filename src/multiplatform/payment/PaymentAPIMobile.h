@@ -1,0 +1,59 @@
+#pragma once
+
+#include "multiplatform/payment/PaymentAPI.h"
+#include "multiplatform/payment/PaymentJournal.h"
+
+#include <set>
+
+namespace fc::multiplatform {
+
+/// Has the game server verify each purchase of the store, and sends it again until the server has accepted it. Only
+/// then is the product consumed.
+class PaymentAPIMobile : public PaymentAPI {
+public:
+    /// `channel` is the type of a payment that is credited on the device.
+    explicit PaymentAPIMobile(std::string channel) : channel_(std::move(channel)) {}
+
+    void checkTransactions(const std::string& serverId, const std::string& memberId) override;
+    /// Rejects with "notReady" while another purchase is pending.
+    Promise<Payment> purchase(const std::string& serverId, const std::string& memberId, const std::string& itemId,
+                              const std::string& option = {}) override;
+
+protected:
+    /// Asks the store, whose answer comes back through storeAccepted() or storeRefused().
+    virtual void startPurchase(const std::string& /*itemId*/) { storeRefused(Err::ABSTRACT); }
+    virtual void consumeItem(const std::string& /*itemId*/) {}
+
+    void storeAccepted(const Value& purchase);
+    void storeRefused(const Err& reason);
+    /// Verifies a purchase for which nobody waits.
+    void replay(const Value& purchase) { verifTransaction(purchase, std::nullopt); }
+
+private:
+    using Waiting = std::optional<Deferred<Payment>>;
+
+    struct Pending {
+        Deferred<Payment> result;
+        std::string itemId;
+        std::string formerOption;
+    };
+
+    bool purchasing() const { return pending_ && !pending_->result.promise().completed(); }
+    void saveOption(const std::string& itemId, const std::string& option);
+    void verifTransaction(const Value& purchase, const Waiting& waiting);
+    Promise<Value> sendVerification(const Value& purchase, bool local);
+    void onVerified(const Value& purchase, const Value& reply, bool local, const Waiting& waiting);
+    void creditLocally(const Value& purchase, const Waiting& waiting);
+    void deliver(const Payment& payment, const Waiting& waiting);
+    void discard(const Value& purchase);
+
+    std::string channel_;
+    std::string serverId_;
+    std::string memberId_;
+    PaymentJournal journal_;
+    std::optional<Pending> pending_;
+    /// A second request for one of these orders could overtake the first, and make its purchase look refused.
+    std::set<std::string> ordersInFlight_;
+};
+
+} // namespace fc::multiplatform
