@@ -83,7 +83,7 @@ void Alert::redraw()
     labelTitle_->setPosition(dialogPadding_, dialogPadding_);
     labelMessage_->setPosition(dialogPadding_, std::round(2 * dialogPadding_ + titleHeight));
     const double textBottom = labelMessage_->y() + labelMessage_->textHeight();
-    dialogHeight_ = std::max(minimumHeight_, toInt32(textBottom) + half(dialogPadding_));
+    dialogHeight_ = textBottom > minimumHeight_ ? toInt32(textBottom) + dialogPadding_ : minimumHeight_;
 
     box_->clear();
     box_->drawRect(Rect(0, 0, dialogWidth_, dialogHeight_), dialogFill, dialogRadius_, 0);

@@ -2,8 +2,8 @@
 
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Window.h"
-#include "platform/scene/text/Fonts.h"
 #include "platform/scene/text/TextField.h"
+#include "ui/text/FontUtils.h"
 
 namespace fc::display {
 
@@ -28,9 +28,7 @@ double UIContainer::n(double size)
 
 const std::string& UIContainer::font()
 {
-    static const std::string chosen = scene::Fonts::isInstalled("Roboto")      ? "Roboto"
-                                      : scene::Fonts::isInstalled("Noto Sans") ? "Noto Sans"
-                                                                               : "Arial";
+    static const std::string chosen = FontUtils::getFirstSupported({"Roboto", "Noto Sans", "Arial"});
     return chosen;
 }
 

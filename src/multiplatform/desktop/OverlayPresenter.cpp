@@ -11,7 +11,7 @@ using display::UIContainer;
 
 void OverlayPresenter::showSheet(const Sheet& sheet, Callback<void(std::size_t)> pressed)
 {
-    UIContainer::open<display::Alert>(stage_, 400, 140)
+    UIContainer::open<display::Alert>(stage_, 400, 120)
         ->showOptions(sheet.buttons, sheet.text, sheet.title)
         .then(this, [buttons = sheet.buttons, pressed = std::move(pressed)](const std::string& button) {
             pressed(static_cast<std::size_t>(std::ranges::find(buttons, button) - buttons.begin()));
