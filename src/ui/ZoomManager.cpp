@@ -1,5 +1,6 @@
 #include "ui/ZoomManager.h"
 
+#include "foundation/utils/MathUtils.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/scene/DisplayContainer.h"
 
@@ -14,16 +15,23 @@ namespace {
 constexpr double panStepsPerSecond = 10;
 constexpr double pinchStepsPerSecond = 4;
 
-/// The nearest position at which the span from `low` to `high` around it covers the area. One too short for that
-/// starts where the area does.
+/// The nearest whole position at which the span from `low` to `high` around it covers the area. A span that is too
+/// short, or fits so tightly that no whole position will do, starts exactly where the area does.
 double covering(double position, double low, double high, double areaLow, double areaHigh)
 {
-    return std::min(std::floor(areaLow - low), std::max(position, std::ceil(areaHigh - high)));
+    const double least = std::ceil(areaHigh - high);
+    const double most = std::floor(areaLow - low);
+    return least > most ? areaLow - low : MathUtils::clamp(position, least, most);
+}
+
+Point rounded(Point point)
+{
+    return {roundHalfUp(point.x), roundHalfUp(point.y)};
 }
 
 Point midpoint(Point a, Point b)
 {
-    return (a + b) * 0.5;
+    return rounded((a + b) * 0.5);
 }
 
 } // namespace
@@ -97,7 +105,7 @@ std::shared_ptr<Tween> ZoomManager::centerAt(double x, double y, double scale, d
     if (!target())
         return nullptr;
     measureMissing(!cacheBounds);
-    const Move move{parentBounds_.value_or(Rect()).center(), Point{x, y},
+    const Move move{parentBounds_.value_or(Rect()).center(), rounded({x, y}),
                     isSet(scale) ? std::optional(scale) : std::nullopt};
     goTo(clamped(move), duration, delay);
     return tween_;
@@ -112,16 +120,13 @@ ZoomManager::Move ZoomManager::clamped(Move move)
     }
     if (move.scale)
         move.scale = *move.scale < scaleMin_ ? scaleMin_ : std::min(*move.scale, std::max(scaleMin_, scaleMax));
-    // The limits must hold for the pivot that will be set, which is a whole one.
-    if (move.pivot)
-        move.pivot = Point{roundHalfUp(move.pivot->x), roundHalfUp(move.pivot->y)};
 
     measureMissing(!cacheBounds);
     if (!parentBounds_)
         return move;
     const double scale = move.scale.value_or(target_->scale());
     const Point pivot = move.pivot.value_or(Point{target_->pivotX(), target_->pivotY()});
-    const Point position = move.position.value_or(target_->position());
+    const Point position = rounded(move.position.value_or(target_->position()));
     const Point low = (Point{bounds_->x, bounds_->y} - pivot) * scale;
     const Point high = (Point{bounds_->right(), bounds_->bottom()} - pivot) * scale;
     move.position = Point{covering(position.x, low.x, high.x, parentBounds_->x, parentBounds_->right()),
@@ -142,10 +147,9 @@ void ZoomManager::goTo(const Move& move, double duration, double delay)
     DisplayObject& target = *target_;
     TweenProperties properties;
     if (move.position)
-        properties.append(prop::position(target, roundHalfUp(move.position->x), roundHalfUp(move.position->y)));
+        properties.append(prop::position(target, move.position->x, move.position->y));
     if (move.pivot)
-        properties.append(
-            {prop::pivotX(target, roundHalfUp(move.pivot->x)), prop::pivotY(target, roundHalfUp(move.pivot->y))});
+        properties.append({prop::pivotX(target, move.pivot->x), prop::pivotY(target, move.pivot->y)});
     if (move.scale)
         properties.append(prop::scale(target, *move.scale));
     if (std::ranges::any_of(properties.list, [](const TweenProperty& property) { return std::isnan(property.end); }))
@@ -185,7 +189,7 @@ void ZoomManager::pan(const scene::Touch& touch, bool sameFrame)
     const Point position = target_->position();
     if (touch.phase == TouchPhase::moved) {
         movement_ = touch.getMovement(*target_->parent());
-        const Move move{.position = position + *movement_};
+        const Move move{.position = rounded(position + *movement_)};
         goTo(elastic ? move : clamped(move));
     } else if (touch.phase == TouchPhase::ended) {
         if (springBack({.position = position}) || inertia == 0 || !movement_ || !sameFrame)

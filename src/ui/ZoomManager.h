@@ -5,11 +5,29 @@
 
 namespace fc::ui {
 
+/// How a ZoomManager answers the player.
+struct ZoomSettings {
+    bool touchable = true;
+    bool wheelEnabled = true;
+    /// How much one unit of the wheel changes the scale.
+    double wheelFactor = 0.02;
+    double scaleMax = 2;
+    EaseFunction ease = Ease::quadOut;
+    /// How far a flick or a pinch carries on; 0 turns that off.
+    double inertia = 1;
+    double inertiaDuration = 0.6;
+    /// Whether a gesture may pass the limits and spring back.
+    bool elastic = false;
+    double elasticDuration = 0.2;
+    /// Otherwise both bounds are measured anew for every move.
+    bool cacheBounds = true;
+};
+
 /// Lets the player pan a large object with a finger and zoom it with two or with the wheel, and lets code centre it on
 /// a point. The object always covers a given area of its parent. It is moved by its position, pivot and scale.
-class ZoomManager : public Lifetime {
+class ZoomManager : public Lifetime, public ZoomSettings {
 public:
-    explicit ZoomManager(scene::DisplayObject* target = nullptr) { setTarget(target); }
+    explicit ZoomManager(scene::DisplayObject* target = nullptr) : ZoomSettings(defaults) { setTarget(target); }
     ZoomManager(const ZoomManager&) = delete;
     ZoomManager& operator=(const ZoomManager&) = delete;
 
@@ -34,20 +52,9 @@ public:
     /// Gives the tween, or null when the move was made at once.
     std::shared_ptr<Tween> centerAt(double x, double y, double scale = 0, double duration = 0, double delay = 0);
 
-    bool touchable = true;
-    bool wheelEnabled = true;
-    /// How much one unit of the wheel changes the scale.
-    double wheelFactor = 0.02;
-    double scaleMax = 2;
-    EaseFunction ease = Ease::quadOut;
-    /// How far a flick or a pinch carries on; 0 turns that off.
-    double inertia = 1;
-    double inertiaDuration = 0.6;
-    /// Whether a gesture may pass the limits and spring back.
-    bool elastic = false;
-    double elasticDuration = 0.2;
-    /// Otherwise both bounds are measured anew for every move.
-    bool cacheBounds = true;
+    /// What new managers start with.
+    static inline ZoomSettings defaults;
+    static inline double defaultScaleMin = 0.5;
 
 private:
     /// What is left out stays as it is, or goes on to where a running move takes it.
@@ -76,8 +83,8 @@ private:
     Owner targetLifetime_;
     std::optional<Rect> bounds_;
     std::optional<Rect> parentBounds_;
-    double scaleMin_ = 0.5;
-    double configuredScaleMin_ = 0.5;
+    double scaleMin_ = defaultScaleMin;
+    double configuredScaleMin_ = defaultScaleMin;
 
     std::shared_ptr<Tween> tween_;
     Move goal_;

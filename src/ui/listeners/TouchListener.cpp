@@ -71,7 +71,7 @@ void TouchListener::onTouch(scene::TouchEvent& event, const scene::DisplayObject
     any();
     if (!restore.listener.alive())
         return;
-    if (!touches_.empty()) {
+    if (!touches_.empty() && touches_.front()->phase != TouchPhase::hover) {
         follow(*touches_.front(), target);
     } else if (gesture_ != Gesture::none) {
         endGesture();

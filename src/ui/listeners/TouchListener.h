@@ -43,7 +43,7 @@ public:
     Callback<> any;
     Callback<> down, stationary, move, up;
     Callback<> click, dragStart, dragStop;
-    /// Another object has taken the touch: no `up` will come.
+    /// Another object has taken the touch, or kept its end to itself: no `up` will come.
     Callback<> cancel;
     Callback<> middleClick, middleDown, middleUp, rightClick, rightDown, rightUp;
     Callback<void(double delta)> wheel;

@@ -139,7 +139,7 @@ bool DynamicList::showWindow()
     const int lastItem = numSlots() - 1;
     const double top = viewport().y - itemsTop();
     int first = std::max(0, static_cast<int>(std::ranges::upper_bound(tops_, top) - tops_.begin()) - 1);
-    if (first < lastItem && tops_[first] + heights_[first] < top)
+    if (first < lastItem && tops_[first] + heights_[first] <= top)
         ++first;
     // One row more than the view needs stands ready below it.
     int last = first;

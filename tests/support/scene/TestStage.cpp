@@ -13,6 +13,8 @@ TestStage::TestStage(int width, int height) : window(width, height) {}
 
 TestStage::~TestStage()
 {
+    // The members of a derived fixture are gone by now, and the last turn must not call back into them.
+    dropCallbacks();
     ownHost_.reset();
     stage.overlay().removeChildren();
     // What was removed is freed now, while the stage that its destructors may use is still there.
