@@ -30,15 +30,15 @@ PaymentAPI::~PaymentAPI() = default;
 
 void PaymentAPI::setHostUrl(const std::string& hostUrl)
 {
+    hostUrl_ = hostUrl;
     paymentUrl_ = hostUrl + "payment/verify";
-    packUrl_ = hostUrl + "payment/pack";
 }
 
 void PaymentAPI::setPaymentUrl(const std::string& url)
 {
     if (url.empty())
         throw std::invalid_argument("Invalid url in PaymentAPI");
-    paymentUrl_ = url;
+    paymentUrl_ = Url::isWeb(url) ? url : hostUrl_ + url.substr(url.starts_with('/') ? 1 : 0);
 }
 
 void PaymentAPI::setItems(const Value& json)
@@ -138,7 +138,7 @@ Promise<Payment> PaymentAPI::purchasePack(const std::string& serverId, const std
 
     const bool acceptedBefore = std::exchange(acceptLocalPayment, false);
     const std::string query = Url::encodeForm({{"serverId", serverId}, {"memberId", memberId}, {"packId", packId}});
-    return Http::request("GET", Url::withQuery(packUrl_, query))
+    return Http::request("GET", Url::withQuery(hostUrl_ + "payment/pack", query))
         .then(this, buy)
         .then(this, markBought)
         .always(this, [this, acceptedBefore] { acceptLocalPayment = acceptedBefore; });

@@ -30,6 +30,7 @@ public:
 
     /// The host of the built-in verification and pack pages, ending in "/".
     void setHostUrl(const std::string& hostUrl);
+    /// A bare path is taken on that host, whose port may change from run to run.
     /// Throws std::invalid_argument for an empty address.
     void setPaymentUrl(const std::string& url);
     void setItems(const Value& json);
@@ -71,7 +72,7 @@ private:
     bool isOnOffer(const PaymentItem& pack) const;
 
     std::string paymentUrl_;
-    std::string packUrl_;
+    std::string hostUrl_;
     PaymentItems packs_;
     std::unique_ptr<LocalData> boughtPacks_;
     bool happyHour_ = false;

@@ -118,6 +118,7 @@ TEST_F(PaymentTest, APurchaseSurvivesAnOutageAndARestartAndIsCreditedOnce)
     EXPECT_EQ(logged("seal-order1"), 0);
 
     restart();
+    payment().setPaymentUrl("/payment/verify");
     int received = 0;
     payment().signalPaymentReceived.add(this, [&] { ++received; });
     // The journal and the store's list of owned purchases both bring the order back.
