@@ -64,6 +64,9 @@ public:
     /// Does nothing: the display goes on until stop().
     void dispose() override {}
 
+    /// Describes the GPU driver. Empty while nothing is drawn.
+    std::string driverInfo() const;
+
     bool fullscreenAllowed() const;
     bool fullscreen() const;
     void setFullscreen(bool fullscreen);

@@ -48,7 +48,7 @@ protected:
     Promise<scene::Texture> uploadTexture(Picture picture, const PictureOptions& options) override;
 
 private:
-    Record versions_;
+    std::map<std::string, unsigned> versions_;
     double definitionScale_ = 1;
 };
 

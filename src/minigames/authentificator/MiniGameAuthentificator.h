@@ -43,7 +43,7 @@ protected:
 private:
     Promise<> resolveConflict(const Record& request, const Value& reply);
     Promise<> overrideLink(Record request);
-    Value trackingSource();
+    Value trackingSource() const;
 };
 
 } // namespace fc::minigames

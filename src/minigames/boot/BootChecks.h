@@ -18,7 +18,6 @@ public:
 private:
     Promise<> requireUpdate(double required);
     Promise<> recommendUpdate();
-    std::string text(const std::string& key, const std::string& fallback) const;
     const Value& buildSetting(std::string_view name) const;
 };
 

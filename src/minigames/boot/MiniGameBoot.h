@@ -35,25 +35,26 @@ public:
     bool rebooting() const { return rebooting_; }
     /// Stops everything that belongs to this game object.
     Promise<> shutdown();
+    void dispose() override;
 
 private:
-    enum Stage { config, interface, gameAssets, login, logged, stageCount };
+    enum class Stage { config, ui, game, login, logged, count };
 
-    Promise<> track(Stage stage, const std::function<Promise<>()>& start);
-    void showProgress();
+    /// Lets the work fill its stage's share of the progress bar.
+    Promise<> track(Stage stage, Promise<> work);
 
     Promise<> loadInit();
     Promise<> initServer();
     void onInitLoaded();
     Promise<> loadParallel();
-    Promise<> logIn();
+    Promise<> login();
     Promise<> loadLogged();
-    Promise<> loadLanguage(std::string language, bool canFallback);
+    Promise<> loadLanguage(const std::string& language, bool canFallback);
     Promise<> onLoadComplete();
     Promise<> onLoadError(const Err& error);
     void onDeactivated();
 
-    std::array<double, stageCount> progress_{};
+    std::array<double, static_cast<std::size_t>(Stage::count)> progress_{};
     BootChecks checks_{game};
     bool rebooting_ = false;
 };

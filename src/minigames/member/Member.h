@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/anticheat/SecureValue.h"
 #include "foundation/meta/JsonFwd.h"
 #include "multiplatform/facebook/FacebookFriend.h"
 #include "platform/runtime/Signal.h"
@@ -65,8 +66,8 @@ public:
     Signal<> signalIAPsChanged;
     Signal<> signalPacksChanged;
 
-    unsigned premium() const;
-    void setPremium(unsigned premium);
+    unsigned premium() const { return premium_.uinteger(); }
+    void setPremium(unsigned premium) { premium_.setUinteger(premium); }
 
     bool hasNewPacks() const;
     bool hasAvailablePacks() const;
@@ -82,10 +83,9 @@ public:
     Value toJSON() const;
 
 private:
-    struct Premium;
     static const JsonTable<Member>& jsonTable();
 
-    std::unique_ptr<Premium> premium_;
+    SecureValue premium_{0};
 };
 
 } // namespace fc::minigames

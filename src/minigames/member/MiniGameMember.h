@@ -57,8 +57,10 @@ private:
     void overrideConfig(const Value& config);
     Promise<> saveRequest();
     void onSaveEnded();
+    bool hasUnsavedChanges() const;
 
     std::unique_ptr<MemberStore> store_;
+    std::vector<std::shared_ptr<Member>> formerMembers_;
     std::optional<Promise<>> saving_;
     bool savePending_ = false;
     Subscription actionSave_;

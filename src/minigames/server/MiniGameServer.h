@@ -73,7 +73,7 @@ private:
     Promise<Value> once(const Request& request);
     Promise<Value> queue(Request request);
     Promise<Value> retry(const Attempt& attempt, RequestOptions options);
-    Promise<Value> online(const Attempt& attempt, bool showNetworkError);
+    bool isOnline(bool showNetworkError);
     Promise<Value> go(Request request);
 
     Promise<Value> attemptConnection(bool isFirstConnection);

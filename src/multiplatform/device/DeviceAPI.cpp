@@ -4,10 +4,9 @@
 #include "display/Banner.h"
 #include "foundation/log/Log.h"
 #include "foundation/utils/LocalData.h"
+#include "platform/runtime/System.h"
 #include "platform/runtime/Window.h"
 #include "ui/Spacing.h"
-
-#include <sys/utsname.h>
 
 namespace fc::multiplatform {
 
@@ -39,10 +38,8 @@ void DeviceAPI::setExternal(ExternalAPI* external)
     ExternalBaseAPI::setExternal(external);
     if (type.empty())
         return;
-    utsname system{};
-    uname(&system);
     const Screen screen = stage.window().screen();
-    logger.info("type:", type, "os:", &system.sysname[0], "version:", &system.release[0],
+    logger.info("type:", type, "os:", System::os(), "version:", System::version(),
                 "screen:", fmt::format("{}x{}@{}dpi", screen.width, screen.height, screenDpi()),
                 "qualityLevel:", static_cast<int>(qualityLevel()));
 }

@@ -16,7 +16,7 @@ public:
 
     Window& window() { return window_; }
     scene::Stage& stage() { return stage_; }
-    const std::string& driverDescription() const { return renderer_.driverDescription(); }
+    std::string driverDescription() const { return renderer_.driverDescription(); }
 
     /// The stage as it now stands.
     Bitmap screenshot() { return renderer_.capture(stage_.paintFrame()); }

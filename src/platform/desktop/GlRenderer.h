@@ -19,7 +19,7 @@ public:
     Bitmap capture(const scene::DrawList& frame);
 
     /// The names of the driver and of its version, for the log.
-    const std::string& driverDescription() const { return driver_; }
+    std::string driverDescription() const override { return driver_; }
 
 private:
     void drawFrame(const scene::DrawList& frame, scene::TexturePage* picture);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <regex>
 
 namespace fc::inline runtime::Url {
 namespace {
@@ -74,6 +75,14 @@ bool isWeb(std::string_view address)
 {
     const std::string start = Utf8::toLower(address.substr(0, std::string_view("https://").size()));
     return start.starts_with("http://") || start == "https://";
+}
+
+bool isConfidential(std::string_view address)
+{
+    // The host must end where it seems to: "127.0.0.1.example.com" and "localhost:1@example.com" are other machines.
+    static const std::regex form(R"(^(https://|http://(localhost|127(\.\d{1,3}){3}|\[::1\])(:\d{1,5})?([/?]|$)))",
+                                 std::regex::icase);
+    return std::regex_search(address.begin(), address.end(), form, std::regex_constants::match_continuous);
 }
 
 std::string ofStorage(std::string_view relative)

@@ -25,6 +25,9 @@ std::string withQuery(std::string_view address, std::string_view query);
 /// True for http and https addresses, the only ones that the game fetches or opens in a browser.
 bool isWeb(std::string_view address);
 
+/// Whether nobody on the network can read what is sent to the address: it is https, or http to this machine.
+bool isConfidential(std::string_view address);
+
 // Local files have addresses too, so that one download queue serves every source. A relative path with no scheme
 // names a file of the bundle, and "storage:" before it one of the storage folder. Neither is percent-escaped.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace fc::scene {
 
 struct DrawList;
@@ -9,6 +11,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void show(const DrawList& frame) = 0;
+    /// Names the GPU and its driver.
+    virtual std::string driverDescription() const { return {}; }
 };
 
 } // namespace fc::scene
