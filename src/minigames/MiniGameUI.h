@@ -3,6 +3,7 @@
 #include "foundation/promise/Promise.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/model/BackHandlerStack.h"
+#include "multiplatform/rating/RatingAPI.h"
 #include "platform/runtime/Callback.h"
 
 #include <map>
@@ -17,6 +18,7 @@ struct KeyEvent;
 } // namespace fc::scene
 namespace fc::ui {
 class Callout;
+class Container;
 class IconLabel;
 class Select;
 } // namespace fc::ui
@@ -60,6 +62,8 @@ public:
     int height() const;
     /// Calls `layOut` with the display's size, now and whenever that changes.
     Subscription followDisplay(Owner owner, std::function<void(double width, double height)> layOut) const;
+    /// Keeps the view as large as the display.
+    Subscription fillDisplay(ui::Container& view) const;
 
     /// The boot calls these three in order: at its very start, with the interface assets, and with all assets.
     void setup();
@@ -142,8 +146,8 @@ public:
     /// Shows the member's popups and then those of the configuration, one after another.
     Promise<> showPendingPopups();
     Promise<> showPopup(const Value& popup);
-    /// The player's choice as the rating service reports it, or false when they were not asked.
-    Promise<Value> showRating(bool force = false);
+    /// The player's choice as the rating service reports it, or nothing when they were not asked.
+    Promise<std::optional<multiplatform::RatingAPI::Choice>> showRating(bool force = false);
 
     // Options
 
@@ -172,14 +176,16 @@ private:
         dress(*dialog);
         return dialog;
     }
+    /// Gives whether the callout was shown.
+    bool untie(ui::Callout& callout);
     void coverWhilePending(const Promise<>& promise, double seconds);
     void removeSplash();
     Promise<> showPopupDialog(const Value& popup);
-    void openPage(const std::string& url);
     void onDebugKeyUp(scene::KeyEvent& event);
     void toggleLogViewer();
 
     bool displayReady_ = false;
+    bool loaded_ = false;
     std::map<std::type_index, std::shared_ptr<VMiniGameDialog>> dialogs_;
     std::vector<ShownCallout> callouts_;
 

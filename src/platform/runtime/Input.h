@@ -54,6 +54,7 @@ struct KeyInput {
     bool pressed = true;
     bool shift = false;
     bool control = false;
+    bool alt = false;
 };
 
 /// Characters as typed, after the keyboard layout and any input method.

@@ -66,6 +66,13 @@ Promise<std::vector<View>> ViewStack::removeAllViews(bool dispose)
     });
 }
 
+void ViewStack::dropCurrent()
+{
+    if (const auto show = std::exchange(tweenShow_, nullptr))
+        show->jumpToEnd();
+    showing_ = current = next_ = nullptr;
+}
+
 bool ViewStack::hasView(const Container& view) const
 {
     return std::ranges::count(views, &view, &View::get) > 0;

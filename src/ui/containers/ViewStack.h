@@ -23,6 +23,8 @@ public:
     virtual Promise<View> removeView(View view, bool dispose = false);
     /// Waits for the transition, then takes all off at once and without signals. Gives them, top-most first.
     virtual Promise<std::vector<View>> removeAllViews(bool dispose = false);
+    /// Ends a running show and forgets the current view, so that any view can then be removed without a transition.
+    void dropCurrent();
     bool hasView(const Container& view) const;
     bool inTransition() const { return hiding_ || showing_; }
 

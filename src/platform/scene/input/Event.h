@@ -42,6 +42,7 @@ struct KeyEvent : Event {
     int keyCode = 0;
     bool shiftKey = false;
     bool controlKey = false;
+    bool altKey = false;
     bool defaultPrevented = false;
 
     /// Keeps the key from the text editor.

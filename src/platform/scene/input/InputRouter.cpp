@@ -165,6 +165,7 @@ void InputRouter::handle(const KeyInput& input)
     event.keyCode = input.keyCode;
     event.shiftKey = input.shift;
     event.controlKey = input.control;
+    event.altKey = input.alt;
 
     if (input.pressed) {
         heldKeys_.insert(input.keyCode);
