@@ -1,0 +1,55 @@
+#include "app/Main.h"
+
+#include "foundation/utils/LocalData.h"
+#include "minigames/MiniGame.h"
+#include "minigames/MiniGameDisplay.h"
+#include "minigames/Version.h"
+#include "minigames/boot/MiniGameLauncher.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/KeyringStore.h"
+#include "platform/runtime/Files.h"
+
+namespace fc::app {
+namespace {
+
+std::shared_ptr<minigames::MiniGame> makeGame(scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external)
+{
+    const auto game = minigames::MiniGame::make(minigames::Version::version, stage, std::move(external));
+    game->options.networkRequired = true;
+    game->display->sizes.push_back({1920, 1080});
+    return game;
+}
+
+} // namespace
+
+Main::Main(CommandLine options) : options_(std::move(options))
+{
+    Files::setStorageFolder(profile_.folder);
+    ProtectedStore::install(std::make_unique<desktop::KeyringStore>(profile_.name));
+}
+
+void Main::run()
+{
+    desktop::Desktop desktop({.title = "Football Club", .width = options_.width, .height = options_.height});
+
+    multiplatform::ProductSettings product{.build = minigames::Version::version};
+    if (!options_.server.empty())
+        product.hostUrl = options_.server;
+
+    minigames::MiniGameLauncher launcher(desktop.stage(), product, startUpValues(), makeGame);
+    launcher.start();
+    loop_.run();
+    LocalData::flushAll();
+}
+
+Record Main::startUpValues() const
+{
+    Record query;
+    if (!options_.loginCode.empty())
+        query.set("c", options_.loginCode);
+    if (options_.skipTutorial)
+        query.set("skipTuto", true);
+    return query;
+}
+
+} // namespace fc::app

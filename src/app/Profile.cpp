@@ -1,0 +1,61 @@
+#include "app/Profile.h"
+
+#include "app/CommandLine.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Url.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fc::app {
+namespace {
+
+std::string nameOf(const CommandLine& options)
+{
+    if (!options.server.empty())
+        return Url::encodeComponent(options.server);
+    return options.local ? "offline" : "built-in";
+}
+
+std::filesystem::path dataFolderOf(const CommandLine& options)
+{
+    return options.dataDir.empty() ? Files::storageFolder() : std::filesystem::absolute(options.dataDir);
+}
+
+std::runtime_error unwritable(const std::filesystem::path& folder, std::error_code cause)
+{
+    return std::runtime_error(fmt::format("cannot write in {}: {}", folder.string(), cause.message()));
+}
+
+} // namespace
+
+Profile::Profile(const CommandLine& options) : name(nameOf(options)), folder(dataFolderOf(options) / name)
+{
+    const std::filesystem::path data = folder.parent_path();
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure)
+        throw unwritable(data, failure);
+    if (access(folder.c_str(), W_OK) != 0)
+        throw unwritable(folder, {errno, std::generic_category()});
+
+    // The system lets go of the lock however the process ends, so a crash leaves nothing to clean up.
+    lock_ = open((data / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock_ < 0)
+        throw unwritable(data, {errno, std::generic_category()});
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        close(lock_);
+        throw std::runtime_error(fmt::format("the game is already running on {}", data.string()));
+    }
+}
+
+Profile::~Profile()
+{
+    close(lock_);
+}
+
+} // namespace fc::app
