@@ -79,6 +79,7 @@ TEST_F(BootTest, WithTheServerDownTheAlertRebootsUntilItIsBack)
     launchUntil("Loading error");
     EXPECT_TRUE(shows("Error loading game"));
     EXPECT_TRUE(shows("request.failed"));
+    advance(500);
     screenshot("boot-failed");
 
     server.start();
@@ -134,6 +135,7 @@ TEST_F(BootTest, ARequiredBuildStopsBeforeTheLogin)
 {
     setBuilds("required", 0.8);
     launchUntil("Update required to continue. (v0.7 / v0.8)");
+    advance(500);
     screenshot("boot-update");
     tapNamed("Update");
     advance(2000);

@@ -23,11 +23,11 @@ struct TestHttpServer::State {
     std::map<std::string, Handler> handlers;
     std::vector<Request> requests;
 
-    void answer(const httplib::Request& in, httplib::Response& out)
+    void answer(const httplib::Request& in, const std::string& body, httplib::Response& out)
     {
         Request request{in.method, in.path};
         httplib::Params fields = in.params;
-        httplib::detail::parse_query_text(in.body, fields);
+        httplib::detail::parse_query_text(body, fields);
         for (const auto& [key, value] : fields)
             request.fields.set(key, value);
 
@@ -60,8 +60,17 @@ void TestHttpServer::start()
     if (state_->server)
         return;
     auto& server = *(state_->server = std::make_unique<httplib::Server>());
-    const auto answer = [this](const httplib::Request& in, httplib::Response& out) { state_->answer(in, out); };
-    server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { state_->answer(in, {}, out); });
+    // Left to read a form itself, the library refuses one of more than 8 kB, such as an error report.
+    server.Post(".*", [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+        std::string body;
+        read([&body](const char* bytes, std::size_t size) {
+            body.append(bytes, size);
+            return true;
+        });
+        state_->answer(in, body, out);
+    });
+    server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
     server.new_task_queue = [] { return new httplib::ThreadPool(8); };
     if (state_->port == 0)
         state_->port = server.bind_to_any_port("127.0.0.1");
