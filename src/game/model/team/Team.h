@@ -92,6 +92,8 @@ public:
     std::string toString() const { return "[Team #" + teamId + "]"; }
     /// The written form with a null league, for use inside that league.
     Value toJSONWithoutLeague() const;
+    /// A record that brings players or tactics is followed by init().
+    void fromJSON(const Value& json, UniqueReference* ids);
     static const JsonTable<Team>& jsonTable();
 
 private:
