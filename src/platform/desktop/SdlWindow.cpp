@@ -216,7 +216,7 @@ void SdlWindow::handleKey(const SDL_KeyboardEvent& event)
     if (keyCode == 0 || (event.repeat && !SDL_IsTextInputActive()))
         return;
     signalInput.dispatch(KeyInput{keyCode, event.state == SDL_PRESSED, (event.keysym.mod & KMOD_SHIFT) != 0,
-                                  (event.keysym.mod & KMOD_CTRL) != 0});
+                                  (event.keysym.mod & KMOD_CTRL) != 0, (event.keysym.mod & KMOD_ALT) != 0});
 }
 
 void SdlWindow::setActive(bool active)
