@@ -12,10 +12,15 @@ namespace fc::inline foundation {
 template <class T>
 requires(!std::is_void_v<T>) Promise<std::vector<T>> all(const std::vector<Promise<T>>& promises)
 {
-    return all(std::vector<Promise<>>(promises.begin(), promises.end())).then(Owner::forever(), [promises] {
+    // The handlers must not hold the promises that hold them: a list that stays pending would never be freed.
+    const auto slots = std::make_shared<std::vector<std::optional<T>>>(promises.size());
+    std::vector<Promise<>> filled;
+    for (std::size_t i = 0; i < promises.size(); ++i)
+        filled.push_back(promises[i].then(Owner::forever(), [slots, i](const T& value) { (*slots)[i] = value; }));
+    return all(filled).then(Owner::forever(), [slots] {
         std::vector<T> values;
-        for (const auto& promise : promises)
-            values.push_back(promise.value());
+        for (auto& slot : *slots)
+            values.push_back(std::move(*slot));
         return values;
     });
 }
@@ -24,13 +29,16 @@ requires(!std::is_void_v<T>) Promise<std::vector<T>> all(const std::vector<Promi
 template <class T>
 Promise<std::map<std::string, T>> all(const std::map<std::string, Promise<T>>& promises)
 {
-    std::vector<Promise<>> list;
-    for (const auto& [key, promise] : promises)
+    std::vector<std::string> keys;
+    std::vector<Promise<T>> list;
+    for (const auto& [key, promise] : promises) {
+        keys.push_back(key);
         list.push_back(promise);
-    return all(list).then(Owner::forever(), [promises] {
+    }
+    return all(list).then(Owner::forever(), [keys](const std::vector<T>& results) {
         std::map<std::string, T> values;
-        for (const auto& [key, promise] : promises)
-            values.emplace(key, promise.value());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            values.emplace(keys[i], results[i]);
         return values;
     });
 }

@@ -53,10 +53,10 @@ Promise<Assets::Atlas> Assets::loadAtlas(const std::string& name, PictureOptions
 {
     const std::string key = imageKey(name);
     return cache_.getOrLoad<Atlas>(key, [&] {
-        const auto texture = loadPicture(key, options);
         const auto regions = loadAs(&Asset::xml, *folder, key + ".xml");
-        return all({texture, regions}).then(this, [texture, regions] {
-            return std::make_shared<scene::TextureAtlas>(texture.value(), *regions.value());
+        return loadPicture(key, options).then(this, [this, regions](const scene::Texture& texture) {
+            return regions.then(
+                this, [texture](const Xml& xml) { return std::make_shared<scene::TextureAtlas>(texture, *xml); });
         });
     });
 }
@@ -115,11 +115,12 @@ Promise<std::string> Assets::loadFont(const std::string& fontName, PictureOption
 {
     const std::string key = fontKey(fontName);
     return cache_.getOrLoad<std::string>(key, [&] {
-        const auto texture = loadPicture(key, options);
         const auto description = loadAs(&Asset::xml, *folder, key + ".xml");
-        return all({texture, description}).then(this, [this, texture, description, fontName] {
-            registerFont(texture.value(), *description.value(), fontName);
-            return fontName;
+        return loadPicture(key, options).then(this, [this, description, fontName](const scene::Texture& texture) {
+            return description.then(this, [this, texture, fontName](const Xml& xml) {
+                registerFont(texture, *xml, fontName);
+                return fontName;
+            });
         });
     });
 }

@@ -23,8 +23,10 @@ Promise<MiniGameAssetsAnimated::Skeleton> MiniGameAssetsAnimated::loadAnimationO
 {
     return cache_.getOrLoad<Skeleton>(animationKey(name), [&] {
         const auto json = load(imageKey(name) + ".json");
-        return all({atlas, json}).then(this, [atlas, json, prefixImages] {
-            return scene::SkeletonData::read(json.value(), *atlas.value(), prefixImages);
+        return atlas.then(this, [this, json, prefixImages](const Atlas& pictures) {
+            return json.then(this, [pictures, prefixImages](const Value& skeleton) {
+                return scene::SkeletonData::read(skeleton, *pictures, prefixImages);
+            });
         });
     });
 }
