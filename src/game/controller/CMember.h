@@ -1,0 +1,32 @@
+#pragma once
+
+#include "minigames/member/MiniGameMember.h"
+
+namespace fc::game {
+
+class CMain;
+
+/// The game's member controller.
+class CMember : public minigames::MiniGameMember {
+public:
+    explicit CMember(CMain& cmain);
+
+    /// Ignored once the club runs: its controllers then keep their own objects up to date.
+    void fromJSON(Value memberJSON, bool dispatch = true) override;
+    /// The game keeps no journal of actions.
+    void addAction(const std::string&, Record = {}, bool = false) override {}
+
+    /// Lets the player choose a name and a country, and charges for the change. Rejects with "cancelled" when the
+    /// dialog is closed, and stays pending when the change is not paid or fails.
+    Promise<> changePseudo();
+
+protected:
+    std::shared_ptr<minigames::Member> createMember() override;
+
+private:
+    Promise<> submitPseudo(const std::string& pseudo, const std::string& country);
+
+    CMain& cmain_;
+};
+
+} // namespace fc::game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "minigames/server/MiniGameServer.h"
+
+namespace fc::game {
+
+class CMain;
+
+/// The game's request layer. A request that fails, unless it is silent, opens the error box, whose closing reboots the
+/// game: the club on the device may no longer be the one on the server.
+class CServer : public minigames::MiniGameServer {
+public:
+    static constexpr std::string_view STR_TIME = "Time";
+
+    static constexpr minigames::RequestOptions defaultOptions{.retries = 3};
+    /// For what is asked again soon anyway.
+    static constexpr minigames::RequestOptions pollingOptions{
+        .silent = true, .retries = 0, .timeout = 2000, .showNetworkError = false};
+    /// For whole leagues and cups.
+    static constexpr minigames::RequestOptions heavyOptions{.once = true, .retries = 3, .timeout = 60000};
+
+    explicit CServer(CMain& cmain);
+
+    CMain& cmain;
+
+    /// The parameter `method` names another verb than POST.
+    Promise<Value> post(const std::string& uri, Record params = {}, Options options = {}) override;
+    Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params,
+                               Options options) override;
+
+    Promise<> editMember(const std::string& pseudo, const std::string& country);
+
+    /// The server sends times as milliseconds from now, under keys that end in "Time". This makes them absolute.
+    static void handleRelativeTimestamp(Value& json, double now);
+
+protected:
+    Value httpHandleResponse(const std::string& uri, Value json) override;
+};
+
+} // namespace fc::game

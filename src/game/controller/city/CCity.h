@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/controller/Controller.h"
+
+#include <memory>
+
+namespace fc::game {
+
+class CBuildings;
+class CCityServer;
+class CCurrencies;
+class CHelp;
+class City;
+class CTeam;
+
+/// Runs the player's city, and links the controllers of the club to each other.
+class CCity : public Controller {
+public:
+    explicit CCity(CMain& cmain);
+    ~CCity() override;
+
+    std::shared_ptr<City> city;
+    const std::unique_ptr<CBuildings> cbuildings;
+    const std::unique_ptr<CCurrencies> ccurrencies;
+    const std::unique_ptr<CCityServer> cserver;
+    const std::unique_ptr<CHelp> chelp;
+    std::shared_ptr<CTeam> cteam;
+    std::shared_ptr<CTeam> cteamJunior;
+
+    void init(std::shared_ptr<City> playersCity);
+    /// Ends the works that are due, then produces. Both go by the clock, so one call makes up for any absence.
+    void enterFrame();
+    void addXp(double xp);
+    void dispose() override;
+};
+
+} // namespace fc::game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/controller/city/CCityController.h"
+#include "game/controller/presenters/ShellPresenter.h"
+
+#include <vector>
+
+namespace fc::game {
+
+/// The only way to spend or credit the club's currencies. What is missing of one is bought with premium, once the
+/// player has confirmed. A spending that fails changes nothing.
+class CCurrencies : public CCityController {
+public:
+    using CCityController::CCityController;
+
+    /// Those that produce just now. CBuildings keeps the list.
+    std::vector<std::shared_ptr<Building>> productionBuildings;
+
+    void init();
+    void enterFrame();
+
+    /// Without enough premium it opens the shop and rejects with "cities.lackPremium".
+    Promise<> usePremium(double value, bool confirm = true, const SpendData& data = {});
+    Promise<> useMoney(double value, bool confirm = false, const SpendData& data = {});
+    Promise<> useHeals(double value) { return spend(Currency::HEALS, value); }
+    Promise<> useTrainingPoints(double value) { return spend(Currency::TRAINING, value); }
+    Promise<> useRecruiterPoints(double value) { return spend(Currency::RECRUITER, value); }
+    /// Buys what the balance lacks of this value, and spends none of it.
+    Promise<> withCurrency(Currency::Kind kind, double value);
+    Promise<> spendConfirm(Currency::Kind kind, double quantity, const SpendData& data = {});
+
+    /// Money stops at its cap unless it may overflow. The other currencies always may.
+    void addReward(const std::optional<Reward>& reward, bool allowOverflow = false);
+    void addMoney(double value, bool allowOverflow = false);
+
+private:
+    void add(Currency::Kind kind, double value);
+    Promise<> spend(Currency::Kind kind, double value);
+    Promise<> buy(Currency::Kind kind, double missing);
+};
+
+} // namespace fc::game

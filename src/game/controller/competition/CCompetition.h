@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/controller/team/CTeamController.h"
+
+#include <optional>
+#include <set>
+
+namespace fc::game {
+
+class Match;
+
+/// What the league and the cup have in common. Their fixtures are played on the device from the server's seeds, each
+/// once: at its time or, when that has passed, as soon as possible. Only the scores go back.
+class CCompetition : public CTeamController {
+public:
+    using MatchPtr = std::shared_ptr<Match>;
+    using Matches = std::vector<MatchPtr>;
+
+    using CTeamController::CTeamController;
+
+    /// Plays one fixture off the screen. Fulfils once the server has its score.
+    Promise<MatchPtr> simulate(const MatchPtr& match);
+    /// Refreshes the page, and puts a badge on its button.
+    virtual void updateView() = 0;
+
+    void dispose() override;
+
+protected:
+    /// Plays the fixtures whose time has passed, one to a frame, and sends their scores together.
+    Promise<> catchUp(const Matches& fixtures);
+    /// Replaces the plans with these fixtures' own.
+    void schedule(const Matches& fixtures);
+    bool isWaiting(const Match& match) const;
+
+    virtual bool requiresUpdate() const = 0;
+    /// Fetches the other teams' squads and tactics.
+    virtual Promise<> fetchTeams() = 0;
+    /// Builds the live state from the teams as they are now.
+    virtual void initMatch(Match& match) = 0;
+    /// Enters the result in its table until the server's comes.
+    virtual void addPoints(const Match& match) = 0;
+    virtual Promise<> saveMatches(const Matches& matches) = 0;
+    virtual void onSimulated() {}
+
+private:
+    Promise<> refreshTeams();
+    /// Joins the next batch of results.
+    Promise<> saveMatch(const MatchPtr& match);
+
+    /// The ids of the fixtures between their kick-off and the server's answer. Replies replace the fixtures' objects.
+    std::set<std::string> underWay_;
+    /// Owns the planned simulations, so that all can be dropped at once.
+    Lifetime plans_;
+    std::optional<Promise<>> refreshing_;
+    Matches batch_;
+    Deferred<> batchSaved_;
+    Subscription sending_;
+};
+
+/// The parameter `matchs` of a request that saves results.
+std::string resultsText(const CCompetition::Matches& matches);
+
+} // namespace fc::game

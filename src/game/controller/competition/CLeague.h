@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/controller/competition/CCompetition.h"
+
+namespace fc::game {
+
+class League;
+
+/// Runs a team's season. In a pro league every fixture has its time. In a local or junior one the player plays the
+/// team's fixtures live until each is won, and those between bots follow.
+class CLeague : public CCompetition {
+public:
+    using CCompetition::CCompetition;
+
+    /// Links the team's league and plans its fixtures. It is due whenever a reply has replaced them.
+    void init();
+    /// Fetches the league when the team has none yet.
+    Promise<std::shared_ptr<League>> get();
+
+    Promise<> simulatePastMatches();
+    /// Those that come before the next fixture of a real team.
+    Promise<> simulateBotMatches();
+    void scheduleNextMatches();
+    /// Plays the team's own fixture live, for an attempt. Fulfils whatever happens.
+    Promise<MatchPtr> play(MatchPtr match);
+    /// After the last fixture, credits the rank's reward and starts the next season.
+    Promise<> checkLeagueEnd();
+    void updateView() override;
+
+private:
+    bool requiresUpdate() const override;
+    Promise<> fetchTeams() override;
+    void initMatch(Match& match) override;
+    void addPoints(const Match& match) override;
+    Promise<> saveMatches(const Matches& matches) override;
+    void onSimulated() override { checkLeagueEnd(); }
+
+    void linkTeams();
+    void sortFixtures();
+    Promise<> startAttempt(const MatchPtr& match);
+    void onWon(const MatchPtr& match);
+    Promise<> onNotWon(const MatchPtr& match);
+
+    std::optional<Promise<>> botWalk_;
+    /// It stays after a failure, so that no reward is credited twice.
+    std::optional<Promise<>> ending_;
+};
+
+} // namespace fc::game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/controller/team/CTeamController.h"
+#include "game/model/city/Reward.h"
+
+#include <optional>
+
+namespace fc::game {
+
+class League;
+class Match;
+
+/// The league's requests, and what their replies change.
+class CLeagueServer : public CTeamController {
+public:
+    using CTeamController::CTeamController;
+
+    /// What the last result earned, for the result dialog to credit.
+    std::optional<Reward> reward;
+
+    Promise<std::shared_ptr<League>> get();
+    /// Gives the next season. It may also bring a cup and new limits for the team.
+    Promise<std::shared_ptr<League>> end();
+    /// `force` says that the player has paid for not waiting for an attempt.
+    Promise<> startMatch(const Match& match, bool force = false);
+    Promise<> lostMatch(const Match& match);
+    /// The reply replaces the league's table and fixtures.
+    Promise<> saveMatches(const std::vector<std::shared_ptr<Match>>& matches);
+    /// A played fixture, ready to be played again by copies of both teams as they were.
+    Promise<std::shared_ptr<Match>> getMatch(const std::string& matchId);
+
+private:
+    void readAttempts(const Value& json);
+    void readLeague(const Value& json);
+    void handleJuniorUpgrade(const Value& reply);
+    void upgradePlayers(const Value& players);
+};
+
+} // namespace fc::game

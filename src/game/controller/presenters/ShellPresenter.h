@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/promise/Promise.h"
+#include "game/model/city/Reward.h"
+#include "platform/runtime/Callback.h"
+
+#include <memory>
+#include <optional>
+
+namespace fc::scene {
+class DisplayObject;
+}
+
+namespace fc::game {
+
+class Building;
+
+/// What a spending is for: finishing a building's work, buying a quantity of a currency, or neither.
+struct SpendData {
+    std::shared_ptr<Building> building;
+    std::optional<Currency::Kind> currency;
+    double quantity = 0;
+};
+
+/// What the club asks of the interface around every screen. This one shows nothing and confirms nothing.
+class ShellPresenter {
+public:
+    /// The dialog hides itself once the promise settles.
+    using SubmitPseudo = Callback<Promise<>(const std::string& pseudo, const std::string& country)>;
+
+    virtual ~ShellPresenter() = default;
+
+    /// Everything, as after a change of name.
+    virtual void updateShell() {}
+    virtual void updateCurrencies() {}
+    /// The badge that counts what can be built.
+    virtual void updateShopNotif() {}
+    virtual void showBuild() {}
+
+    /// Rejects with "cancelled" unless the player confirms.
+    virtual Promise<> spendConfirm(Currency::Kind /*kind*/, double /*quantity*/, const SpendData& /*data*/)
+    {
+        return rejectedWith(Err::CANCELLED);
+    }
+    virtual Promise<> flyReward(const Reward& /*reward*/, scene::DisplayObject* /*origin*/ = nullptr)
+    {
+        return resolved();
+    }
+
+    /// Opens the dialog for the member's name and country, with the focus on the name. The promise rejects with
+    /// "cancelled" when the player closes it.
+    virtual Promise<> askPseudo(SubmitPseudo /*submitFn*/) { return rejectedWith(Err::CANCELLED); }
+};
+
+} // namespace fc::game
