@@ -89,11 +89,13 @@ void handleBallOutside(MatchRun& run)
 {
     Ball& ball = run.ball;
     const bool underBar = ball.z < DataMatch::goalHeight;
+    // A high ball drops to the grass when a set piece hands it over. That is no flight: it must stay with the taker.
+    const bool crossedBarHeight = !ball.player && underBar != (ball.lastZ < DataMatch::goalHeight);
     if (pitch::field.contains(ball.lastPoint()))
         onBallOut(run);
     else if (pitch::goals.contains(ball.lastPoint()) && !pitch::goals.contains(ball.point()) && underBar)
         reboundOffNet(ball);
-    else if (underBar != (ball.lastZ < DataMatch::goalHeight))
+    else if (crossedBarHeight)
         reboundOffRoof(ball);
 }
 
