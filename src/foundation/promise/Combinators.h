@@ -97,11 +97,16 @@ Promise<Result> reduceAll(const Owner& owner, const std::vector<Promise<T>>& pro
                           Promise<Result> accumulated, std::size_t first = 0)
 {
     for (std::size_t i = first; i < promises.size(); ++i) {
-        accumulated = all({accumulated, promises[i]}).then(owner, [function, accumulated, next = promises[i], i] {
-            return function(accumulated.value(), next.value(), i);
+        accumulated = accumulated.then(owner, [owner, function, next = promises[i], i](const Result& soFar) {
+            return next.then(owner, [function, soFar, i](const T& value) { return function(soFar, value, i); });
         });
     }
-    return accumulated;
+    // A failure anywhere in the list rejects at once, without waiting for its turn.
+    const Deferred<Result> result;
+    for (const auto& promise : promises)
+        promise.otherwise(Owner::forever(), [result](const Err& reason) { result.reject(reason); });
+    result.resolve(accumulated);
+    return result.promise();
 }
 
 /// The same, starting from the first value.
