@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/controller/Controller.h"
+#include "game/view/utils/ViewContext.h"
 
 namespace fc::game {
 
@@ -8,6 +9,9 @@ namespace fc::game {
 class VController : public Controller {
 public:
     using Controller::Controller;
+
+protected:
+    Theme& theme() const { return ViewContext(cmain).theme(); }
 };
 
 } // namespace fc::game

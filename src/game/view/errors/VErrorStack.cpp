@@ -1,0 +1,82 @@
+#include "game/view/errors/VErrorStack.h"
+
+#include "game/controller/GXLang.h"
+#include "game/view/theme/Theme.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/tween/Tween.h"
+#include "platform/runtime/tween/TweenClock.h"
+#include "platform/scene/Juggler.h"
+#include "ui/text/Text.h"
+
+namespace fc::game {
+
+VErrorStack::VErrorStack(CMain& cmain) : VContainer(cmain)
+{
+    name = "errors";
+    setTouchable(false);
+}
+
+std::string VErrorStack::textOf(const Err& error) const
+{
+    for (const char* prefix : {"error.", "lib.error.", ""})
+        if (lang().has(prefix + error.message))
+            return lang().t(prefix + error.message, error.params());
+    return error.message + (error.params().truthy() ? " " + Json::stringify(error.params()) : "");
+}
+
+ui::Text& VErrorStack::takeLabel()
+{
+    if (length_ < labels_.size() || length_ == MAX) {
+        labels_.push_front(labels_.back());
+        labels_.pop_back();
+        juggler().tweens().killTweensOf(*labels_.front());
+    } else {
+        labels_.push_front(addChild(theme().createText()));
+        labels_.front()->setWidth(1000);
+    }
+    length_ = std::min(length_ + 1, MAX);
+    return *labels_.front();
+}
+
+void VErrorStack::show(const Err& error)
+{
+    ui::Text& label = takeLabel();
+    label.setText(textOf(error));
+    label.setScale(1);
+    label.setPivotX(half(label.width()));
+    label.format().color = 0xFF0000;
+    label.setAlpha(1);
+    label.setVisible(true);
+    label.setY(baseLine());
+    placeLabels();
+
+    TweenClock* clock = &juggler().tweens();
+    label.setScale(0.7);
+    Tween::to(0.8, prop::scale(label, 1), {.ease = Ease::elasticOut, .clock = clock});
+    Tween::to(0.5, prop::autoAlpha(label, 0),
+              {.delay = 3, .onComplete = {this, [this] { --length_; }}, .clock = clock});
+}
+
+void VErrorStack::placeLabels()
+{
+    for (int i = 0; i < static_cast<int>(length_); ++i) {
+        ui::Text& label = *labels_[i];
+        label.setX(half(w()));
+        Tween::to(0.4, prop::y(label, baseLine() - i * theme().textSettingsDefault.height),
+                  {.ease = Ease::cubicOut, .clock = &juggler().tweens()});
+    }
+}
+
+void VErrorStack::setW(double w)
+{
+    VContainer::setW(w);
+    placeLabels();
+}
+
+void VErrorStack::setH(double h)
+{
+    VContainer::setH(h);
+    placeLabels();
+}
+
+} // namespace fc::game
