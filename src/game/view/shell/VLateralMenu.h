@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/promise/Promise.h"
 #include "game/view/utils/VContainer.h"
-#include "ui/Action.h"
 #include "ui/listeners/TouchListener.h"
 
 namespace fc::ui {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/view/shell/VLateralMenu.h"
+#include "game/viewcontroller/VController.h"
+#include "ui/Action.h"
+
+namespace fc::game {
+
+/// Opens the home, menu and bank pages, and leads from every menu to the pages of the other view-controllers.
+class VCMenu : public VController {
+public:
+    using VController::VController;
+
+    /// The board of tiles.
+    void show();
+    void showHome();
+    Promise<> showBank();
+    /// Where each entry of a menu leads.
+    Promise<> open(VLateralMenu::Entry entry);
+
+    /// The pages of the other view-controllers.
+    ui::Action strategyFn, trainingFn, recruitFn, leagueFn, hcupFn, exhibitionFn, juniorFn, rankingFn, recordsFn,
+        guildFn, bankFn;
+    Callback<void(const std::shared_ptr<Team>&)> teamFn;
+
+private:
+    void showFirstTeamInHeader();
+};
+
+} // namespace fc::game
