@@ -8,6 +8,9 @@ namespace fc::minigames {
 class MiniGameGuilds : public MiniGameController {
 public:
     using MiniGameController::MiniGameController;
+
+    /// The chat is not polled during a match, nor without a guild.
+    virtual void setChatPolling(bool /*enabled*/) {}
 };
 
 } // namespace fc::minigames

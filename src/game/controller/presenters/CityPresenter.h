@@ -14,6 +14,10 @@ class CityPresenter {
 public:
     virtual ~CityPresenter() = default;
 
+    /// The city gives way to a match, and comes back centred on its stadium.
+    virtual void hideCity() {}
+    virtual void showCity() {}
+
     virtual void select(const std::shared_ptr<Building>& /*building*/) {}
     /// The quantity is 0 when the store is full.
     virtual void onProduce(const std::shared_ptr<Building>& /*building*/, Currency::Kind /*kind*/, double /*quantity*/)

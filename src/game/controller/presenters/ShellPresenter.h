@@ -36,6 +36,8 @@ public:
     /// The badge that counts what can be built.
     virtual void updateShopNotif() {}
     virtual void showBuild() {}
+    /// It is hidden for the time of a match.
+    virtual void setShellVisible(bool /*visible*/) {}
 
     /// Rejects with "cancelled" unless the player confirms.
     virtual Promise<> spendConfirm(Currency::Kind /*kind*/, double /*quantity*/, const SpendData& /*data*/)

@@ -5,14 +5,19 @@
 namespace fc::game {
 
 class Building;
+class Match;
 
-/// What the tutorial hears of the city. This one ignores it.
+/// What the tutorial hears of the city and of matches. This one ignores it.
 class TutorialPresenter {
 public:
     virtual ~TutorialPresenter() = default;
 
     virtual void onBuildingUpgradeStart(const std::shared_ptr<Building>& /*building*/) {}
     virtual void onBuildingUpgrade(const std::shared_ptr<Building>& /*building*/) {}
+    /// The result dialog has been closed.
+    virtual void onMatchEnd(const std::shared_ptr<Match>& /*match*/) {}
+    /// Adds a picture of the controls to the step on screen: thumbs for a touch screen, and keys otherwise.
+    virtual void showMatchControls(bool /*tactile*/) {}
 };
 
 } // namespace fc::game
