@@ -14,6 +14,7 @@ class CGuilds;
 class CityPresenter;
 class CMatchMaker;
 class CMember;
+class Controller;
 class CPayments;
 class CPush;
 class CServer;
@@ -104,9 +105,20 @@ protected:
 private:
     void createScreens();
     void showScreens();
+    /// The tutorial, the advice and the reminders.
+    void startGuidance();
+    /// Makes a view-controller that is disposed with the game.
+    template <class Screen>
+    std::shared_ptr<Screen> makeScreen()
+    {
+        const auto screen = std::make_shared<Screen>(*this);
+        screens_.push_back(screen);
+        return screen;
+    }
     std::shared_ptr<CTeam> createTeamController(const std::shared_ptr<Team>& team);
 
     const bool local_;
+    std::vector<std::shared_ptr<Controller>> screens_;
     /// The first team's controller for the time of loadConnected().
     std::shared_ptr<CTeam> loadingTeam_;
 };

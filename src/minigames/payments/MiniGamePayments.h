@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/promise/Promise.h"
 #include "minigames/MiniGameController.h"
 
 namespace fc::minigames {
@@ -12,6 +13,12 @@ public:
     /// Called once the configuration is known, and again whenever it changes.
     virtual void init() {}
     virtual void initAfterConnect() {}
+    /// Finds the store items of the member's packs.
+    virtual Promise<> loadPacks() { return resolved(); }
+    virtual Promise<> showPayments() { return resolved(); }
+
+    /// Gives whether the member could pay, and opens the shop if not. `type` and `option` say what for.
+    bool consumePremium(unsigned quantity, const std::string& type, const std::string& option = {});
 };
 
 } // namespace fc::minigames

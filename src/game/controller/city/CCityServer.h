@@ -22,6 +22,7 @@ public:
     Promise<> buyResources(Currency::Kind kind, double value);
 
 private:
+    Promise<> inTurn(const Promise<>& known, const std::function<Promise<>()>& send);
     Promise<> postAbout(const std::shared_ptr<Building>& building, const std::string& uri);
 };
 

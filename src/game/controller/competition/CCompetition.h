@@ -2,7 +2,6 @@
 
 #include "game/controller/team/CTeamController.h"
 
-#include <optional>
 #include <set>
 
 namespace fc::game {
@@ -31,6 +30,7 @@ protected:
     /// Replaces the plans with these fixtures' own.
     void schedule(const Matches& fixtures);
     bool isWaiting(const Match& match) const;
+    bool isBusy() const { return !underWay_.empty(); }
 
     virtual bool requiresUpdate() const = 0;
     /// Fetches the other teams' squads and tactics.
@@ -43,6 +43,7 @@ protected:
     virtual void onSimulated() {}
 
 private:
+    void plan(const MatchPtr& match);
     Promise<> refreshTeams();
     /// Joins the next batch of results.
     Promise<> saveMatch(const MatchPtr& match);
@@ -51,7 +52,7 @@ private:
     std::set<std::string> underWay_;
     /// Owns the planned simulations, so that all can be dropped at once.
     Lifetime plans_;
-    std::optional<Promise<>> refreshing_;
+    Promise<> refreshing_;
     Matches batch_;
     Deferred<> batchSaved_;
     Subscription sending_;

@@ -29,8 +29,11 @@ private:
     void initMatch(Match& match) override;
     void addPoints(const Match& match) override;
 
+    void linkTeams(const Tournament& cup);
     std::shared_ptr<Team> findTeam(const std::string& teamId) const;
 
+    /// By id. A reply need not repeat the teams, and the identity map holds no bots.
+    std::map<std::string, std::shared_ptr<Team>> entrants_;
     Promise<> catchingUp_;
 };
 

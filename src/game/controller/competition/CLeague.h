@@ -41,7 +41,7 @@ private:
     void onWon(const MatchPtr& match);
     Promise<> onNotWon(const MatchPtr& match);
 
-    std::optional<Promise<>> botWalk_;
+    Promise<> botWalk_;
     /// It stays after a failure, so that no reward is credited twice.
     std::optional<Promise<>> ending_;
 };

@@ -1,0 +1,203 @@
+#include "game/CMain.h"
+
+#include "foundation/log/Log.h"
+#include "game/controller/CAssets.h"
+#include "game/controller/CErrors.h"
+#include "game/controller/CMember.h"
+#include "game/controller/CServerLocal.h"
+#include "game/controller/CSounds.h"
+#include "game/controller/CUI.h"
+#include "game/controller/CUniqueReference.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/GXMember.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/competition/CHCup.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/play/CMatchMaker.h"
+#include "game/controller/play/MatchQuality.h"
+#include "game/controller/presenters/CityPresenter.h"
+#include "game/controller/presenters/MatchPresenter.h"
+#include "game/controller/presenters/Reminders.h"
+#include "game/controller/presenters/ShellPresenter.h"
+#include "game/controller/presenters/TutorialPresenter.h"
+#include "game/data/Data.h"
+#include "game/model/team/Team.h"
+#include "minigames/MiniGameDisplay.h"
+#include "minigames/Version.h"
+#include "minigames/boot/MiniGameBoot.h"
+#include "minigames/payments/MiniGamePayments.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "minigames/view/theme/MiniGameTheme.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/device/DeviceAPI.h"
+#include "multiplatform/gamecenter/GameCenterAPI.h"
+#include "platform/runtime/Window.h"
+#include "platform/scene/Host.h"
+#include "platform/scene/Stage.h"
+#include "ui/controls/Button.h"
+
+namespace fc::game {
+
+using namespace minigames;
+
+namespace {
+
+Log& logger = Log::named("game.CMain");
+
+} // namespace
+
+CMain::CMain(scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external, bool local)
+    : MiniGame(Version::version, stage, std::move(external)),
+      creferences(std::make_shared<CUniqueReference>()),
+      presenters{std::make_shared<ShellPresenter>(), std::make_shared<CityPresenter>(), std::make_shared<MatchPresenter>(),
+                 std::make_shared<TutorialPresenter>(), std::make_shared<Reminders>()},
+      local_(local)
+{
+    // A button comes back as soon as its action is over.
+    ui::Button::MIN_CLICK_DISABLED_TIME = 0;
+    MiniGameBoot::LOG_CONFIG = false;
+
+    options.loginServiceGameCenterEnabled = true;
+    options.networkRequired = !local;
+    options.languages = {"de", "en", "es", "fr", "fa"};
+}
+
+CMain::~CMain() = default;
+
+void CMain::configure()
+{
+    MiniGame::configure();
+    options.langFilters = gxlang->gameFilters();
+    display->enableMultitouch = true;
+    display->skipUnchangedFrames = true;
+    display->sizes.push_back({1920, 1080});
+
+    server = cserver = local_ ? std::make_shared<CServerLocal>(*this) : std::make_shared<CServer>(*this);
+    cmatchmaker = std::make_shared<CMatchMaker>(*this);
+    createScreens();
+}
+
+void CMain::createScreens()
+{
+}
+
+std::shared_ptr<Lang> CMain::createLang()
+{
+    return gxlang = std::make_shared<GXLang>();
+}
+
+std::shared_ptr<MiniGameMember> CMain::createMemberController()
+{
+    return cmember = std::make_shared<CMember>(*this);
+}
+
+std::shared_ptr<MiniGameAssets> CMain::createAssets()
+{
+    return cassets = std::make_shared<CAssets>(*this);
+}
+
+std::shared_ptr<MiniGameSound> CMain::createSounds()
+{
+    return csounds = std::make_shared<CSounds>(*this);
+}
+
+std::shared_ptr<MiniGameUI> CMain::createUI()
+{
+    return cui = std::make_shared<CUI>(*this);
+}
+
+std::shared_ptr<MiniGameErrors> CMain::createErrors()
+{
+    return std::make_shared<CErrors>(*this);
+}
+
+std::shared_ptr<MiniGameTheme> CMain::createTheme(const std::string& language)
+{
+    return MiniGame::createTheme(language);
+}
+
+GXMember& CMain::gxmember() const
+{
+    return static_cast<GXMember&>(*member->me);
+}
+
+scene::Juggler& CMain::juggler() const
+{
+    return display->instance->juggler();
+}
+
+void CMain::setConfig(Value merged)
+{
+    MiniGame::setConfig(std::move(merged));
+    Data::init(config);
+}
+
+Promise<> CMain::loadConnected()
+{
+    logger.info("loadConnected");
+    GXMember& me = gxmember();
+    if (!me.city || !me.team || !me.juniorTeam)
+        return rejectedWith(Err::INVALID_DATA);
+    me.linkClub();
+
+    loadingTeam_ = std::make_shared<CTeam>(*this, nullptr);
+    loadingTeam_->init(me.team);
+    // Waiting for the cup too keeps the team's next controller from playing the same fixtures again.
+    return all({loadingTeam_->cleague->simulatePastMatches(), loadingTeam_->chcup->caughtUp()}).then(this, [this] {
+        std::exchange(loadingTeam_, nullptr)->dispose();
+    });
+}
+
+void CMain::ready()
+{
+    logger.info("ready");
+    GXMember& me = gxmember();
+    payments->loadPacks();
+    const multiplatform::DeviceAPI& device = *external.device();
+    matchQualityLevel = chooseMatchQuality(stage.window().screen(), device.isNative() && device.type != "ios");
+
+    ccity = std::make_shared<CCity>(*this);
+    ccity->init(me.city);
+    ccity->cteam = createTeamController(me.team);
+    ccity->cteamJunior = createTeamController(me.juniorTeam);
+    showScreens();
+
+    ccity->cteam->cleague->checkLeagueEnd();
+    ccity->cteamJunior->cleague->checkLeagueEnd();
+    startGuidance();
+
+    polling->start(Data::pollingDefault);
+    external.gamecenter()->submitScore("ranking", me.team->score);
+}
+
+std::shared_ptr<CTeam> CMain::createTeamController(const std::shared_ptr<Team>& team)
+{
+    const auto cteam = std::make_shared<CTeam>(*this, ccity.get());
+    cteam->init(team);
+    return cteam;
+}
+
+void CMain::showScreens()
+{
+}
+
+void CMain::startGuidance()
+{
+}
+
+void CMain::dispose()
+{
+    MiniGame::dispose();
+    cmatchmaker->dispose();
+    for (const auto& screen : screens_)
+        screen->dispose();
+    if (loadingTeam_)
+        loadingTeam_->dispose();
+    if (ccity) {
+        ccity->cteam->dispose();
+        ccity->cteamJunior->dispose();
+        ccity->dispose();
+    }
+}
+
+} // namespace fc::game

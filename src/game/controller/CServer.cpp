@@ -1,0 +1,77 @@
+#include "game/controller/CServer.h"
+
+#include "foundation/utils/TimeUtils.h"
+#include "game/CMain.h"
+#include "game/controller/CMember.h"
+#include "game/controller/GXMember.h"
+#include "game/model/team/Team.h"
+#include "minigames/MiniGameErrors.h"
+
+namespace fc::game {
+
+namespace {
+
+void readIdentity(Team& team, const Value& json)
+{
+    team.name = json["name"].textOr(team.name);
+    team.country = json["country"].textOr(team.country);
+}
+
+} // namespace
+
+CServer::CServer(CMain& cmain) : MiniGameServer(cmain), cmain(cmain) {}
+
+Promise<Value> CServer::post(const std::string& uri, Record params, Options options)
+{
+    const std::string method = params["method"].text().empty() ? "POST" : params["method"].text();
+    return httpRequest(method, uri, std::move(params), options);
+}
+
+Promise<Value> CServer::httpRequest(const std::string& method, const std::string& uri, Record params, Options options)
+{
+    const minigames::RequestOptions chosen = options.value_or(defaultOptions);
+    const Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen);
+    if (!chosen.silent)
+        reply.otherwise(this, [this](const Err& error) { game.errors->handleError(error, {}, true); });
+    return reply;
+}
+
+Value CServer::httpHandleResponse(const std::string& uri, Value json)
+{
+    json = MiniGameServer::httpHandleResponse(uri, std::move(json));
+    handleRelativeTimestamp(json, TimeUtils::now2());
+    if (describesMember(uri, json))
+        cmain.cmember->fromJSON(json);
+    return json;
+}
+
+void CServer::handleRelativeTimestamp(Value& json, double now)
+{
+    if (json.isList())
+        for (Value& item : json.editList())
+            handleRelativeTimestamp(item, now);
+
+    // The member's packs count their own time down.
+    const bool isMember = json["memberId"].truthy();
+    for (const auto& [key, value] : json.record()) {
+        if (value.isNumber() && key.size() > STR_TIME.size() && key.ends_with(STR_TIME))
+            json.slot(key) = value.toNumber() + now;
+        else if ((value.isList() || value.isRecord()) && !(isMember && key == "packs"))
+            handleRelativeTimestamp(json.slot(key), now);
+    }
+}
+
+Promise<> CServer::editMember(const std::string& pseudo, const std::string& country)
+{
+    return post("/member", {{"pseudo", pseudo}, {"country", country}}).then(this, [this](const Value& reply) {
+        GXMember& me = cmain.gxmember();
+        me.pseudo = reply["pseudo"].textOr(me.pseudo);
+        me.country = reply["country"].textOr(me.country);
+        me.premiumChangePseudo = toUint32(reply["premiumChangePseudo"].numberOr(me.premiumChangePseudo));
+        me.city->name = reply["city"]["name"].textOr(me.city->name);
+        readIdentity(*me.team, reply["team"]);
+        readIdentity(*me.juniorTeam, reply["juniorTeam"]);
+    });
+}
+
+} // namespace fc::game

@@ -1,0 +1,40 @@
+#include "game/controller/CSounds.h"
+
+#include <map>
+
+namespace fc::game {
+
+namespace {
+
+/// The variations of a sound, "money_1" and so on, share their volume.
+double volumeOf(std::string_view name)
+{
+    static const std::map<std::string_view, double> volumes{
+        {"money", 0.5}, {"achievement", 0.5}, {"neighborhood", 0.4}, {"match_start", 0.5}, {"match_end", 0.5},
+        {"match_kick", 0.4}, {"match_success", 0.7}, {"match_fail", 0.5}, {"match_crowd", 0.3},
+    };
+    const auto volume = volumes.find(name.substr(0, name.rfind('_')));
+    return volume == volumes.end() ? 1 : volume->second;
+}
+
+} // namespace
+
+void CSounds::playMatchSound(SoundEvent event)
+{
+    const std::string name = "match_" + std::string(nameOf(event)) + "_1";
+    if (!fx.isPlaying(name))
+        play(name);
+}
+
+void CSounds::play(const std::string& name)
+{
+    fx.play(name, 0, 0, volumeOf(name));
+}
+
+void CSounds::loop(sound::SoundGroup& group, const std::string& name)
+{
+    if (!group.isPlaying(name))
+        group.loop(name, 0, volumeOf(name));
+}
+
+} // namespace fc::game

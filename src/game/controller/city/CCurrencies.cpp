@@ -1,0 +1,112 @@
+#include "game/controller/city/CCurrencies.h"
+
+#include "foundation/utils/TimeUtils.h"
+#include "game/CMain.h"
+#include "game/controller/GXMember.h"
+#include "game/controller/city/CCityServer.h"
+#include "game/controller/presenters/CityPresenter.h"
+#include "game/data/Data.h"
+#include "minigames/payments/MiniGamePayments.h"
+
+#include <cmath>
+
+namespace fc::game {
+
+void CCurrencies::init()
+{
+    cmain.gxmember().signalChanged.add(this, [this] { cmain.presenters.shell->updateCurrencies(); });
+}
+
+void CCurrencies::enterFrame()
+{
+    const double now = TimeUtils::now2();
+    bool madeMoney = false;
+    for (const auto& building : productionBuildings) {
+        const double made = building->collectProduction(now);
+        const auto kind = building->productionCurrency();
+        if (made <= 0 || !kind)
+            continue;
+        // What does not fit is lost.
+        const double kept = std::min(made, std::ceil(city().room(*kind)));
+        add(*kind, kept);
+        cmain.presenters.city->onProduce(building, *kind, kept);
+        madeMoney |= *kind == Currency::MONEY && kept > 0;
+    }
+    if (madeMoney || !city().isMoneyMaxKnown())
+        city().signalMoney.dispatch();
+}
+
+Promise<> CCurrencies::usePremium(double value, bool confirm, const SpendData& data)
+{
+    if (!city().member)
+        return error("cities.noMember");
+    const Promise<> confirmed = confirm && value > 0 ? spendConfirm(Currency::PREMIUM, value, data) : resolved();
+    const char* purpose = data.building ? "building" : data.currency ? "currency" : "";
+    return confirmed.then(this, [this, value, purpose] {
+        // It opens the shop when the premium is short.
+        if (!cmain.payments->consumePremium(toUint32(value), purpose))
+            throw Err("cities.lackPremium");
+    });
+}
+
+Promise<> CCurrencies::useMoney(double value, bool confirm, const SpendData& data)
+{
+    // A purchase has a confirmation of its own.
+    const bool asks = confirm && value > 0 && city().money() >= value;
+    return (asks ? spendConfirm(Currency::MONEY, value, data) : withCurrency(Currency::MONEY, value)).then(this, [this, value] {
+        city().add(Currency::MONEY, -value);
+        city().signalMoney.dispatch();
+    });
+}
+
+Promise<> CCurrencies::spend(Currency::Kind kind, double value)
+{
+    return withCurrency(kind, value).then(this, [this, kind, value] { add(kind, -value); });
+}
+
+Promise<> CCurrencies::withCurrency(Currency::Kind kind, double value)
+{
+    const double missing = value - city().balance(kind);
+    return missing > 0 ? buy(kind, std::ceil(missing)) : resolved();
+}
+
+Promise<> CCurrencies::buy(Currency::Kind kind, double missing)
+{
+    const auto purchase = Data::current().moneySelling.purchase(kind, missing);
+    return usePremium(purchase.price, true, {.currency = kind, .quantity = purchase.amount}).then(this, [this, kind, purchase] {
+        addReward(Reward::of(kind, purchase.amount), true);
+        ccity.cserver->buyResources(kind, purchase.amount);
+    });
+}
+
+Promise<> CCurrencies::spendConfirm(Currency::Kind kind, double quantity, const SpendData& data)
+{
+    return cmain.presenters.shell->spendConfirm(kind, quantity, data);
+}
+
+void CCurrencies::addReward(const std::optional<Reward>& reward, bool allowOverflow)
+{
+    if (!reward)
+        return;
+    for (const Currency::Kind kind : Currency::kinds) {
+        if (kind == Currency::MONEY)
+            addMoney(reward->money, allowOverflow);
+        else
+            add(kind, (*reward)[kind]);
+    }
+    cmain.presenters.shell->flyReward(*reward);
+}
+
+void CCurrencies::addMoney(double value, bool allowOverflow)
+{
+    city().add(Currency::MONEY, allowOverflow ? value : std::max(0.0, std::min(value, city().room(Currency::MONEY))));
+    city().signalMoney.dispatch();
+}
+
+void CCurrencies::add(Currency::Kind kind, double value)
+{
+    city().add(kind, value);
+    cmain.presenters.shell->updateCurrencies();
+}
+
+} // namespace fc::game

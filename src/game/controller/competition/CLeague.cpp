@@ -1,0 +1,215 @@
+#include "game/controller/competition/CLeague.h"
+
+#include "game/CMain.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/competition/CLeagueServer.h"
+#include "game/controller/presenters/MatchPresenter.h"
+#include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CTeamServer.h"
+#include "game/data/Data.h"
+#include "game/model/league/League.h"
+#include "game/model/match/Match.h"
+#include "game/model/team/Team.h"
+
+#include <algorithm>
+
+namespace fc::game {
+
+namespace {
+
+constexpr const char* adPlacement = "junior";
+
+/// Bots have negative ids.
+int idNumber(const std::string& teamId)
+{
+    return toInt32(parseInt(teamId));
+}
+
+} // namespace
+
+void CLeague::init()
+{
+    if (!team().league)
+        return;
+    linkTeams();
+    team().league->sortTeams();
+    team().league->initMatches();
+    sortFixtures();
+    scheduleNextMatches();
+    simulateBotMatches();
+    if (!team().league->junior)
+        team().setNotification("league");
+}
+
+void CLeague::linkTeams()
+{
+    const auto league = team().league;
+    if (const auto ownRow = league->getLeagueTeam(team().teamId))
+        ownRow->team = cteam.team;
+    for (const auto& row : league->teams) {
+        if (!row->team)
+            continue;
+        row->team->init();
+        // A bot is known to this league alone, and the two would keep each other alive.
+        if (idNumber(row->id()) >= 0)
+            row->team->league = league;
+    }
+}
+
+void CLeague::sortFixtures()
+{
+    std::ranges::stable_sort(team().league->matchs, {}, [this](const MatchPtr& match) {
+        return std::tuple(match->step, match->timed() ? *match->startTime : 0, !match->involves(&team()), idNumber(match->domTeamId));
+    });
+}
+
+Promise<std::shared_ptr<League>> CLeague::get()
+{
+    if (team().league)
+        return resolvedWith(team().league);
+    return cteam.cserver->league->get().then(this, [this](const std::shared_ptr<League>& league) {
+        if (!team().league) {
+            team().league = league;
+            init();
+        }
+        return team().league;
+    });
+}
+
+Promise<> CLeague::simulatePastMatches()
+{
+    return team().league ? catchUp(team().league->matchs) : resolved();
+}
+
+void CLeague::scheduleNextMatches()
+{
+    schedule(team().league ? team().league->matchs : Matches());
+}
+
+Promise<> CLeague::simulateBotMatches()
+{
+    if (!team().league || !cteam.ccity)
+        return resolved();
+    // Those under way are left alone, so that a match won meanwhile still gets its matchday played.
+    std::vector<Promise<>> walks;
+    for (const auto& match : team().league->matchs) {
+        if (match->completed())
+            continue;
+        if (match->involves(&team()) || idNumber(match->domTeamId) > 0 || idNumber(match->extTeamId) > 0)
+            break;
+        if (!match->timed() && isWaiting(*match))
+            walks.push_back(simulate(match));
+    }
+    if (!walks.empty()) {
+        walks.push_back(botWalk_.silent());
+        botWalk_ = all(walks);
+    }
+    return botWalk_.completed() ? resolved() : botWalk_;
+}
+
+Promise<CLeague::MatchPtr> CLeague::play(MatchPtr match)
+{
+    preloadAd(adPlacement);
+    initMatch(*match);
+    match->side(match->domTeamId == team().teamId).input.emplace();
+    return startAttempt(match)
+        .then(this, [this, match] { return cmain.presenters.match->play(match, false); })
+        .then(this,
+              [this, match] {
+                  team().lostLastLeagueMatch = !match->won();
+                  if (!match->won())
+                      return onNotWon(match);
+                  onWon(match);
+                  return resolved();
+              })
+        .after(this, [match] { return match; });
+}
+
+Promise<> CLeague::startAttempt(const MatchPtr& match)
+{
+    const bool force = team().juniorMatchCount() <= 0 && team().juniorNextMatchDelay() > 0;
+    const Promise<> paid = force ? currencies().usePremium(Data::current().timeSelling.match(team().juniorNextMatchDelay())) : resolved();
+    return paid.then(this, [this, match, force] { return cteam.cserver->league->startMatch(*match, force); });
+}
+
+void CLeague::onWon(const MatchPtr& match)
+{
+    addPoints(*match);
+    updateView();
+    saveMatches({match}).then(this, [this, match] {
+        cmain.presenters.match->showResult(match, cteam.cserver->league->reward);
+        updateView();
+        checkLeagueEnd();
+    });
+}
+
+Promise<> CLeague::onNotWon(const MatchPtr& match)
+{
+    return cteam.cserver->league->lostMatch(*match)
+        .then(this, [this, match] { cmain.presenters.match->showResult(match, cteam.cserver->league->reward); })
+        .always(this, [this, match] {
+            match->uncomplete();
+            updateView();
+        });
+}
+
+Promise<> CLeague::checkLeagueEnd()
+{
+    if (ending_)
+        return *ending_;
+    const auto league = team().league;
+    // While results are on their way, the table is not final and the server would refuse.
+    if (!league || !cteam.ccity || league->getNextMatch() || isBusy())
+        return resolved();
+
+    cteam.vcteam->showLeagueReward(league);
+    currencies().addReward(league->getReward(league->getRank(&team())));
+    ending_ = cteam.cserver->league->end().then(this, [this, league](const std::shared_ptr<League>& next) {
+        league->releaseTeams();
+        team().league = next;
+        ending_.reset();
+        init();
+        cteam.vcteam->onLeagueUpdate();
+    });
+    return *ending_;
+}
+
+void CLeague::updateView()
+{
+    cteam.vcteam->onLeagueUpdate();
+    if (team().league && !team().league->junior)
+        team().setNotification("league");
+}
+
+bool CLeague::requiresUpdate() const
+{
+    return team().league->requiresUpdate();
+}
+
+Promise<> CLeague::fetchTeams()
+{
+    // The server keeps both squads for the replay, so it must know them as they play.
+    cteam.sendPendingBatches();
+    return cteam.cserver->league->get().then(this, [this](const std::shared_ptr<League>& fetched) {
+        team().league->cacheDate = fetched->cacheDate;
+        linkTeams();
+    });
+}
+
+void CLeague::initMatch(Match& match)
+{
+    team().league->initMatch(match);
+}
+
+void CLeague::addPoints(const Match& match)
+{
+    team().league->addPoints(match);
+    team().league->sortTeams();
+}
+
+Promise<> CLeague::saveMatches(const Matches& matches)
+{
+    return cteam.cserver->league->saveMatches(matches);
+}
+
+} // namespace fc::game

@@ -1,0 +1,158 @@
+#include "game/controller/competition/CLeagueServer.h"
+
+#include "foundation/meta/JsonTable.h"
+#include "foundation/utils/TimeUtils.h"
+#include "game/CMain.h"
+#include "game/controller/CServer.h"
+#include "game/controller/CUniqueReference.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/GXMember.h"
+#include "game/controller/competition/CHCup.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/presenters/Reminders.h"
+#include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CTeamServer.h"
+#include "game/model/league/League.h"
+#include "game/model/league/Tournament.h"
+#include "game/model/match/Match.h"
+#include "game/model/team/Team.h"
+#include "minigames/MiniGameUI.h"
+#include "platform/runtime/Loop.h"
+
+namespace fc::game {
+
+namespace {
+
+std::shared_ptr<League> newLeague(CUniqueReference& ids, const Value& json)
+{
+    const auto league = std::make_shared<League>();
+    ids.fromJSON(*league, json);
+    return league;
+}
+
+} // namespace
+
+Promise<std::shared_ptr<League>> CLeagueServer::get()
+{
+    return cteam.cserver->post("GET/league", {}, CServer::heavyOptions).then(this, [this](const Value& reply) { return newLeague(*cmain.creferences, reply); });
+}
+
+Promise<std::shared_ptr<League>> CLeagueServer::end()
+{
+    return cteam.cserver->post("/league/end", {}, CServer::heavyOptions).then(this, [this](const Value& reply) {
+        const Value& limits = reply["team"];
+        team().caracMax = limits["caracMax"].numberOr(team().caracMax);
+        team().juniorMatchMax = limits["juniorMatchMax"].numberOr(team().juniorMatchMax);
+        readAttempts(limits);
+        if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"])) {
+            team().hcup = cup;
+            cteam.chcup->init();
+        }
+        return newLeague(*cmain.creferences, reply["league"]);
+    });
+}
+
+Promise<> CLeagueServer::startMatch(const Match& match, bool force)
+{
+    return cteam.cserver->post("/league/matchs/start", {{"matchId", match.matchId}, {"force", force}}).then(this, [this](const Value& reply) {
+        readAttempts(reply);
+        if (reply["premium"].isNumber()) {
+            cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
+            cmain.gxmember().signalChanged.dispatch();
+        }
+        cmain.presenters.reminders->updateJuniorMatch();
+    });
+}
+
+Promise<> CLeagueServer::lostMatch(const Match& match)
+{
+    return cteam.cserver->post("/league/matchs/loss", {{"matchId", match.matchId}}).then(this, [this](const Value& reply) {
+        readAttempts(reply);
+        if (reply["juniorNextMatchTime"].isNumber())
+            team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
+        handleJuniorUpgrade(reply);
+    });
+}
+
+Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& matches)
+{
+    return cteam.cserver->post("/league/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions).then(this, [this](const Value& reply) {
+        if (reply.has("league")) {
+            readLeague(reply["league"]);
+            readAttempts(reply);
+            cteam.cleague->init();
+            cmain.presenters.reminders->updateJuniorMatch();
+        }
+        handleJuniorUpgrade(reply);
+    });
+}
+
+Promise<std::shared_ptr<Match>> CLeagueServer::getMatch(const std::string& matchId)
+{
+    return cteam.cserver->post("GET/matchs", {{"matchId", matchId}}).then(this, [this](const Value& reply) {
+        // Past the identity map, or the teams of today would become those of then.
+        const auto copyOf = [this](const Value& json) {
+            const auto copy = std::make_shared<Team>();
+            JSONUtils::fromJSON(*copy, json);
+            copy->init();
+            if (copy->teamId == team().teamId)
+                copy->city = team().city;
+            return copy;
+        };
+        const auto match = std::make_shared<Match>();
+        JSONUtils::fromJSON(*match, reply);
+        match->init(copyOf(reply["domCache"]), copyOf(reply["extCache"]));
+        return match;
+    });
+}
+
+void CLeagueServer::readAttempts(const Value& json)
+{
+    if (!json["juniorMatchCount"].isNothing())
+        team().setJuniorMatchCount(json["juniorMatchCount"].toNumber());
+    if (json.has("juniorNextMatchTime"))
+        team().juniorNextMatchTime = json["juniorNextMatchTime"].numberOr(0);
+}
+
+void CLeagueServer::readLeague(const Value& json)
+{
+    League& league = *team().league;
+    // The reply need not repeat the teams, and the views hold these ones.
+    const auto formerRows = league.teams;
+    cmain.creferences->fromJSON(league, json);
+    for (const auto& former : formerRows)
+        if (const auto row = league.getLeagueTeam(former->id()); row && former->team)
+            row->team = former->team;
+}
+
+void CLeagueServer::handleJuniorUpgrade(const Value& reply)
+{
+    upgradePlayers(reply["players"]);
+    if (reply["juniorMax"].truthy())
+        game.ui->showAlert(lang().t("error.junior.maxInfo"));
+    if (reply["interstitial"].truthy())
+        showAd("junior");
+    reward.reset();
+    if (reply["trainingPoints"].truthy())
+        reward = Reward::of(Currency::TRAINING, reply["trainingPoints"].toNumber());
+}
+
+void CLeagueServer::upgradePlayers(const Value& players)
+{
+    const JsonTable<Player>& fields = Player::jsonTable();
+    std::vector<PlayerUpgrade> upgrades;
+    for (const Value& gains : players.list()) {
+        const auto player = team().getPlayer(gains["playerId"].textOr());
+        if (!player)
+            continue;
+        for (const auto& [key, gain] : gains.record())
+            if (const Value current = fields.get(*player, key); current.isNumber())
+                fields.read(*player, Record{{key, current.toNumber() + gain.numberOr(0)}});
+        upgrades.push_back({player, gains["attack"].toInt(), gains["defense"].toInt()});
+    }
+    // They follow the result dialog.
+    if (!upgrades.empty())
+        Loop::current().nextTick(this, [this, upgrades] { cteam.vcteam->onPlayerUpgrade(upgrades); });
+}
+
+} // namespace fc::game

@@ -1,0 +1,141 @@
+#include "game/controller/play/CMatchMaker.h"
+
+#include "foundation/log/Log.h"
+#include "game/CMain.h"
+#include "game/controller/CUniqueReference.h"
+#include "game/controller/match/CMatchRunner.h"
+#include "game/model/match/Match.h"
+#include "game/model/team/Team.h"
+#include "platform/runtime/Loop.h"
+#include "platform/scene/Stage.h"
+
+namespace fc::game {
+
+namespace {
+
+Log& logger = Log::named("game.CMatchMaker");
+
+/// Seconds. After a stall the match slows down instead of jumping.
+constexpr double longestFrame = 0.05;
+/// Milliseconds of a frame that a run may take, and the steps between two looks at the clock.
+constexpr double frameBudget = 20;
+constexpr int stepsPerBlock = 500;
+constexpr double fullSpeed = 1000000;
+constexpr double seedRange = 2147483647;
+constexpr double forfeitScore = 3;
+
+bool canPlay(const std::shared_ptr<Team>& team)
+{
+    return team && team->isComplete();
+}
+
+} // namespace
+
+struct CMatchMaker::Run {
+    Ptr match;
+    bool bruteforce = false;
+    double startedAt = Loop::current().runTime();
+    /// Simulated seconds that are due.
+    double owed = 0;
+    Deferred<Ptr> result;
+    Subscription frames;
+};
+
+CMatchMaker::CMatchMaker(CMain& cmain) : Controller(cmain) {}
+
+CMatchMaker::~CMatchMaker() = default;
+
+CMatchMaker::Ptr CMatchMaker::createMatch(std::shared_ptr<Team> home, std::shared_ptr<Team> away) const
+{
+    const auto match = std::make_shared<Match>();
+    match->domTeamId = home->teamId;
+    match->extTeamId = away->teamId;
+    match->seed = Loop::current().random() * seedRange;
+    match->init(std::move(home), std::move(away));
+    return match;
+}
+
+void CMatchMaker::initMatch(Match& match) const
+{
+    if (!match.initialized())
+        match.init(match.dom(cmain.creferences.get()), match.ext(cmain.creferences.get()));
+}
+
+Promise<CMatchMaker::Ptr> CMatchMaker::play(const Ptr& match, double timeScale, bool bruteforce)
+{
+    logger.info("play", match->toString(), "x" + numberText(timeScale), bruteforce);
+    initMatch(*match);
+    match->speed = timeScale;
+    if (!match->tuto && !(canPlay(match->dom()) && canPlay(match->ext())))
+        return forfeit(match);
+
+    const auto run = std::make_shared<Run>(match, bruteforce);
+    run->frames = game.stage.signalEnterFrame.add(this, [this, run](double elapsed) { advance(*run, elapsed); });
+    return run->result.promise();
+}
+
+Promise<CMatchMaker::Ptr> CMatchMaker::forfeit(const Ptr& match)
+{
+    logger.info("forfeit");
+    match->scoreDom = canPlay(match->dom()) ? forfeitScore : 0;
+    match->scoreExt = canPlay(match->ext()) ? forfeitScore : 0;
+    return delay(0).thenReturn(match);
+}
+
+void CMatchMaker::advance(Run& run, double elapsed)
+{
+    Match& match = *run.match;
+    if (match.paused)
+        return;
+    run.owed += std::min(elapsed, longestFrame) * match.speed;
+
+    const Loop& loop = Loop::current();
+    const double deadline = run.bruteforce ? infinity : loop.runTime() + frameBudget;
+    CMatchRunner& runner = getRunner(run.match);
+    for (int steps = 1; !match.over() && run.owed > CMatchRunner::stepDuration; ++steps) {
+        runner.step();
+        run.owed -= CMatchRunner::stepDuration;
+        if (steps % stepsPerBlock == 0 && loop.runTime() >= deadline)
+            break;
+    }
+    if (!match.over())
+        return;
+
+    logger.info("end", match.toString(), numberText(roundHalfUp(loop.runTime() - run.startedAt)) + "ms");
+    runners_.erase(run.match);
+    run.frames.cancel();
+    match.complete();
+    run.result.resolve(run.match);
+}
+
+Promise<CMatchMaker::Ptr> CMatchMaker::simulate(const Ptr& match)
+{
+    match->paused = false;
+    const Promise<Ptr> job = queue_.after(this, [this, match] { return play(match, fullSpeed); });
+    queue_ = job;
+    return job;
+}
+
+Promise<CMatchMaker::Ptr> CMatchMaker::bruteforce(const Ptr& match)
+{
+    return play(match, fullSpeed, true);
+}
+
+void CMatchMaker::runTo(const Ptr& match, double time)
+{
+    if (time < match->time) {
+        runners_.erase(match);
+        match->init(match->dom(), match->ext());
+    }
+    getRunner(match).runTo(time);
+}
+
+CMatchRunner& CMatchMaker::getRunner(const Ptr& match)
+{
+    auto& runner = runners_[match];
+    if (!runner)
+        runner = std::make_unique<CMatchRunner>(*match);
+    return *runner;
+}
+
+} // namespace fc::game

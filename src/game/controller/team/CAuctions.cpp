@@ -1,0 +1,160 @@
+#include "game/controller/team/CAuctions.h"
+
+#include "foundation/log/Log.h"
+#include "foundation/utils/TimeUtils.h"
+#include "game/CMain.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/presenters/Reminders.h"
+#include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CAuctionsServer.h"
+#include "game/controller/team/CTeamServer.h"
+#include "game/data/Data.h"
+#include "game/model/team/Team.h"
+#include "minigames/MiniGameUI.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "platform/scene/Juggler.h"
+
+#include <algorithm>
+
+namespace fc::game {
+
+namespace {
+
+Log& logger = Log::named("game.CAuctions");
+
+constexpr const char* filterName = "auction";
+/// A bid leaves the others at least this long to answer.
+constexpr double answerTime = 5 * TimeUtils::MINUTE;
+
+bool pollingFilter(const Value& message)
+{
+    return message["type"].text().starts_with("auction.");
+}
+
+} // namespace
+
+void CAuctions::init()
+{
+    if (!team().junior)
+        messages_ = game.polling->enrol(filterName, pollingFilter).add(this, [this](const Value& message) { pollingHandler(message); });
+}
+
+void CAuctions::dispose()
+{
+    if (messages_.active())
+        game.polling->unregister(filterName);
+    stop();
+    CTeamController::dispose();
+}
+
+Promise<CAuctions::List> CAuctions::get()
+{
+    return cteam.cserver->auctions->get(filter).then(this, [this](const List& list) {
+        adopt(list);
+        if (polling_)
+            showCache();
+        return *cache;
+    });
+}
+
+void CAuctions::adopt(List list)
+{
+    for (const auto& auction : list)
+        if (auction->team != cteam.team)
+            auction->valueMax.reset();
+    sort(list);
+    cache = std::move(list);
+    cmain.presenters.reminders->updateAuction(*cache);
+}
+
+void CAuctions::showCache()
+{
+    if (!cache)
+        return;
+    sort(*cache);
+    callback(*cache);
+}
+
+void CAuctions::sort(List& list)
+{
+    std::ranges::stable_sort(list, {}, [](const auto& auction) { return std::pair(!auction->followed, auction->endTime); });
+}
+
+void CAuctions::poll()
+{
+    polling_ = true;
+    nextPoll_.cancel();
+    get().after(this, [this] {
+        if (polling_)
+            nextPoll_ = juggler().delayCall(this, Data::pollingAuctions, [this] { poll(); });
+    });
+}
+
+void CAuctions::stop()
+{
+    polling_ = false;
+    nextPoll_.cancel();
+}
+
+Promise<> CAuctions::sell(std::shared_ptr<Player> player)
+{
+    logger.info("sell", player->toString());
+    const DataTeam& rules = Data::current().team;
+    const auto listed = std::ranges::find(team().players, player);
+    if (listed == team().players.end())
+        return error("players.invalidPlayer");
+    if (listed - team().players.begin() < rules.nbPlayers)
+        return error("players.notSubstitute");
+
+    return currencies().useRecruiterPoints(rules.auctionPrice).then(this, [this, player] {
+        cteam.sendPendingBatches();
+        team().removePlayer(*player);
+        cteam.cserver->auctions->create(*player);
+    });
+}
+
+Promise<> CAuctions::bid(std::shared_ptr<Auction> auction, double value)
+{
+    if (auction->finished())
+        return error("auctions.finished");
+    if (!(value > auction->value))
+        return error("auctions.insufficientOffer");
+    const double raise = std::max(0.0, value - auction->valueMax.value_or(0));
+    return currencies().useRecruiterPoints(raise).then(this, [this, auction, value] { placeBid(auction, value); });
+}
+
+void CAuctions::placeBid(const std::shared_ptr<Auction>& auction, double value)
+{
+    auction->team = cteam.team;
+    auction->value = value;
+    auction->valueMax = std::max(value, auction->valueMax.value_or(0));
+    auction->followed = true;
+    auction->endTime = std::max(auction->endTime, TimeUtils::now2() + answerTime);
+    resolved().then(this, [this] { showCache(); });
+
+    cteam.cserver->auctions->bid(auction, value, filter).then(this, [this](const std::optional<List>& list) {
+        if (list)
+            adopt(*list);
+        showCache();
+    });
+}
+
+void CAuctions::pollingHandler(const Value& message)
+{
+    const auto announce = [&](const char* titleKey) {
+        const Value& player = message["data"];
+        game.ui->showAlert(player["post"].textOr() + " " + player["name"].textOr(), lang().t(titleKey));
+    };
+    if (message["type"].text() == "auction.won") {
+        announce("auctions.event.won");
+        cteam.cserver->get(team().teamId).then(this, [this] { cteam.vcteam->onTeamUpdate(); });
+    } else if (message["type"].text() == "auction.overbid") {
+        announce("auctions.event.overbid");
+        team().setNotification("auctions");
+        if (polling_)
+            poll();
+    }
+}
+
+} // namespace fc::game

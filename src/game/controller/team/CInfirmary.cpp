@@ -1,0 +1,85 @@
+#include "game/controller/team/CInfirmary.h"
+
+#include "foundation/meta/JsonTable.h"
+#include "foundation/utils/TimeUtils.h"
+#include "game/CMain.h"
+#include "game/controller/CUniqueReference.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CTeamServer.h"
+#include "game/model/team/Team.h"
+#include "minigames/MiniGameUI.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "platform/scene/Juggler.h"
+
+namespace fc::game {
+
+namespace {
+
+constexpr const char* injuryMessage = "player.injury";
+
+} // namespace
+
+void CInfirmary::init()
+{
+    if (!team().junior)
+        injuries_ = game.polling->registerByType(injuryMessage).add(this, [this](const Value& message) { onReceiveInjury(message); });
+}
+
+void CInfirmary::dispose()
+{
+    if (injuries_.active())
+        game.polling->unregister(injuryMessage);
+    CTeamController::dispose();
+}
+
+Promise<> CInfirmary::heal(const std::shared_ptr<Player>& player)
+{
+    if (!player->injured())
+        return resolved();
+    return currencies().useHeals(player->requiredHeals()).then(this, [this, player] {
+        player->injuryTime.reset();
+        cteam.vcteam->onTeamUpdate();
+        healed_.push_back(player);
+        sending_ = juggler().delayCall(this, batchDelay, [this] { send(); });
+    });
+}
+
+void CInfirmary::send()
+{
+    if (!healed_.empty())
+        cteam.cserver->heal(std::exchange(healed_, {}));
+}
+
+void CInfirmary::onReceiveInjury(const Value& message)
+{
+    Value injured = message["data"]["player"];
+    if (!injured.isRecord())
+        return;
+    // Unlike a reply, a pushed message keeps its relative times.
+    injured.set("injuryTime", injured["injuryTime"].numberOr(0) + TimeUtils::now2());
+    const Value& swap = message["data"]["swap"];
+    if (!applyInjury(injured, swap))
+        cteam.ccity->cteamJunior->cinfirmary->applyInjury(injured, swap);
+}
+
+bool CInfirmary::applyInjury(const Value& injured, const Value& swap)
+{
+    const auto player = team().getPlayer(injured["playerId"].textOr());
+    if (!player)
+        return false;
+    cmain.creferences->fromJSON(*player, injured);
+    if (swap.isRecord()) {
+        if (const auto substitute = team().getPlayer(swap["playerId"].textOr()))
+            cmain.creferences->fromJSON(*substitute, swap);
+        else
+            team().addPlayer(cmain.creferences->read<std::shared_ptr<Player>>(swap));
+    }
+    team().sortPlayers();
+    cteam.vcteam->onTeamUpdate();
+    game.ui->showAlert(lang().t("players.injured", Record{{"player", player->name}}));
+    return true;
+}
+
+} // namespace fc::game

@@ -1,0 +1,160 @@
+#include "game/controller/team/CTeam.h"
+
+#include "foundation/meta/JsonTable.h"
+#include "foundation/utils/ArrayUtils.h"
+#include "game/CMain.h"
+#include "game/controller/CUniqueReference.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/competition/CHCup.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/competition/CMatches.h"
+#include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CAuctions.h"
+#include "game/controller/team/CInfirmary.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTraining.h"
+#include "game/data/DataBuildings.h"
+#include "game/model/team/Team.h"
+
+#include <algorithm>
+
+namespace fc::game {
+
+CTeam::CTeam(CMain& cmain, CCity* ccity)
+    : Controller(cmain), ccity(ccity), cauctions(std::make_unique<CAuctions>(*this)), chcup(std::make_unique<CHCup>(*this)),
+      cinfirmary(std::make_unique<CInfirmary>(*this)), cleague(std::make_unique<CLeague>(*this)),
+      cmatches(std::make_unique<CMatches>(*this)), cstrategy(std::make_unique<CStrategy>(*this)),
+      ctraining(std::make_unique<CTraining>(*this)), vcteam(std::make_shared<TeamPresenter>())
+{}
+
+CTeam::~CTeam() = default;
+
+void CTeam::init(std::shared_ptr<Team> playersTeam)
+{
+    team = std::move(playersTeam);
+    team->init();
+    cserver = team->junior ? std::make_unique<CJuniorTeamServer>(*this) : std::make_unique<CTeamServer>(*this);
+    if (ccity) {
+        cauctions->init();
+        cinfirmary->init();
+    }
+    chcup->init();
+    cleague->init();
+}
+
+void CTeam::dispose()
+{
+    const std::initializer_list<Controller*> parts{cauctions.get(), chcup.get(), cinfirmary.get(), cleague.get(), cmatches.get(), cstrategy.get(), ctraining.get(), cserver.get()};
+    for (Controller* part : parts)
+        part->dispose();
+    vcteam->dispose();
+    Controller::dispose();
+}
+
+Promise<> CTeam::swap(const PlayerPtr& first, const PlayerPtr& second)
+{
+    if (!first || !second || first == second)
+        return error("player.badId");
+    if (!first->isStarter() && !second->isStarter())
+        return rejectedWith("players.substitutes");
+    if (first->injured() || second->injured())
+        return error("player.injured");
+
+    // The server swaps no player whom it believes injured.
+    cinfirmary->send();
+    std::swap(first->position, second->position);
+    cserver->swap(*first, *second);
+    team->sortPlayers();
+    return resolved();
+}
+
+Promise<> CTeam::recruitJunior(PlayerPtr player)
+{
+    if (team->junior)
+        return error("juniorTeam");
+    if (!ccity || !ccity->cteamJunior || !ccity->cteamJunior->holds(player))
+        return error("players.invalidPlayer");
+    if (!ccity->cbuildings->getFirstBuildingPerType(DataBuildings::STRATEGY))
+        return error("error.proTeamRequired");
+    if (team->juniorRecruitDelay() > 0)
+        return error("junior.recruit.wait", {{"time", team->juniorRecruitDelay()}});
+
+    sendPendingBatches();
+    ccity->cteamJunior->team->removePlayer(*player);
+    player->position = team->players.empty() ? 0 : team->players.back()->position + 1;
+    team->addPlayer(player);
+    vcteam->onTeamUpdate();
+
+    cserver->recruitJunior(*player).then(this, [this, player](const Value& reply) {
+        team->juniorRecruitTime = reply["juniorRecruitTime"].numberOr(team->juniorRecruitTime);
+        player->playerId = reply["newPlayerId"].textOr();
+        vcteam->onTeamUpdate();
+        ccity->cteamJunior->addReplacement(reply);
+    });
+    player->playerId.clear();
+    return resolved();
+}
+
+Promise<> CTeam::sell(PlayerPtr player)
+{
+    if (!holds(player))
+        return error("players.invalidPlayer");
+    sendPendingBatches();
+    team->removePlayer(*player);
+    if (ccity)
+        ccity->ccurrencies->addReward(Reward::of(Currency::RECRUITER, player->sellPrice));
+    vcteam->onTeamUpdate();
+    cserver->sell(*player);
+    return resolved();
+}
+
+Promise<> CTeam::dismiss(PlayerPtr player)
+{
+    if (!holds(player))
+        return error("players.invalidPlayer");
+    sendPendingBatches();
+    const Promise<Value> reply = cserver->dismiss(*player);
+    if (!team->junior)
+        return reply;
+    team->removePlayer(*player);
+    reply.then(this, [this](const Value& json) { addReplacement(json); });
+    return resolved();
+}
+
+void CTeam::addReplacement(const Value& reply)
+{
+    if (const auto player = cmain.creferences->read<PlayerPtr>(reply["player"])) {
+        team->addPlayer(player);
+        vcteam->onTeamUpdate();
+    }
+}
+
+Promise<std::vector<ClubRecord>> CTeam::getRecords()
+{
+    return cserver->post("GET/records").then(this, [](const Value& reply) {
+        std::vector<ClubRecord> records;
+        for (const auto& [type, list] : reply.record())
+            for (const Value& json : list.list())
+                records.emplace_back(JSONUtils::read<ClubRecord>(json)).type = type;
+        std::ranges::stable_sort(records, std::greater(), &ClubRecord::recordTime);
+        return records;
+    });
+}
+
+void CTeam::sendPendingBatches()
+{
+    if (!ccity)
+        return;
+    for (const auto& cteam : {ccity->cteam, ccity->cteamJunior}) {
+        cteam->ctraining->send();
+        cteam->cinfirmary->send();
+    }
+}
+
+bool CTeam::holds(const PlayerPtr& player) const
+{
+    return ArrayUtils::contains(team->players, player);
+}
+
+} // namespace fc::game
