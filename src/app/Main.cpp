@@ -1,8 +1,7 @@
 #include "app/Main.h"
 
 #include "foundation/utils/LocalData.h"
-#include "minigames/MiniGame.h"
-#include "minigames/MiniGameDisplay.h"
+#include "game/CMain.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameLauncher.h"
 #include "platform/desktop/Desktop.h"
@@ -10,18 +9,6 @@
 #include "platform/runtime/Files.h"
 
 namespace fc::app {
-namespace {
-
-std::shared_ptr<minigames::MiniGame> makeGame(scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external)
-{
-    const auto game = minigames::MiniGame::make(minigames::Version::version, stage, std::move(external));
-    game->options.networkRequired = true;
-    game->display->sizes.push_back({1920, 1080});
-    return game;
-}
-
-} // namespace
-
 Main::Main(CommandLine options) : options_(std::move(options))
 {
     Files::setStorageFolder(profile_.folder);
@@ -36,6 +23,9 @@ void Main::run()
     if (!options_.server.empty())
         product.hostUrl = options_.server;
 
+    const auto makeGame = [this](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
+        return minigames::MiniGame::make<game::CMain>(stage, std::move(external), options_.local);
+    };
     minigames::MiniGameLauncher launcher(desktop.stage(), product, startUpValues(), makeGame);
     launcher.start();
     loop_.run();

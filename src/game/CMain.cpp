@@ -22,12 +22,14 @@
 #include "game/controller/presenters/TutorialPresenter.h"
 #include "game/data/Data.h"
 #include "game/model/team/Team.h"
+#include "game/view/errors/VErrorStack.h"
+#include "game/view/theme/Theme.h"
 #include "minigames/MiniGameDisplay.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/payments/MiniGamePayments.h"
 #include "minigames/server/MiniGamePolling.h"
-#include "minigames/view/theme/MiniGameTheme.h"
+#include "minigames/view/VMiniGameDisplayRoot.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/device/DeviceAPI.h"
 #include "multiplatform/gamecenter/GameCenterAPI.h"
@@ -49,8 +51,9 @@ Log& logger = Log::named("game.CMain");
 CMain::CMain(scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external, bool local)
     : MiniGame(Version::version, stage, std::move(external)),
       creferences(std::make_shared<CUniqueReference>()),
-      presenters{std::make_shared<ShellPresenter>(), std::make_shared<CityPresenter>(), std::make_shared<MatchPresenter>(),
-                 std::make_shared<TutorialPresenter>(), std::make_shared<Reminders>()},
+      presenters{std::make_shared<ShellPresenter>(), std::make_shared<CityPresenter>(),
+                 std::make_shared<MatchPresenter>(), std::make_shared<TutorialPresenter>(),
+                 std::make_shared<Reminders>()},
       local_(local)
 {
     // A button comes back as soon as its action is over.
@@ -77,9 +80,7 @@ void CMain::configure()
     createScreens();
 }
 
-void CMain::createScreens()
-{
-}
+void CMain::createScreens() {}
 
 std::shared_ptr<Lang> CMain::createLang()
 {
@@ -103,7 +104,12 @@ std::shared_ptr<MiniGameSound> CMain::createSounds()
 
 std::shared_ptr<MiniGameUI> CMain::createUI()
 {
-    return cui = std::make_shared<CUI>(*this);
+    const auto createErrorStack = [this] {
+        const auto stack = cui->root().layerModal->add<VErrorStack>(*this);
+        cui->fillDisplay(*stack);
+        return stack;
+    };
+    return cui = std::make_shared<CUI>(*this, createErrorStack);
 }
 
 std::shared_ptr<MiniGameErrors> CMain::createErrors()
@@ -113,7 +119,7 @@ std::shared_ptr<MiniGameErrors> CMain::createErrors()
 
 std::shared_ptr<MiniGameTheme> CMain::createTheme(const std::string& language)
 {
-    return MiniGame::createTheme(language);
+    return Theme::create(*this, language);
 }
 
 GXMember& CMain::gxmember() const
@@ -177,13 +183,9 @@ std::shared_ptr<CTeam> CMain::createTeamController(const std::shared_ptr<Team>& 
     return cteam;
 }
 
-void CMain::showScreens()
-{
-}
+void CMain::showScreens() {}
 
-void CMain::startGuidance()
-{
-}
+void CMain::startGuidance() {}
 
 void CMain::dispose()
 {

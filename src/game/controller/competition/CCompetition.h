@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/controller/team/CTeamController.h"
+#include "platform/runtime/Subscription.h"
 
 #include <set>
 
