@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/localization/Lang.h"
+#include "game/model/city/Currency.h"
 
 #include <array>
 
@@ -22,6 +23,13 @@ public:
     std::string date(double timestamp) const;
     /// "1.23K", in every language.
     std::string numberShort(double value) const override;
+    /// A production: "+1.20K/h".
+    std::string perHour(double amount) const { return "+" + numberShort(amount) + "/" + t("lib.time.h"); }
+    /// Premium in full, and the other currencies short.
+    std::string amount(Currency::Kind kind, double value) const
+    {
+        return kind == Currency::PREMIUM ? number(value) : numberShort(value);
+    }
 
     /// The game's filters for placeholders. "Time" takes a duration and "Money" an amount; "Player" takes a player's
     /// name and "Building" a building's type, each bare or in the model's record.

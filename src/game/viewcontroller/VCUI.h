@@ -37,6 +37,7 @@ public:
     /// Adds a counter to the header until the next page.
     void showCurrency(Currency::Kind kind);
 
+    void setShellVisible(bool visible) override;
     void updateShell() override;
     void updateCurrencies() override;
     void updateShopNotif() override;

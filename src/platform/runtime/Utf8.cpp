@@ -131,6 +131,23 @@ std::string toLower(std::string_view text)
     return result;
 }
 
+std::string sortKey(std::string_view text)
+{
+    constexpr std::u32string_view accented = U"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ", plain = U"aaaaaaceeeeiiiinoooooouuuuyy";
+    // Unicode has the letters that Persian adds to the Arabic alphabet at its end, not in their places.
+    constexpr std::u32string_view persian = U"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی";
+    std::string key;
+    for (const char32_t character : decode(toLower(text))) {
+        if (const auto at = accented.find(character); at != accented.npos)
+            append(key, plain[at]);
+        else if (const auto place = persian.find(character); place != persian.npos)
+            append(key, persian.front() + static_cast<char32_t>(place));
+        else
+            append(key, character);
+    }
+    return key;
+}
+
 bool isSpace(char32_t character)
 {
     constexpr std::u32string_view others = U" \u00A0\u1680\u2028\u2029\u202F\u205F\u3000\uFEFF";

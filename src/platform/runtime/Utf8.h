@@ -26,6 +26,8 @@ std::string substr(std::string_view text, std::size_t first, std::size_t count =
 
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
+/// Comparing these puts texts in alphabetical order, whatever their case and accents.
+std::string sortKey(std::string_view text);
 
 /// True for blanks, tabs, line breaks and the Unicode spaces, the no-break space included.
 bool isSpace(char32_t character);

@@ -35,6 +35,8 @@ public:
 
     void setup(const Setup& setup);
     void update() override;
+    /// Keeps the price of not waiting off the button, for a card whose button does not start the match.
+    void hidePrice();
     /// Its content is as high as `naturalHeight`, whatever it is given.
     void resize(double width, double height) override;
 
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<League> league_;
     Callback<Promise<>()> playFn_;
     VTeamName::ClickFn teamFn_;
+    bool priced_ = true;
 
     std::shared_ptr<ui::Image> field_;
     std::shared_ptr<ui::Image> versus_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/city/Currency.h"
 #include "game/view/theme/ScaleGrids.h"
 #include "minigames/view/theme/MiniGameTheme.h"
 #include "ui/Spacing.h"
@@ -22,6 +23,8 @@ public:
     static constexpr scene::Color colorLocked = 0xD56A00;
     static constexpr scene::Color colorJunior = 0xFECD06;
     static constexpr scene::Color colorMe = 0xFECD06;
+    /// A store that is full, or an allowance that is used up.
+    static constexpr scene::Color colorAlert = 0xFF0000;
     /// The colour words that end the textures' names: of a player's card for a post such as "DM", and of a row's
     /// background for an attribute such as "attack".
     static std::string postColor(std::string_view post);
@@ -36,6 +39,10 @@ public:
 
     /// A picture of an atlas, by its name.
     Texture texture(const std::string& name, const std::string& atlas = "ui") const;
+    Texture currencyIcon(Currency::Kind kind) const
+    {
+        return texture(std::string("icons/icon_") + Currency::name(kind));
+    }
     /// An image of the "ui" atlas: `createImage("inset_background", ScaleGrids::inset)`.
     std::shared_ptr<ui::Image> createImage(const std::string& name, std::optional<Rect> grid = {}) const;
 

@@ -1,0 +1,258 @@
+#include "game/viewcontroller/VCUI.h"
+
+#include "foundation/log/Log.h"
+#include "game/controller/CSounds.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/GXMember.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCity.h"
+#include "game/data/Data.h"
+#include "game/model/city/City.h"
+#include "game/view/common/VNotification.h"
+#include "game/view/common/VSpendConfirm.h"
+#include "game/view/common/VUsernameDialog.h"
+#include "game/view/help/VAdvise.h"
+#include "game/view/shell/VUI.h"
+#include "game/view/theme/Theme.h"
+#include "game/view/utils/VPage.h"
+#include "game/viewcontroller/VCMenu.h"
+#include "minigames/MiniGameTutorial.h"
+#include "minigames/view/VMiniGameDisplayRoot.h"
+#include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
+#include "minigames/view/misc/VMiniGameTutorial.h"
+#include "platform/scene/Juggler.h"
+#include "ui/DisplayUtils.h"
+#include "ui/containers/Callout.h"
+
+namespace fc::game {
+
+namespace {
+
+Log& logger = Log::named("game.viewcontroller.VCUI");
+
+/// From this stadium level on, the player gets no more advice.
+constexpr int experiencedLevel = 5;
+constexpr double mostFlyingIcons = 50;
+
+} // namespace
+
+void VCUI::show()
+{
+    if (!vui)
+        vui = cmain.cui->addView(std::make_shared<VUI>(cmain), 1);
+
+    const GXMember& member = cmain.gxmember();
+    vui->setup({.city = member.city,
+                .team = member.team,
+                .home = vui->views->views.empty(),
+                .addFn = {this, [this](Currency::Kind) { cmain.vcmenu->showBank(); }},
+                .openFn = {this, [this](VLateralMenu::Entry entry) { return cmain.vcmenu->open(entry); }},
+                .shopFn = {this, [this] { showBuild(); }},
+                .playFn = {this, [this] { cmain.vcmenu->show(); }},
+                .homeFn = {this, [this] { cmain.vcmenu->showHome(); }}});
+    vui->help->clickFn = {this, [this](const Advice& advice) { cmain.ccity->chelp->show(advice); }};
+    updateShopNotif();
+    onBankFull();
+
+    moneyChanges_ = member.city->signalMoney.add(this, [this] { onBankFull(); });
+    buildingChanges_ = cmain.ccity->cbuildings->signalBuildings.add(this, [this] { showHelp(); });
+}
+
+void VCUI::open(const std::shared_ptr<VPage>& page)
+{
+    logger.info("showPage", page->name);
+    if (const auto callout = bankFullCallout_.lock())
+        cmain.cui->removeCallout(callout);
+    ViewStack& pages = *vui->views;
+    if (pages.current != page)
+        pages.addView(page, true);
+    showCity(false);
+
+    const Callback<> pop{this, [this] { popPage(); }};
+    vui->setup({.home = false, .backFn = pages.views.size() < 2 ? vui->header->homeFn : pop});
+    if (!backKey_.active())
+        backKey_ = cmain.cui->back.add(this, [this] { vui->header->backFn(); });
+}
+
+void VCUI::popPage()
+{
+    ViewStack& pages = *vui->views;
+    pages.removeView(pages.current).then(this, [this] { vui->views->update(); });
+    if (pages.views.size() < 2)
+        vui->header->setup({.backFn = vui->header->homeFn});
+}
+
+void VCUI::showStadium()
+{
+    // At once, or a page that is opened in this same turn would go too.
+    ViewStack& pages = *vui->views;
+    pages.dropCurrent();
+    while (!pages.views.empty())
+        pages.removeView(pages.views.back());
+    backKey_.cancel();
+    vui->setup({.team = cmain.gxmember().team, .home = true});
+    showPageTitle();
+    showCity(true);
+    onBankFull();
+    nextHelp_ = juggler().delayCall(this, 0.1, [this] { showHelp(); });
+}
+
+void VCUI::showCity(bool visible)
+{
+    if (visible)
+        cmain.csounds->playNeighborhoodLoop();
+    else
+        cmain.csounds->stopNeighborhoodLoop();
+}
+
+void VCUI::showBuild() {}
+
+void VCUI::showPageTitle(const std::string& title)
+{
+    vui->header->showTitle(title);
+}
+
+void VCUI::showCurrency(Currency::Kind kind)
+{
+    vui->header->currencies->show(kind);
+}
+
+// The club's controllers start, and report, before the shell is built.
+void VCUI::updateShell()
+{
+    if (vui)
+        vui->update();
+}
+
+void VCUI::setShellVisible(bool visible)
+{
+    if (vui)
+        vui->setVisible(visible);
+}
+
+void VCUI::updateCurrencies()
+{
+    if (vui)
+        vui->header->currencies->update();
+}
+
+void VCUI::updateShopNotif()
+{
+    if (vui)
+        vui->shopNotif->setValue(cmain.ccity->cbuildings->getAvailableBuildingTypes().size());
+}
+
+void VCUI::onBankFull()
+{
+    const City& city = *cmain.gxmember().city;
+    const VCurrency& counter = *vui->header->currencies->counter(Currency::MONEY);
+    const auto shown = bankFullCallout_.lock();
+    if (city.money() < city.moneyMax() || !vui->header->home() || !ui::DisplayUtils::hasVisibility(counter) ||
+        (shown && shown->parent()))
+        return;
+    const auto callout = theme().createCallout(lang().t("tutorial.upgradeBank"));
+    callout->name = "bankFull";
+    callout->setTarget(&counter);
+    cmain.cui->showCallout(callout);
+    bankFullCallout_ = callout;
+}
+
+void VCUI::showHelp()
+{
+    scheduleHelp();
+    savingsCheck_.cancel();
+    const auto& tutorial = cmain.cui->tutorial;
+    const bool wanted = vui->header->home() && !(tutorial && tutorial->visible()) &&
+                        cmain.gxmember().city->getMainBuildingLevel() < experiencedLevel;
+    const std::optional<Advice> advice = wanted ? cmain.ccity->chelp->get() : std::nullopt;
+    vui->help->setVisible(advice.has_value());
+    if (advice)
+        showAdvice(*advice);
+}
+
+// The advice may change whenever finishing the first work gets cheaper, and when that work is due.
+void VCUI::scheduleHelp()
+{
+    const auto& works = cmain.ccity->cbuildings->wipBuildings;
+    if (works.empty())
+        return;
+    const unsigned price = works.front()->accelerateCost();
+    const double cheaperAt = price > 0 ? Data::current().timeSelling.reverseBuilding(price - 1) : 0;
+    const double seconds = (works.front()->remainingTime().value_or(0) - cheaperAt) / 1000;
+    nextHelp_ = juggler().delayCall(this, std::max(seconds, 1.0), [this] { showHelp(); });
+}
+
+void VCUI::showAdvice(const Advice& advice)
+{
+    vui->help->setup(advice);
+    // The match screen hides the shell, and the step is shown only once.
+    if (cmain.tutorial && vui->visible())
+        cmain.tutorial->trigger("help", {.target = {vui->help}}).then(this, [this] { return cmain.tutorial->hide(); });
+
+    if (advice.action == Advice::Action::wait && advice.building)
+        savingsCheck_ = juggler().repeatCall(this, 1, [this, building = advice.building] {
+            if (cmain.gxmember().city->money() >= building->upgradeCost())
+                showHelp();
+        });
+}
+
+Promise<> VCUI::spendConfirm(Currency::Kind kind, double quantity, const SpendData& data)
+{
+    Value params = Record();
+    if (data.building)
+        params.set("building", data.building->type);
+    if (data.currency) {
+        params.set("currency", Currency::name(*data.currency));
+        params.set("quantity", data.quantity);
+    }
+
+    const auto dialog = cmain.cui->openDialog<VSpendConfirm>();
+    const auto confirmed = std::make_shared<bool>(false);
+    const auto confirm = [this, confirmed, &shown = *dialog] {
+        *confirmed = true;
+        cmain.cui->hideDialog(shown);
+    };
+    dialog->setup({.money = kind, .quantity = quantity, .params = params, .confirmFn = {this, confirm}});
+    return dialog->promise().then(this, [this, confirmed, weak = std::weak_ptr(dialog)](bool closed) -> Promise<> {
+        if (*confirmed)
+            return resolved();
+        // Covered by another dialog, it would come back with a question that is already answered.
+        if (const auto covered = weak.lock(); covered && !closed)
+            cmain.cui->hideDialog(*covered);
+        return rejectedWith(Err::CANCELLED);
+    });
+}
+
+Promise<> VCUI::askPseudo(SubmitPseudo submitFn)
+{
+    const auto dialog = cmain.cui->openDialog<VUsernameDialog>();
+    const Deferred<> outcome;
+    const auto submit = [this, submitFn, outcome, &shown = *dialog](const std::string& pseudo,
+                                                                    const std::string& country) {
+        return submitFn(pseudo, country).then(this, [outcome] { outcome.resolve(); }).after(&shown, [this, &shown] {
+            cmain.cui->hideDialog(shown, true);
+        });
+    };
+    dialog->setup({.member = cmain.gxmember(), .submitFn = {this, submit}});
+    dialog->signalClosed.add(this, [outcome] { outcome.reject(Err(Err::CANCELLED)); });
+    cmain.cui->root().layerDialogs->signalViewShow.add(dialog.get(), [&shown = *dialog](const auto& view) {
+        if (view.get() == &shown)
+            shown.focus();
+    });
+    return outcome.promise();
+}
+
+Promise<> VCUI::flyReward(const Reward& reward, scene::DisplayObject* origin)
+{
+    if (!vui)
+        return resolved();
+    std::vector<Promise<>> flights;
+    for (const Currency::Kind kind : Currency::kinds) {
+        const scene::DisplayObject* icon = vui->header->currencies->counter(kind)->icon.get();
+        flights.push_back(
+            cmain.cui->fly(Currency::name(kind), toInt32(std::min(reward[kind], mostFlyingIcons)), origin, icon));
+    }
+    return all(flights);
+}
+
+} // namespace fc::game
