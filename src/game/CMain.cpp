@@ -60,7 +60,8 @@ CMain::CMain(scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> ex
     ui::Button::MIN_CLICK_DISABLED_TIME = 0;
     MiniGameBoot::LOG_CONFIG = false;
 
-    options.loginServiceGameCenterEnabled = true;
+    // The offline club is no account that could be linked.
+    options.loginServiceGameCenterEnabled = !local;
     options.networkRequired = !local;
     options.languages = {"de", "en", "es", "fr", "fa"};
 }

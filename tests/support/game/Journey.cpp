@@ -1,0 +1,87 @@
+#include "support/game/Journey.h"
+
+#include "foundation/log/Log.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::test {
+
+Journey::Journey() : TestGame(Files::bundleFolder())
+{
+    Log::logListener = [this, record = Log::logListener](const std::string& line) {
+        record(line);
+        checkLine(line);
+    };
+    Lang::missingListener = [this](std::string_view key) { checkLine("missing text " + std::string(key)); };
+}
+
+Journey::~Journey()
+{
+    quit();
+    Lang::missingListener = nullptr;
+    Log::logListener = nullptr;
+    for (const std::string& fault : faults_)
+        ADD_FAILURE() << fault;
+}
+
+void Journey::checkLine(const std::string& line)
+{
+    const auto says = [&line](std::string_view text) { return line.find(text) != line.npos; };
+    const bool isFault = says(" ERROR ") || says(" FATAL ") || says("missing text") || says("http: error");
+    if (isFault && std::ranges::none_of(expected_, says))
+        faults_.insert(line);
+}
+
+void Journey::start(const Start& options)
+{
+    window.resize(options.width, options.height);
+    query.set("skipTuto", !options.tutorial);
+    makeGame = [options](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
+        return minigames::MiniGame::make<game::CMain>(stage, std::move(external), true);
+    };
+    language_ = options.language;
+    open();
+}
+
+void Journey::open()
+{
+    launch();
+    // Otherwise the player's own choice holds. The offline member is French.
+    if (language_ != "en" || !game().options.networkRequired)
+        game().config.set("lang", language_);
+    if (!awaitReady())
+        throw std::runtime_error("The game did not become ready:\n" + log);
+}
+
+void Journey::restart(double absence)
+{
+    settle();
+    quit();
+    jump(absence);
+    open();
+}
+
+std::shared_ptr<game::Building> Journey::building(std::string_view type)
+{
+    return ccity().cbuildings->getFirstBuildingPerType(type);
+}
+
+void Journey::grant(const game::Reward& reward)
+{
+    ccity().ccurrencies->addReward(reward, true);
+}
+
+void Journey::setBuildingLevel(const std::string& type, int level)
+{
+    if (!building(type)) {
+        const int position = ccity().cbuildings->getFreePosition();
+        city().buildings.emplace_back(std::make_shared<game::Building>(type))->position = position;
+    }
+    building(type)->level = level;
+    city().resetCaps();
+    ccity().cbuildings->init();
+}
+
+} // namespace fc::test
