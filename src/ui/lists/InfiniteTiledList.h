@@ -18,8 +18,16 @@ public:
     /// Clears the selection, without a signal, and scrolls to the start.
     void setItems(std::vector<Item> items) { shareItems(std::make_shared<std::vector<Item>>(std::move(items))); }
 
-    /// The same for a model's own list, such as `{team, &team->players}`: updateItems() then shows what has changed in
-    /// it. Items that were added appear only when it is shared again.
+    /// The same, but the list stays scrolled as far as it was, or as far as the new items allow.
+    void replaceItems(std::vector<Item> items)
+    {
+        const Point position = this->content().position();
+        setItems(std::move(items));
+        this->scrollTo(position.x, position.y);
+    }
+
+    /// As setItems(), for a model's own list, such as `{team, &team->players}`: updateItems() then shows what has
+    /// changed in it. Items that were added appear only when it is shared again.
     void shareItems(std::shared_ptr<const std::vector<Item>> items)
     {
         this->items_ = items ? std::move(items) : std::make_shared<std::vector<Item>>();

@@ -31,19 +31,20 @@ private:
 };
 
 /// A row of a table. An empty item (null, or a variant's first alternative) stands for the header, which shows the
-/// column titles. An override of setData() calls this one first.
-template <class T>
-class VListItem : public VColumnRow, public ui::IInfiniteContainerItem<T> {
+/// column titles. An override of setData() calls this one first. `Row` is for a look that rows of several kinds of
+/// item share.
+template <class T, class Row = VColumnRow>
+class VListItem : public Row, public ui::IInfiniteContainerItem<T> {
 public:
     using Item = T;
-    using VColumnRow::VColumnRow;
+    using Row::Row;
 
     void setData(const Item& item) override
     {
         // The first row of data is dark, whether or not a header precedes it.
         const auto* table = dynamic_cast<const ui::InfiniteList<Item>*>(this->list);
         const bool underHeader = table && !table->items().empty() && isHeader(table->items().front());
-        stripe(std::max(this->itemIndex, 0) + (underHeader ? 1 : 0), isHeader(item));
+        this->stripe(std::max(this->itemIndex, 0) + (underHeader ? 1 : 0), isHeader(item));
     }
 
     static bool isHeader(const Item& item)
