@@ -23,7 +23,12 @@
 #include "game/data/Data.h"
 #include "game/model/team/Team.h"
 #include "game/view/errors/VErrorStack.h"
+#include "game/view/menu/VMenuTile.h"
+#include "game/view/team/VTeamName.h"
 #include "game/view/theme/Theme.h"
+#include "game/view/utils/VItem.h"
+#include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/VCUI.h"
 #include "minigames/MiniGameDisplay.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameBoot.h"
@@ -81,7 +86,14 @@ void CMain::configure()
     createScreens();
 }
 
-void CMain::createScreens() {}
+void CMain::createScreens()
+{
+    presenters.shell = vcui = makeScreen<VCUI>();
+    vcmenu = makeScreen<VCMenu>();
+    csounds->registerClickClass<VMenuTile>();
+    csounds->registerClickClass<VTeamName>();
+    csounds->registerClickClass<VRow>();
+}
 
 std::shared_ptr<Lang> CMain::createLang()
 {
@@ -184,9 +196,16 @@ std::shared_ptr<CTeam> CMain::createTeamController(const std::shared_ptr<Team>& 
     return cteam;
 }
 
-void CMain::showScreens() {}
+void CMain::showScreens()
+{
+    vcui->show();
+    vcmenu->showHome();
+}
 
-void CMain::startGuidance() {}
+void CMain::startGuidance()
+{
+    resolved().then(this, [this] { vcui->showHelp(); });
+}
 
 void CMain::dispose()
 {

@@ -80,8 +80,7 @@ VLateralMenu::VLateralMenu(CMain& cmain) : VContainer(cmain)
         const auto button = scroller_->addChild(createButton(theme(), look, lang().t(look.textKey)));
         button->name = std::string("menu.") + look.name;
         button->click = {this, [this, entry = look.entry] { openFn_(entry); }};
-        // Opening a page twice does no harm, and a button that rests after a tap would look locked.
-        button->minClickDisabledTime = 0;
+
         const auto badge = button->add<VNotification>(cmain);
         badge->setPosition(button->w() - badgeInset, badgeInset);
         slots_.push_back({look.entry, button, badge});
