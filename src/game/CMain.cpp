@@ -29,9 +29,12 @@
 #include "game/view/utils/VItem.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/MiniGameDisplay.h"
+#include "minigames/MiniGameTutorial.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameBoot.h"
+#include "minigames/guilds/MiniGameGuilds.h"
 #include "minigames/payments/MiniGamePayments.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
@@ -83,6 +86,8 @@ void CMain::configure()
 
     server = cserver = local_ ? std::make_shared<CServerLocal>(*this) : std::make_shared<CServer>(*this);
     cmatchmaker = std::make_shared<CMatchMaker>(*this);
+    tutorial = std::make_shared<MiniGameTutorial>(*this);
+    guilds = std::make_shared<MiniGameGuilds>(*this);
     createScreens();
 }
 
@@ -93,6 +98,7 @@ void CMain::createScreens()
     csounds->registerClickClass<VMenuTile>();
     csounds->registerClickClass<VTeamName>();
     csounds->registerClickClass<VRow>();
+    presenters.match = vcmatch = makeScreen<VCMatch>();
 }
 
 std::shared_ptr<Lang> CMain::createLang()

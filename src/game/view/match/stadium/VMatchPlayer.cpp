@@ -56,7 +56,7 @@ VMatchPlayer::VMatchPlayer(CMain& cmain, scene::DisplayContainer* ground) : VMat
     image_->setScale(frameScale);
 
     bars_ = add<VPlayerBars>(cmain);
-    bars_->setY(-image_->height());
+    bars_->setY(-image_->pivotY() * frameScale);
     setRotationX(MathUtils::PI_2 + DataMatch::cameraAngle + forwardLean);
 }
 

@@ -5,13 +5,11 @@
 
 namespace fc::game {
 
-/// A button of the match screen. Its label is in the game's own font in every language, and it may be tapped in
-/// quick succession.
+/// A button of the match screen. Its label is in the game's own font in every language.
 inline std::shared_ptr<ui::Button> createMatchButton(Theme& theme, std::string name, std::string label, Point size)
 {
     auto button = theme.createButton();
     button->name = std::move(name);
-    button->minClickDisabledTime = 0;
     button->addLabel(theme.createText(theme.textSettingsBitmap));
     button->setTextLabel(std::move(label));
     button->resize(size.x, size.y);
