@@ -113,7 +113,8 @@ Canvas flag(const Stand& stand, double degrees, double phase)
     return drawn(64, 64, [&](Canvas& canvas) {
         const bool lateral = &stand == &kLateralStand;
         upright(canvas, stand, lateral ? Point{44, 33} : Point{24, 32}, [&] {
-            canvas.placed({}, 1, degrees, [&] {
+            // A lateral stand rises towards the camera, which enlarges its flags.
+            canvas.placed({}, lateral ? 0.7 : 1, degrees, [&] {
                 constexpr double kStrip = 1.0 / 12;
                 for (int i = 0; i < 12; ++i)
                     for (const double v : {0.0, 0.5}) {

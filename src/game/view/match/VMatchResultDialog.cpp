@@ -20,7 +20,7 @@ constexpr int leagueMatchType = 1;
 constexpr double nameWidth = 450;
 constexpr double nameInset = 20;
 constexpr double rewardHeight = 60;
-constexpr double warningHeight = 40;
+constexpr int warningHeight = 40;
 
 } // namespace
 
@@ -45,9 +45,12 @@ void VMatchResultDialog::init()
     vreward_->layout->gap = 10;
     vreward_->layout->horizontalAlign = ui::HAlign::center;
 
-    ui::TextSettings red = theme().textSettingsDefault;
-    red.color = 0xFF0000;
+    // Red cannot be read on the dialog's blue.
+    warningPlate_ = add<scene::Quad>(1, warningHeight, 0xFFF3D6);
+    ui::TextSettings red = theme().distanceFieldSettingsBlack;
+    red.height = warningHeight;
     warning_ = addChild(theme().createText(red));
+    warning_->format().color = 0xFF0000;
     warning_->name = "warning";
     warning_->setText(lang().t("help.improveTeam"));
 
@@ -69,6 +72,7 @@ std::shared_ptr<VTeamName> VMatchResultDialog::addTeamName(ui::HAlign align)
 void VMatchResultDialog::setup(const Setup& setup)
 {
     warning_->setVisible(setup.match && needsBetterTeam(*setup.match));
+    warningPlate_->setVisible(warning_->visible());
     if (setup.match)
         showMatch(*setup.match);
     vreward_->setup({.reward = setup.reward.value_or(Reward())});
@@ -118,6 +122,8 @@ void VMatchResultDialog::resize(double width, double height)
     // Without a reward the dialog has no room for the row, so the warning takes its place.
     warning_->setPosition(innerL(), vreward_->y() + (vreward_->visible() ? 55 : 0));
     warning_->setWidth(innerW());
+    warningPlate_->setPosition(warning_->x(), warning_->y());
+    warningPlate_->setWidth(innerW());
 }
 
 } // namespace fc::game

@@ -35,6 +35,7 @@ private:
     std::shared_ptr<VTeamName> domTeamName_;
     std::shared_ptr<VTeamName> extTeamName_;
     std::shared_ptr<VReward> vreward_;
+    std::shared_ptr<DisplayObject> warningPlate_;
     std::shared_ptr<ui::Text> warning_;
 };
 

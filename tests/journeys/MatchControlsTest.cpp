@@ -1,0 +1,123 @@
+#include "game/view/match/stadium/PitchPixels.h"
+#include "game/view/match/ui/VStick.h"
+#include "support/game/MatchDay.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+struct MatchControlsJourney : testing::Test, test::MatchDay {
+    MatchControlsJourney()
+    {
+        arrange(120);
+        steer();
+        kickOff();
+    }
+
+    Input& input() { return *match->side(true).input; }
+    MatchPlayer* holder()
+    {
+        MatchPlayer* player = match->ball.player;
+        return player && player->team->dom && player->showCircle && !player->forceMove ? player : nullptr;
+    }
+
+    void hold(int key, bool down)
+    {
+        if (down != stage.isKeyDown(key))
+            send(KeyInput{.keyCode = key, .pressed = down});
+    }
+    void runTowards(Point from, Point to)
+    {
+        hold(Key::right, to.x - from.x > 0.5);
+        hold(Key::left, to.x - from.x < -0.5);
+        hold(Key::down, to.y - from.y > 0.5);
+        hold(Key::up, to.y - from.y < -0.5);
+    }
+};
+
+TEST_F(MatchControlsJourney, TheKeysSteerTheCircledPlayer)
+{
+    EXPECT_FALSE(find("speed") || find("forward"));
+    ASSERT_TRUE(playUntil([&] { return holder(); }));
+    const MatchPlayer& player = *holder();
+    const Point start = player.point();
+
+    keyDown(Key::right);
+    keyDown(Key::down);
+    EXPECT_EQ(input().direction, (Point{0.7071067811865476, 0.7071067811865476}));
+    frames(20);
+    EXPECT_GT(player.x, start.x + 0.5);
+    EXPECT_GT(player.y, start.y + 0.5);
+    EXPECT_EQ(get("circle").position(), pitchPixels::of(player.point()));
+    screenshot("match-live");
+
+    keyDown(Key::left);
+    keyUp(Key::down);
+    EXPECT_EQ(input().direction, (Point{1, 0})) << "right wins over left";
+}
+
+TEST_F(MatchControlsJourney, EachPressOfSpaceAsksForOnePass)
+{
+    // With the rules held still, no request is served behind the test's back.
+    frames();
+    match->speed = 0;
+    for (int press = 0; press < 2; ++press) {
+        keyDown(Key::space);
+        EXPECT_TRUE(std::exchange(input().pass, false));
+        pressKey(Key::up);
+        frames(30);
+        EXPECT_FALSE(input().pass);
+        keyUp(Key::space);
+    }
+}
+
+TEST_F(MatchControlsJourney, AClickPassesToThatSpotOfThePitch)
+{
+    ASSERT_TRUE(playUntil([&] { return holder(); }));
+    const Point spot = holder()->point() + Point{-9, -14};
+    press(get("stadium").localToGlobal(pitchPixels::of(spot)));
+    ASSERT_TRUE(advanceUntil([&] { return !match->ball.player; }, 500));
+    EXPECT_LT((match->ball.target() - spot).length(), 1.5);
+}
+
+TEST_F(MatchControlsJourney, TheStickAndTheButtonWorkUnderTwoFingers)
+{
+    frames();
+    match->speed = 0;
+    const Point centre = centerOf(get("stick"));
+    press(centre, 1);
+    EXPECT_NEAR(input().direction.length(), 0, 1e-9);
+    moveTo(centre + Point{300, -400}, 1);
+    EXPECT_FALSE(input().pass) << "the stick's touch does not reach the pitch";
+
+    press(centerOf(get("action")), 2);
+    EXPECT_TRUE(input().pass);
+    EXPECT_EQ(input().point, Point{});
+    EXPECT_NEAR(input().direction.x, 0.6, 1e-9);
+    EXPECT_NEAR(input().direction.y, -0.8, 1e-9);
+
+    release(centre + Point{300, -400}, 1);
+    EXPECT_TRUE(advanceUntil([&] { return input().direction.x < 0; }, 400)) << "it swings past its centre";
+    advance(450);
+    EXPECT_EQ(input().direction, Point{});
+}
+
+TEST_F(MatchControlsJourney, APlayerWhoRunsAtTheGoalAndShootsCanScore)
+{
+    match->applyBonus(*match->dom(), 0.5);
+    const auto playAFrame = [&] {
+        if (const MatchPlayer* player = holder())
+            runTowards(player->point(), player->team->attackedGoal());
+        else if (input().defender)
+            runTowards(input().defender->point(), match->ball.point());
+        hold(Key::space, holder() && holder()->getDistanceToGoal() < 14);
+        return match->scores[0] > 0;
+    };
+    ASSERT_TRUE(playUntil(playAFrame));
+    advance(200);
+    EXPECT_TRUE(shows("1 - "));
+}
+
+} // namespace
+} // namespace fc::game
