@@ -1,0 +1,120 @@
+#include "game/controller/CUI.h"
+#include "game/controller/GXLang.h"
+#include "game/model/league/League.h"
+#include "game/model/match/Match.h"
+#include "game/view/common/VFlag.h"
+#include "game/view/common/VRank.h"
+#include "game/view/common/VReward.h"
+#include "game/view/match/VNextMatch.h"
+#include "game/view/theme/Theme.h"
+#include "support/game/Journey.h"
+#include "support/rules/TestRules.h"
+#include "ui/controls/Button.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct SharedViews : testing::Test, test::Journey {
+    SharedViews() { start(); }
+
+    template <class View>
+    View& show()
+    {
+        return *cmain().cui->addView(std::make_shared<View>(cmain()));
+    }
+    scene::Texture texture(const std::string& name) { return ViewContext(cmain()).theme().texture(name); }
+};
+
+TEST_F(SharedViews, ShowFlagsRanksAndRewards)
+{
+    VFlag flag(cmain());
+    for (const auto& [code, picture] : {std::pair{"FR", "fr"}, {"zz", "default"}, {"", "default"}}) {
+        flag.setCountry(code);
+        EXPECT_EQ(flag.texture(), texture(std::string("flags/") + picture)) << code;
+    }
+
+    VRank& rank = show<VRank>();
+    for (const auto& [place, picture] : {std::pair{1, "gold"}, {3, "bronze"}, {4, "default"}, {0, "default"}}) {
+        rank.setRank(place);
+        EXPECT_EQ(get<ui::Image>({}, &rank).texture(), texture(std::string("ranks/rank_") + picture)) << place;
+    }
+
+    VReward& reward = show<VReward>();
+    reward.setup({.reward = Reward{.premium = 1200, .money = 1200}});
+    EXPECT_EQ(shownTexts(&reward), (Texts{"1,200", cmain().gxlang->numberShort(1200)}));
+    reward.setup({.reward = Reward{}});
+    EXPECT_EQ(shownTexts(&reward), Texts{});
+}
+
+struct NextMatchCard : SharedViews {
+    NextMatchCard()
+    {
+        league->local = true;
+        league->matchs = {match};
+        match->init(team, rival);
+        card.setY(200);
+    }
+
+    void setup()
+    {
+        card.setup({.match = match, .team = team, .league = league, .playFn = {&card, [] { return resolved(); }}});
+    }
+    bool has(std::string_view part) { return find(part, &card); }
+
+    std::shared_ptr<Team> team = me().team;
+    std::shared_ptr<Team> rival = test::makeTeam("-1", 30);
+    std::shared_ptr<League> league = std::make_shared<League>();
+    std::shared_ptr<Match> match = std::make_shared<Match>();
+    VNextMatch& card = show<VNextMatch>();
+};
+
+TEST_F(NextMatchCard, OffersOnlyAMatchThatCanBePlayedNow)
+{
+    setup();
+    EXPECT_TRUE(has("playMatch") && card.playButton->enabled() && has("versus"));
+
+    league->matchs.insert(league->matchs.begin(), std::make_shared<Match>());
+    setup();
+    EXPECT_FALSE(card.playButton->enabled());
+    advance(900);
+    EXPECT_EQ(card.playButton->textLabel(), "Loading...");
+
+    match->startTime = currentTime() + 90'000;
+    setup();
+    EXPECT_FALSE(has("playMatch"));
+    EXPECT_EQ(get<ui::IconLabel>("start", &card).text(), "1m 30s");
+
+    match->startTime.reset();
+    match->scoreDom = 3;
+    match->scoreExt = 1;
+    setup();
+    screenshot("match-card-result");
+    EXPECT_FALSE(has("playMatch") || has("versus") || has("start"));
+    EXPECT_EQ(get<ui::Text>("score", &card).text(), "3 - 1");
+}
+
+TEST_F(NextMatchCard, PricesTheWaitUntilAnAttemptComesBack)
+{
+    team->juniorMatchMax = 3;
+    team->setJuniorMatchCount(0);
+    team->juniorNextMatchTimeInit = 3'600'000;
+    team->juniorNextMatchTime = currentTime() + 90'000;
+    setup();
+    screenshot("match-card-waiting");
+    const auto& attempts = get<ui::IconLabel>("attempts", &card);
+    EXPECT_EQ(attempts.text(), "0/3");
+    EXPECT_EQ(attempts.label->color(), Theme::colorAlert);
+    EXPECT_TRUE(has("wait") && card.playButton->tag->visible());
+
+    jump(91'000);
+    frames(2);
+    EXPECT_EQ(attempts.text(), "1/3");
+    EXPECT_FALSE(has("wait") || card.playButton->tag->visible());
+}
+
+} // namespace
+} // namespace fc::game

@@ -1,0 +1,331 @@
+#include "game/controller/CMember.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/model/city/City.h"
+#include "game/view/common/VNotification.h"
+#include "game/view/common/VSpendConfirm.h"
+#include "game/view/common/VUsernameDialog.h"
+#include "game/view/help/VAdvise.h"
+#include "game/view/menu/VHome.h"
+#include "game/view/menu/VMenuTile.h"
+#include "game/view/shell/VUI.h"
+#include "game/view/theme/Theme.h"
+#include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/VCUI.h"
+#include "minigames/MiniGameTutorial.h"
+#include "minigames/view/VMiniGameDisplayRoot.h"
+#include "platform/runtime/Input.h"
+#include "support/game/Journey.h"
+#include "ui/containers/Scroller.h"
+#include "ui/text/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+using Entry = VLateralMenu::Entry;
+
+template <char letter>
+struct Page : VPage {
+    explicit Page(CMain& cmain) : VPage(cmain) { name = letter; }
+};
+
+struct ShellJourney : testing::Test, test::Journey {
+    VCUI& vcui() { return *cmain().vcui; }
+    VUI& shell() { return *vcui().vui; }
+    std::string page() { return shell().views->current ? shell().views->current->name : "city"; }
+    VCurrency& counter(Currency::Kind kind) { return *shell().header->currencies->counter(kind); }
+    std::string text(std::string_view key, const Value& params = {}) { return cmain().gxlang->t(key, params); }
+
+    template <char letter>
+    void open()
+    {
+        vcui().showPage<Page<letter>>();
+        frames();
+    }
+
+    /// Gives the page that it leads to.
+    std::string back()
+    {
+        pressKey(Key::escape);
+        frames();
+        return page();
+    }
+
+    void tapMenu(Entry entry)
+    {
+        get<ui::Scroller>("lateralMenu").centerToChild(*shell().menu->button(entry));
+        tap(*shell().menu->button(entry));
+        advance(400);
+    }
+
+    bool hasBadge(Entry entry)
+    {
+        shell().menu->update();
+        return find<VNotification>({}, shell().menu->button(entry).get());
+    }
+};
+
+TEST_F(ShellJourney, StartsOnTheHomePageWhoseFirstCardLeadsToTheCity)
+{
+    start();
+    EXPECT_EQ(page(), "home");
+    for (const char* key : {"home.building.noUpgrade", "home.training", "leagues.actions.start"})
+        EXPECT_TRUE(shows(text(key))) << key;
+    EXPECT_TRUE(find("card.recruiterPoints"));
+    EXPECT_FALSE(find("counter.money"));
+    EXPECT_FALSE(find("advice"));
+
+    tapNamed("card.money");
+    advance(600);
+    EXPECT_EQ(page(), "city");
+    EXPECT_TRUE(find("counter.money"));
+    EXPECT_TRUE(find("teamName"));
+    EXPECT_TRUE(find("advice"));
+}
+
+TEST_F(ShellJourney, GoesBackThroughPagesInTheOrderOfTheirFirstOpening)
+{
+    start();
+    vcui().showStadium();
+    open<'A'>();
+    open<'B'>();
+    open<'C'>();
+    open<'A'>();
+    vcui().showCurrency(Currency::TRAINING);
+    EXPECT_EQ(page(), "A");
+    EXPECT_EQ(back(), "C");
+    EXPECT_TRUE(find("counter.trainingPoints"));
+    EXPECT_EQ(back(), "B");
+    EXPECT_FALSE(find("counter.trainingPoints"));
+    EXPECT_EQ(back(), "home");
+}
+
+TEST_F(ShellJourney, TheBackKeyNeverLeavesAnEmptyScreen)
+{
+    start();
+    const int entries = cmain().cui->back.size();
+    open<'A'>();
+    open<'B'>();
+    EXPECT_EQ(cmain().cui->back.size(), entries);
+
+    vcui().showStadium();
+    EXPECT_EQ(cmain().cui->back.size(), entries - 1);
+    EXPECT_EQ(back(), "city");
+
+    // Leaving for the city must not take along a page that is opened in the same turn.
+    open<'A'>();
+    vcui().showStadium();
+    open<'B'>();
+    EXPECT_EQ(page(), "B");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(back(), "city");
+}
+
+TEST_F(ShellJourney, LockedMenuButtonsSayWhyForTwoSeconds)
+{
+    start();
+    const auto stadium = [&](int level) { return text("error.building.upgradeMain", Record{{"level", level}}); };
+    const int guildLevel = Building("guild").typeData()->getNextInstanceRequiredLevel(0);
+    const std::pair<Entry, std::string> cases[]{
+        {Entry::cup, text("error.hcup.notQualified")}, {Entry::exhibition, stadium(4)}, {Entry::guild, stadium(guildLevel)}};
+    for (const auto& [entry, reason] : cases) {
+        tapMenu(entry);
+        screenshot("shell-locked");
+        advance(1500);
+        EXPECT_TRUE(shows("(" + reason + ")")) << reason;
+        EXPECT_EQ(page(), "home");
+        advance(1200);
+        EXPECT_FALSE(find("menuCallout"));
+    }
+
+    setBuildingLevel("main", guildLevel);
+    tapMenu(Entry::guild);
+    EXPECT_TRUE(shows(text("error.building.upgradeGuild", Record{{"level", 1}})));
+}
+
+TEST_F(ShellJourney, BadgesShowWhatIsWaiting)
+{
+    start();
+    EXPECT_TRUE(hasBadge(Entry::stadium));
+    EXPECT_TRUE(hasBadge(Entry::league));
+    EXPECT_FALSE(hasBadge(Entry::guild));
+
+    setBuildingLevel("training", 1);
+    for (const double share : {0.89, 0.9}) {
+        city().setBalance(Currency::TRAINING, city().trainingPointsMax() * share);
+        EXPECT_EQ(hasBadge(Entry::training), share == 0.9);
+    }
+    me().team->setNotification("auctions", 3);
+    EXPECT_EQ(get<VNotification>({}, shell().menu->button(Entry::recruit).get()).label->text(), "3");
+}
+
+TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
+{
+    start();
+    ccity().ccurrencies->addMoney(city().moneyMax() * 2, true);
+    advance(3000);
+    EXPECT_FALSE(find("bankFull"));
+
+    vcui().showStadium();
+    advance(500);
+    screenshot("shell-bank-full");
+    EXPECT_TRUE(find("bankFull"));
+    VCurrency& money = counter(Currency::MONEY);
+    EXPECT_EQ(money.label->color(), Theme::colorAlert);
+    EXPECT_EQ(get("bar", &money).width(), money.w() - 91);
+    EXPECT_FALSE(find("bar", &counter(Currency::PREMIUM)));
+
+    open<'A'>();
+    advance(500);
+    EXPECT_FALSE(find("bankFull"));
+}
+
+TEST_F(ShellJourney, RewardsFlyAtMostFiftyIconsOfEachCurrency)
+{
+    start();
+    vcui().showStadium();
+    const auto& layer = *cmain().cui->root().layerModal;
+    const int before = layer.numChildren();
+    const Promise<> flight = vcui().flyReward({.premium = 3, .money = 120});
+    EXPECT_EQ(layer.numChildren(), before + 53);
+    advance(1000);
+    screenshot("shell-reward");
+    EXPECT_TRUE(await(flight).resolved());
+    EXPECT_EQ(layer.numChildren(), before);
+}
+
+TEST_F(ShellJourney, FourErrorsLeaveThreeToasts)
+{
+    start();
+    for (const char* error : {"first fault", "second fault", "third fault", "fourth fault"})
+        cmain().cui->showErrorMessage(Err(error));
+    advance(1000);
+    EXPECT_FALSE(shows("first fault"));
+    EXPECT_TRUE(shows("second fault") && shows("third fault") && shows("fourth fault"));
+}
+
+TEST_F(ShellJourney, SpendingIsConfirmedOnlyByItsButton)
+{
+    start();
+    const SpendData heals{.building = building("main"), .currency = Currency::HEALS, .quantity = 5};
+    const Promise<> accepted = vcui().spendConfirm(Currency::PREMIUM, 1200, heals);
+    advance(1000);
+    screenshot("shell-spend");
+    EXPECT_TRUE(shows(text("currency.confirm.heals", Record{{"quantity", 5}})));
+    EXPECT_TRUE(shows("1,200"));
+    tapNamed("confirm");
+    EXPECT_TRUE(await(accepted).resolved());
+
+    const Promise<> closed = vcui().spendConfirm(Currency::PREMIUM, 1);
+    tapNamed("close");
+    EXPECT_TRUE(await(closed).rejected());
+
+    const Promise<> covered = vcui().spendConfirm(Currency::PREMIUM, 1);
+    advance(1000);
+    cmain().cui->showAlert("Something else");
+    EXPECT_TRUE(await(covered).rejected());
+    tapNamed("close");
+    advance(2000);
+    EXPECT_FALSE(find<VSpendConfirm>());
+}
+
+TEST_F(ShellJourney, TheClubIsRenamedWithThreeLettersOrMore)
+{
+    start();
+    const Promise<> renamed = cmain().cmember->changePseudo();
+    advance(1000);
+    EXPECT_EQ(get<ui::Input>("pseudo").text(), "");
+    type("FC");
+    pressKey(Key::enter);
+    advance(1000);
+    EXPECT_FALSE(renamed.completed());
+
+    type(" Köln Süd");
+    screenshot("shell-rename");
+    tapNamed("country");
+    advance(1000);
+    screenshot("shell-countries");
+    pressKey(Key::escape);
+    tapNamed("ok");
+    EXPECT_TRUE(await(renamed).resolved());
+    advance(1000);
+    EXPECT_FALSE(find<VUsernameDialog>());
+    EXPECT_EQ(shownTexts(&get("teamName")).front(), "FC Köln Süd");
+
+    const Promise<> again = cmain().cmember->changePseudo();
+    tapNamed("close");
+    EXPECT_TRUE(await(again).rejected());
+}
+
+TEST_F(ShellJourney, AdviceFollowsThePlayersSavings)
+{
+    start();
+    city().setBalance(Currency::MONEY, 0);
+    vcui().showStadium();
+    advance(300);
+    const Advice advice = get<VAdvise>().advice();
+    ASSERT_EQ(advice.action, Advice::Action::wait);
+
+    city().setBalance(Currency::MONEY, advice.building->upgradeCost());
+    advance(1100);
+    EXPECT_NE(get<VAdvise>().advice().action, Advice::Action::wait);
+
+    setBuildingLevel("main", 5);
+    vcui().showStadium();
+    advance(300);
+    EXPECT_FALSE(find<VAdvise>());
+}
+
+TEST_F(ShellJourney, MenuTilesUnlockWithTheirBuildings)
+{
+    start();
+    const auto enabled = [&](std::string_view kind) { return get<VMenuTile>("tile." + std::string(kind)).enabled(); };
+    cmain().vcmenu->show();
+    frames();
+    EXPECT_TRUE(enabled("league") && enabled("bank"));
+    EXPECT_FALSE(enabled("exhibition") || enabled("guild") || enabled("junior"));
+    tapNamed("tile.guild");
+    EXPECT_EQ(page(), "menu");
+
+    setBuildingLevel("main", 6);
+    setBuildingLevel("guild", 1);
+    setBuildingLevel("junior", 1);
+    cmain().vcmenu->show();
+    advance(600);
+    screenshot("shell-menu-unlocked");
+    EXPECT_TRUE(enabled("exhibition") && enabled("guild") && enabled("junior"));
+}
+
+struct ShellLooks : ShellJourney, testing::WithParamInterface<test::Journey::Start> {};
+
+TEST_P(ShellLooks, EverythingFitsOnTheScreen)
+{
+    const Start& options = GetParam();
+    start(options);
+    const auto look = [&](const std::string& screen, std::initializer_list<const char*> parts) {
+        advance(1000);
+        screenshot("shell-" + screen + "-" + options.language + "-" + std::to_string(options.width));
+        for (const char* part : parts) {
+            const Rect box = get(part).getBounds(&stage);
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= options.width && box.bottom() <= options.height) << part;
+        }
+    };
+    look("home", {"card.money", "card.recruiterPoints", "playMatch"});
+    cmain().vcmenu->show();
+    look("menu", {"tile.league", "tile.junior", "settings"});
+    vcui().showStadium();
+    look("city", {"build", "advice", "counter.premium"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShellLooks,
+                         testing::Values(test::Journey::Start{},
+                                         test::Journey::Start{.language = "de", .width = 2048, .height = 1536},
+                                         test::Journey::Start{.language = "fa", .width = 1920, .height = 1080},
+                                         test::Journey::Start{.language = "fr", .width = 2960, .height = 1440}),
+                         [](const auto& info) { return info.param.language; });
+
+} // namespace
+} // namespace fc::game
