@@ -18,6 +18,7 @@
 #include "platform/runtime/Input.h"
 #include "support/game/Journey.h"
 #include "ui/containers/Scroller.h"
+#include "ui/controls/Select.h"
 #include "ui/text/Input.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(ShellJourney, StartsOnTheHomePageWhoseFirstCardLeadsToTheCity)
 {
     start();
     EXPECT_EQ(page(), "home");
-    for (const char* key : {"home.building.noUpgrade", "home.training", "leagues.actions.start"})
+    for (const char* key : {"home.building.noUpgrade", "buildings.types.training.tooltip", "leagues.actions.start"})
         EXPECT_TRUE(shows(text(key))) << key;
     EXPECT_TRUE(find("card.recruiterPoints"));
     EXPECT_FALSE(find("counter.money"));
@@ -227,7 +228,8 @@ TEST_F(ShellJourney, SpendingIsConfirmedOnlyByItsButton)
     advance(1000);
     cmain().cui->showAlert("Something else");
     EXPECT_TRUE(await(covered).rejected());
-    tapNamed("close");
+    advance(1000);
+    pressKey(Key::escape);
     advance(2000);
     EXPECT_FALSE(find<VSpendConfirm>());
 }
@@ -235,6 +237,7 @@ TEST_F(ShellJourney, SpendingIsConfirmedOnlyByItsButton)
 TEST_F(ShellJourney, TheClubIsRenamedWithThreeLettersOrMore)
 {
     start();
+    me().pseudo = "guest_17";
     const Promise<> renamed = cmain().cmember->changePseudo();
     advance(1000);
     EXPECT_EQ(get<ui::Input>("pseudo").text(), "");
@@ -245,6 +248,9 @@ TEST_F(ShellJourney, TheClubIsRenamedWithThreeLettersOrMore)
 
     type(" Köln Süd");
     screenshot("shell-rename");
+    const auto& countries = get<ui::Select>("country").values();
+    const auto place = [&](const char* code) { return std::ranges::find(countries, Value(code)) - countries.begin(); };
+    EXPECT_LT(place("ax"), place("al")) << "The Åland Islands come before Albania";
     tapNamed("country");
     advance(1000);
     screenshot("shell-countries");
@@ -299,11 +305,13 @@ TEST_F(ShellJourney, MenuTilesUnlockWithTheirBuildings)
     EXPECT_TRUE(enabled("exhibition") && enabled("guild") && enabled("junior"));
 }
 
-struct ShellLooks : ShellJourney, testing::WithParamInterface<test::Journey::Start> {};
+using Screen = std::tuple<std::string, int, int>;
+struct ShellLooks : ShellJourney, testing::WithParamInterface<Screen> {};
 
 TEST_P(ShellLooks, EverythingFitsOnTheScreen)
 {
-    const Start& options = GetParam();
+    const auto& [language, width, height] = GetParam();
+    const Start options{.language = language, .width = width, .height = height};
     start(options);
     const auto look = [&](const std::string& screen, std::initializer_list<const char*> parts) {
         advance(1000);
@@ -321,11 +329,8 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShellLooks,
-                         testing::Values(test::Journey::Start{},
-                                         test::Journey::Start{.language = "de", .width = 2048, .height = 1536},
-                                         test::Journey::Start{.language = "fa", .width = 1920, .height = 1080},
-                                         test::Journey::Start{.language = "fr", .width = 2960, .height = 1440}),
-                         [](const auto& info) { return info.param.language; });
+                         testing::Values(Screen{"en", 1280, 720}, Screen{"de", 2048, 1536}, Screen{"fa", 1920, 1080}, Screen{"fr", 2960, 1440}),
+ [](const auto& info) { return std::get<0>(info.param); });
 
 } // namespace
 } // namespace fc::game

@@ -55,6 +55,8 @@ struct NextMatchCard : SharedViews {
     {
         league->local = true;
         league->matchs = {match};
+        match->domTeamId = team->teamId;
+        match->extTeamId = rival->teamId;
         match->init(team, rival);
         card.setY(200);
     }

@@ -202,8 +202,8 @@ void VNextMatch::resize(double width, double height)
     title->setWidth(width);
     center(*field_, title->height());
     center(*versus_, field_->y() + 5);
-    center(*score_, ui::Spacing::below(*versus_, gap) - score_->height());
-    center(*day_, ui::Spacing::below(*versus_, gap));
+    center(*score_, field_->y() + 5);
+    center(*day_, ui::Spacing::below(*versus_, 2 * gap));
     center(*start_, ui::Spacing::below(*day_));
     center(*playButton, ui::Spacing::below(*field_) - 120);
     for (ui::IconLabel* row : {attempts_.get(), wait_.get()})

@@ -40,6 +40,8 @@ VMenuTile::VMenuTile(CMain& cmain, const std::string& color, const std::string& 
     overlay_ = lock_->add<scene::Quad>(1, 1, scene::black);
     overlay_->setAlpha(0.7);
     overLabel_ = lock_->addChild(theme().createText(theme().textSettingsBig));
+    // A locked tile still says what it is.
+    addChild(title_);
     badge_ = add<VNotification>(cmain);
     setLockReason({});
 

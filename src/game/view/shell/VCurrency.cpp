@@ -40,9 +40,12 @@ VCurrency::VCurrency(CMain& cmain, Currency::Kind type) : ViewContext(cmain), ty
 void VCurrency::set(double value, std::optional<double> max)
 {
     setTextLabel(lang().amount(type, std::floor(value)));
-    label->setColor(max && value >= *max ? Theme::colorAlert : scene::white);
+    const bool full = max && value >= *max;
+    label->setColor(full ? Theme::colorAlert : scene::white);
+    // Red cannot be read on the bar's own blue.
+    bar_->setAlpha(full ? 0.2 : 1);
 
-    const double fill = !max ? 0 : value >= *max ? 1 : std::max(0.0, value / *max);
+    const double fill = full ? 1 : max ? value / *max : 0;
     bar_->setVisible(fill > 0);
     if (fill > 0)
         bar_->setWidth((w() - plusWidth - 2 * barInset) * fill);

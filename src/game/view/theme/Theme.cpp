@@ -168,6 +168,7 @@ void Theme::init()
 
     calloutSettings.arrowTexture = texture("callout/callout_arrow");
     calloutSettings.arrowOffset = -3;
+    calloutSettings.textSettings.maxWidth = 480;
     calloutSettings.backgroundTexture = texture("callout/callout_background");
     calloutSettings.backgroundScale9Grid = ScaleGrids::callout;
 }
