@@ -162,8 +162,9 @@ void VCUI::showHelp()
     scheduleHelp();
     savingsCheck_.cancel();
     const auto& tutorial = cmain.cui->tutorial;
-    const bool wanted = vui->header->home() && !(tutorial && tutorial->visible()) &&
-                        cmain.gxmember().city->getMainBuildingLevel() < experiencedLevel;
+    // The step that presents the bubble must not lose its target.
+    const bool tutoring = tutorial && tutorial->visible() && helpStep_.completed();
+    const bool wanted = vui->header->home() && !tutoring && cmain.gxmember().city->getMainBuildingLevel() < experiencedLevel;
     const std::optional<Advice> advice = wanted ? cmain.ccity->chelp->get() : std::nullopt;
     vui->help->setVisible(advice.has_value());
     if (advice)
@@ -186,8 +187,8 @@ void VCUI::showAdvice(const Advice& advice)
 {
     vui->help->setup(advice);
     // The match screen hides the shell, and the step is shown only once.
-    if (cmain.tutorial && vui->visible())
-        cmain.tutorial->trigger("help", {.target = {vui->help}}).then(this, [this] { return cmain.tutorial->hide(); });
+    if (vui->visible() && helpStep_.completed())
+        helpStep_ = cmain.tutorial->trigger("help", {.target = {vui->help}}).then(this, [this] { return cmain.tutorial->hide(); });
 
     if (advice.action == Advice::Action::wait && advice.building)
         savingsCheck_ = juggler().repeatCall(this, 1, [this, building = advice.building] {

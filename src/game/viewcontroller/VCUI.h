@@ -65,6 +65,7 @@ private:
     Subscription buildingChanges_;
     Subscription nextHelp_;
     Subscription savingsCheck_;
+    Promise<> helpStep_;
     std::weak_ptr<ui::Callout> bankFullCallout_;
 };
 
