@@ -6,8 +6,7 @@
 #include "ui/controls/ButtonBackgroundImage.h"
 #include "ui/controls/ButtonBackgroundQuad.h"
 
-// The theme's records. Its factories are in MiniGameThemeWidgets.cpp, MiniGameThemeDialogs.cpp and
-// MiniGameThemeScreens.cpp.
+// The theme's records. Its factories are in the files beside this one, by subject.
 namespace fc::minigames {
 
 namespace {

@@ -15,10 +15,14 @@
 namespace fc::scene {
 class DisplayObject;
 }
+namespace fc::multiplatform {
+struct PaymentItem;
+}
 namespace fc::ui {
 class Button;
 class ButtonToggle;
 class Callout;
+class Container;
 class IconLabel;
 class Input;
 template <class Item>
@@ -38,12 +42,20 @@ class ToggleSwitch;
 namespace fc::minigames {
 
 class MiniGame;
+class MiniGameChatItem;
 class MiniGameThemeModifier;
+class VMiniGameChat;
+class VMiniGameChatItem;
+class VMiniGameCurrency;
 class VMiniGameDialog;
 class VMiniGameDialogAlert;
 class VMiniGameDialogConfirm;
 class VMiniGameDialogMessage;
 class VMiniGameDialogPopup;
+class VMiniGameGuildEdit;
+class VMiniGameGuildMemberEdit;
+class VMiniGameGuildRequest;
+class VMiniGameGuildRequestList;
 class VMiniGameHomeScreen;
 class VMiniGameLinkDialog;
 class VMiniGameLoading;
@@ -51,6 +63,8 @@ class VMiniGameNetworkDisplay;
 class VMiniGameNotification;
 class VMiniGameOptionsDialog;
 class VMiniGameOptionsGroup;
+class VMiniGamePaymentDialog;
+class VMiniGamePaymentItemRenderer;
 class VMiniGameSplashScreen;
 class VMiniGameTutorial;
 
@@ -69,6 +83,12 @@ public:
         double width = 0;
         double height = 0;
         bool wholeStage = false;
+    };
+
+    /// Makes one kind of chat row. Rows are reused among the items whose factories name the same kind.
+    struct ChatItemFactory {
+        std::string kind;
+        std::function<std::shared_ptr<VMiniGameChatItem>()> create;
     };
 
     template <class Theme = MiniGameTheme, class Game>
@@ -140,6 +160,9 @@ public:
         dressDialog(*dialog, settings ? *settings : dialogSettings);
         return dialog;
     }
+    /// A titled dialog around the view, sized by the class name.
+    std::shared_ptr<VMiniGameDialog> createDialogWithView(const std::string& className, const std::string& title,
+                                                          std::shared_ptr<ui::Container> view);
     /// Gives a new dialog its standard parts, and has it build its own.
     virtual void dressDialog(VMiniGameDialog& dialog, const MiniGameDialogSettings& settings);
     virtual void dialogAutoSize(VMiniGameDialog& dialog);
@@ -165,6 +188,26 @@ public:
     virtual std::shared_ptr<VMiniGameHomeScreen> createHomeScreen();
     virtual std::shared_ptr<VMiniGameHomeScreen> createSimpleBackground();
     virtual std::shared_ptr<VMiniGameTutorial> createTutorial();
+
+    // The shop
+
+    virtual std::shared_ptr<VMiniGamePaymentDialog> createPaymentDialog();
+    virtual std::shared_ptr<VMiniGamePaymentItemRenderer> createPaymentItem();
+    /// The pictures follow the rows, and the last one repeats.
+    virtual Texture getPaymentItemTexture(const multiplatform::PaymentItem& item, int index) const;
+    /// Not sized, and its one button does nothing yet.
+    virtual std::shared_ptr<VMiniGameDialogMessage> createPaymentCompleteDialog();
+    virtual std::shared_ptr<VMiniGameCurrency> createDialogPremium() { return createCurrencyPremium(); }
+    virtual std::shared_ptr<VMiniGameCurrency> createCurrencyPremium();
+
+    // Guilds and chat
+
+    virtual std::shared_ptr<VMiniGameGuildEdit> createGuildEdit();
+    virtual std::shared_ptr<VMiniGameGuildMemberEdit> createGuildMemberEdit();
+    virtual std::shared_ptr<VMiniGameGuildRequestList> createGuildRequestList();
+    virtual std::shared_ptr<VMiniGameGuildRequest> createGuildRequestItem();
+    virtual std::shared_ptr<VMiniGameChat> createChat();
+    virtual ChatItemFactory getChatItemFactory(const MiniGameChatItem& item);
 
     MiniGame& game;
     const std::string lang;
@@ -263,8 +306,13 @@ protected:
     /// Null when the corners are not rounded.
     virtual Object createTutorialCorner();
     virtual std::shared_ptr<ui::Button> createTutorialNextButton();
+    /// Puts the member's balance above the dialog; a tap on it opens the shop.
+    void addDialogPremium(VMiniGameDialog& dialog);
+    virtual std::shared_ptr<VMiniGameChatItem> createChatMessage();
+    virtual std::shared_ptr<VMiniGameChatItem> createChatEvent();
 
 private:
+    std::shared_ptr<ui::Text> createTextAlignedLeft();
     void configureStartScreens();
     void configureControls();
     void configureDialogs();

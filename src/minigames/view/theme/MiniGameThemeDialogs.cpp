@@ -33,6 +33,18 @@ void MiniGameTheme::dressDialog(VMiniGameDialog& dialog, const MiniGameDialogSet
     dialog.init();
 }
 
+std::shared_ptr<VMiniGameDialog> MiniGameTheme::createDialogWithView(const std::string& className,
+                                                                     const std::string& title,
+                                                                     std::shared_ptr<ui::Container> view)
+{
+    auto dialog = createDialog<VMiniGameDialog>();
+    dialog->classNames.push_back(className);
+    dialog->title->setText(title);
+    dialog->addView(std::move(view));
+    dialogAutoSize(*dialog);
+    return dialog;
+}
+
 void MiniGameTheme::dialogAutoSize(VMiniGameDialog& dialog)
 {
     DialogSize size{.wholeStage = true};
