@@ -7,6 +7,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/KeyringStore.h"
 #include "platform/runtime/Files.h"
+#include "server/LocalServer.h"
 
 namespace fc::app {
 Main::Main(CommandLine options) : options_(std::move(options))
@@ -20,8 +21,13 @@ void Main::run()
     desktop::Desktop desktop({.title = "Football Club", .width = options_.width, .height = options_.height});
 
     multiplatform::ProductSettings product{.build = minigames::Version::version};
+    std::optional<server::LocalServer> builtIn;
     if (!options_.server.empty())
         product.hostUrl = options_.server;
+    else if (!options_.local)
+        product.hostUrl =
+            builtIn.emplace(server::LocalServer::Options{profile_.folder / "world.db", Files::bundleFolder()}, clock_)
+                .url();
 
     const auto makeGame = [this](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
         return minigames::MiniGame::make<game::CMain>(stage, std::move(external), options_.local);

@@ -52,6 +52,15 @@ public:
         : fields_(std::move(fields)), written_(std::move(written))
     {}
 
+    /// A table that writes all of its fields.
+    static JsonTable whole(std::vector<Field> fields)
+    {
+        JsonTable table(std::move(fields));
+        for (const Field& field : table.fields_)
+            table.written_.push_back(field.key);
+        return table;
+    }
+
     /// Keys that name no field are ignored.
     void read(T& instance, const Value& json, UniqueReference* ids = nullptr) const
     {

@@ -2,7 +2,7 @@
 
 #include "foundation/log/Log.h"
 #include "game/controller/city/CBuildings.h"
-#include "game/controller/city/CCurrencies.h"
+#include "server/model/Economy.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,9 @@ void Journey::start(const Start& options)
     window.resize(options.width, options.height);
     query.set("skipTuto", !options.tutorial);
     makeGame = [options](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
-        return minigames::MiniGame::make<game::CMain>(stage, std::move(external), true);
+        return minigames::MiniGame::make<game::CMain>(stage, std::move(external), options.local);
     };
+    hostUrl = server.url();
     language_ = options.language;
     open();
 }
@@ -68,20 +69,30 @@ std::shared_ptr<game::Building> Journey::building(std::string_view type)
     return ccity().cbuildings->getFirstBuildingPerType(type);
 }
 
+void Journey::change(const std::function<void(server::World&, server::Member&)>& edit)
+{
+    settle();
+    server.editMember(me().memberId, edit);
+    restart();
+}
+
 void Journey::grant(const game::Reward& reward)
 {
-    ccity().ccurrencies->addReward(reward, true);
+    change([&](server::World&, server::Member& member) { server::Economy::credit(member, reward, true); });
 }
 
 void Journey::setBuildingLevel(const std::string& type, int level)
 {
-    if (!building(type)) {
-        const int position = ccity().cbuildings->getFreePosition();
-        city().buildings.emplace_back(std::make_shared<game::Building>(type))->position = position;
-    }
-    building(type)->level = level;
-    city().resetCaps();
-    ccity().cbuildings->init();
+    change([&, freePosition = ccity().cbuildings->getFreePosition()](server::World& world, server::Member& member) {
+        auto& buildings = member.city.buildings;
+        if (member.city.getNbInstances(type) == 0) {
+            game::Building& added = *buildings.emplace_back(std::make_shared<game::Building>(type));
+            added.buildingId = world.nextId();
+            added.position = freePosition;
+            added.productionTime = world.now;
+        }
+        (*std::ranges::find(buildings, type, &game::Building::type))->level = level;
+    });
 }
 
 } // namespace fc::test

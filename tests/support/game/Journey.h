@@ -7,6 +7,7 @@
 #include "game/model/city/Reward.h"
 #include "game/model/team/Team.h"
 #include "support/minigames/TestGame.h"
+#include "support/server/TestServer.h"
 
 namespace fc::test {
 
@@ -29,6 +30,8 @@ public:
     Journey();
     ~Journey();
 
+    TestServer server{clock};
+
     /// Boots the game for a new member, and waits until it can be played.
     void start(const Start& options);
     void start() { start({}); }
@@ -48,6 +51,9 @@ public:
     void grant(const game::Reward& reward);
     /// Builds one of the type if there is none.
     void setBuildingLevel(const std::string& type, int level);
+
+    /// Any other change, made on the server.
+    void change(const std::function<void(server::World&, server::Member&)>& edit);
 
     /// Lines of the log that contain this text are no fault.
     void expectError(std::string text) { expected_.push_back(std::move(text)); }

@@ -1,0 +1,110 @@
+#include "server/LocalServer.h"
+
+#include "server/core/Service.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <thread>
+
+namespace fc::server {
+
+namespace {
+
+constexpr std::size_t largestBody = 1 << 20;
+constexpr std::size_t workers = 8;
+constexpr int backlog = 1024;
+
+} // namespace
+
+struct LocalServer::State {
+    State(const Options& options, const Clock& clock) : service(options.database, options.bundle, clock, options.seed)
+    {}
+
+    void answer(const httplib::Request& in, const std::string& form, httplib::Response& out)
+    {
+        httplib::Params given = in.params;
+        httplib::detail::parse_query_text(form, given);
+        Record fields;
+        for (const auto& [name, value] : given)
+            fields.set(name, value);
+        const Page page = service.answer(in.path, std::move(fields));
+        out.status = page.status;
+        out.set_content(page.body, page.contentType.c_str());
+    }
+
+    // Left to read a form itself, the library refuses one of more than 8 kB.
+    void answerPost(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read)
+    {
+        std::string form;
+        const auto append = [&form](const char* bytes, std::size_t size) {
+            return form.append(bytes, size).size() <= largestBody;
+        };
+        if (!in.is_multipart_form_data() && read(append))
+            return answer(in, form, out);
+        out.status = 413;
+        out.set_content(R"({"error":{"message":"invalidData"}})", "application/json");
+    }
+
+    void bind(const Options& options)
+    {
+        int listener = -1;
+        // The library's own options would let a second server share the port.
+        http.set_socket_options([&listener](int socket) {
+            const int yes = 1;
+            setsockopt(listener = socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        address = options.address;
+        port = options.port == 0                          ? http.bind_to_any_port(address)
+               : http.bind_to_port(address, options.port) ? options.port
+                                                          : -1;
+        if (port < 0)
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, options.port));
+        // Its queue of five would turn a crowd away.
+        listen(listener, backlog);
+    }
+
+    Service service;
+    httplib::Server http;
+    std::string address;
+    int port = 0;
+    std::jthread thread;
+};
+
+LocalServer::LocalServer(const Options& options, const Clock& clock) : state_(std::make_unique<State>(options, clock))
+{
+    State& state = *state_;
+    state.http.Get(".*", [&state](const httplib::Request& in, httplib::Response& out) { state.answer(in, {}, out); });
+    state.http.Post(".*", [&state](const httplib::Request& in, httplib::Response& out,
+                                   const httplib::ContentReader& read) { state.answerPost(in, out, read); });
+    // A connection that stays open would hold one of the workers.
+    state.http.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(largestBody);
+    state.http.new_task_queue = [] { return new httplib::ThreadPool(workers); };
+    state.bind(options);
+
+    state.thread = std::jthread([&state] { state.http.listen_after_bind(); });
+    while (!state.http.is_running())
+        std::this_thread::yield();
+}
+
+LocalServer::~LocalServer()
+{
+    state_->http.stop();
+}
+
+int LocalServer::port() const
+{
+    return state_->port;
+}
+
+std::string LocalServer::url() const
+{
+    return fmt::format("http://{}:{}/", state_->address, state_->port);
+}
+
+void LocalServer::edit(const std::function<void(World&)>& change)
+{
+    state_->service.edit(change);
+}
+
+} // namespace fc::server

@@ -1,0 +1,137 @@
+#include "server/core/Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fmt/format.h>
+
+#include <map>
+
+namespace fc::server {
+
+namespace {
+
+constexpr int schemaVersion = 1;
+constexpr int busyTimeoutMs = 5000;
+
+constexpr const char* schema = R"(
+    CREATE TABLE documents (kind TEXT, id INTEGER, grp INTEGER, ord REAL, body TEXT, PRIMARY KEY (kind, id));
+    CREATE INDEX places ON documents (kind, grp, ord, id);
+    CREATE TABLE entries (kind TEXT, name TEXT, value TEXT, PRIMARY KEY (kind, name));
+)";
+
+} // namespace
+
+struct Database::Connection {
+    explicit Connection(const std::filesystem::path& file)
+        : sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs)
+    {
+        const int version = sqlite.execAndGet("PRAGMA user_version").getInt();
+        if (version > schemaVersion)
+            throw std::runtime_error("it was written by a newer server");
+        if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
+            throw std::runtime_error("it is damaged");
+        if (version == 0 && sqlite.execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0)
+            throw std::runtime_error("it is not a world of this game");
+
+        // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
+        sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        if (version == 0)
+            sqlite.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", schema, schemaVersion));
+    }
+
+    /// The statement, prepared on first use, with the values bound.
+    template <class... Values>
+    SQLite::Statement& prepared(const char* sql, const Values&... values)
+    {
+        SQLite::Statement& statement = statements.try_emplace(sql, sqlite, sql).first->second;
+        statement.tryReset();
+        SQLite::bind(statement, values...);
+        return statement;
+    }
+
+    template <class... Values>
+    std::optional<std::string> firstText(const char* sql, const Values&... values)
+    {
+        SQLite::Statement& statement = prepared(sql, values...);
+        auto text = statement.executeStep() ? std::optional(statement.getColumn(0).getString()) : std::nullopt;
+        statement.reset();
+        return text;
+    }
+
+    SQLite::Database sqlite;
+    std::map<const char*, SQLite::Statement> statements;
+};
+
+Database::Database(const std::filesystem::path& file)
+try : connection_(std::make_unique<Connection>(file)) {
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+}
+
+Database::~Database() = default;
+
+void Database::transact(const std::function<void()>& work)
+{
+    SQLite::Transaction transaction(connection_->sqlite);
+    work();
+    transaction.commit();
+}
+
+std::optional<std::string> Database::document(const std::string& kind, Id id)
+{
+    return connection_->firstText("SELECT body FROM documents WHERE kind = ? AND id = ?", kind, id);
+}
+
+void Database::putDocument(const std::string& kind, Id id, Index index, const std::string& body)
+{
+    connection_
+        ->prepared(
+            "INSERT INTO documents VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO UPDATE SET grp = ?3, ord = ?4, body = ?5",
+            kind, id, index.group, index.order, body)
+        .exec();
+}
+
+void Database::eraseDocument(const std::string& kind, Id id)
+{
+    connection_->prepared("DELETE FROM documents WHERE kind = ? AND id = ?", kind, id).exec();
+}
+
+std::vector<Id> Database::select(const std::string& kind, const Query& query)
+{
+    auto& statement = connection_->prepared(
+        query.descending
+            ? "SELECT id FROM documents WHERE kind = ? AND grp = ? AND ord BETWEEN ? AND ? ORDER BY ord DESC, id DESC "
+              "LIMIT ?"
+            : "SELECT id FROM documents WHERE kind = ? AND grp = ? AND ord BETWEEN ? AND ? ORDER BY ord, id LIMIT ?",
+        kind, query.group, query.from, query.to, query.limit);
+    std::vector<Id> ids;
+    while (statement.executeStep())
+        ids.push_back(statement.getColumn(0).getInt());
+    return ids;
+}
+
+int Database::count(const std::string& kind, const Query& query)
+{
+    return std::stoi(
+        *connection_->firstText("SELECT count(*) FROM documents WHERE kind = ? AND grp = ? AND ord BETWEEN ? AND ?",
+                                kind, query.group, query.from, query.to));
+}
+
+std::optional<std::string> Database::entry(const std::string& kind, const std::string& name)
+{
+    return connection_->firstText("SELECT value FROM entries WHERE kind = ? AND name = ?", kind, name);
+}
+
+void Database::putEntry(const std::string& kind, const std::string& name, const std::string& value)
+{
+    connection_
+        ->prepared("INSERT INTO entries VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3", kind, name, value)
+        .exec();
+}
+
+void Database::eraseEntry(const std::string& kind, const std::string& name)
+{
+    connection_->prepared("DELETE FROM entries WHERE kind = ? AND name = ?", kind, name).exec();
+}
+
+} // namespace fc::server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fc::server {
+
+/// Members, teams, fixtures and all else draw from one sequence. 0 is none, and bots that live inside a league are
+/// negative.
+using Id = int;
+
+/// Where a document can be found besides by its id: in a group, at a place.
+struct Index {
+    int group = 0;
+    double order = 0;
+};
+
+/// The documents of one group within a range of places, in that order.
+struct Query {
+    int group = 0;
+    double from = std::numeric_limits<double>::lowest();
+    double to = std::numeric_limits<double>::max();
+    bool descending = false;
+    /// Negative for all.
+    int limit = -1;
+};
+
+/// The world's one SQLite file. It holds documents, by kind and id, and plain entries, by kind and name.
+class Database {
+public:
+    /// Throws, with a line for the operator, when the file is damaged or from a newer server. It is then left
+    /// untouched.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    /// All that `work` writes is kept, or nothing when it throws.
+    void transact(const std::function<void()>& work);
+
+    std::optional<std::string> document(const std::string& kind, Id id);
+    void putDocument(const std::string& kind, Id id, Index index, const std::string& body);
+    void eraseDocument(const std::string& kind, Id id);
+    std::vector<Id> select(const std::string& kind, const Query& query);
+    int count(const std::string& kind, const Query& query);
+
+    std::optional<std::string> entry(const std::string& kind, const std::string& name);
+    void putEntry(const std::string& kind, const std::string& name, const std::string& value);
+    void eraseEntry(const std::string& kind, const std::string& name);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+} // namespace fc::server

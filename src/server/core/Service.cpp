@@ -1,0 +1,163 @@
+#include "server/core/Service.h"
+
+#include "foundation/utils/ObjectUtils.h"
+#include "platform/runtime/Amf.h"
+#include "platform/runtime/Crypto.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Json.h"
+#include "server/core/Credentials.h"
+#include "server/core/Pushes.h"
+#include "server/core/StaticFiles.h"
+#include "server/features/Features.h"
+#include "server/model/Member.h"
+
+#include <fmt/format.h>
+
+namespace fc::server {
+
+namespace {
+
+constexpr std::string_view restRoot = "/rest";
+
+Value readConfig(const std::filesystem::path& bundle)
+{
+    return ObjectUtils::merged({Json::parse(Files::read(bundle / "config/config.json")),
+                                Amf::decode(Files::read(bundle / "config/data.amf"))});
+}
+
+/// Times travel as milliseconds from now, and one that is not set is left out: 0 would mean now.
+Value withRelativeTimes(const Value& value, double now)
+{
+    if (value.size() == 0)
+        return value;
+    Value converted = value.isList() ? Value(Value::List()) : Value(Record());
+    for (const Value& item : value.list())
+        converted.push(withRelativeTimes(item, now));
+    for (const auto& [key, item] : value.record()) {
+        const bool isTime = key.size() > 4 && key.ends_with("Time");
+        if (isTime && item.isNumber() && item.truthy())
+            converted.set(key, item.toNumber() - now);
+        else if (!isTime || !(item.isNothing() || item.isNumber()))
+            converted.set(key, withRelativeTimes(item, now));
+    }
+    return converted;
+}
+
+/// What tells a request that is sent again from the next one: all of it but the session and the acknowledgement.
+std::string fingerprint(const Request& request)
+{
+    Record fields = request.fields;
+    fields.erase("sid");
+    fields.erase("pid");
+    return Crypto::sha256Hex(request.path + Json::stringify(fields));
+}
+
+/// The client sends one request at a time, so only its last can come again.
+Value answerOnce(Request& request, const Routes::Handler& handler)
+{
+    Database& database = request.world.database;
+    const std::string owner = std::to_string(request.member().id), mark = fingerprint(request);
+    if (const auto last = database.entry(lastReplyEntry, owner); last && last->starts_with(mark))
+        return Json::parse(std::string_view(*last).substr(mark.size()));
+    Value data = handler(request);
+    database.putEntry(lastReplyEntry, owner, mark + Json::stringify(data));
+    return data;
+}
+
+/// A fault of the server is for the operator to read, not for the client.
+Err refusalFor(const std::exception_ptr& thrown)
+{
+    Err error = Err::fromException(thrown);
+    if (error.kind != Err::Kind::exception)
+        return error;
+    fmt::print(stderr, "server: {}\n", error.message);
+    return Err::UNKNOWN_ERROR;
+}
+
+} // namespace
+
+Service::Service(const std::filesystem::path& databaseFile, std::filesystem::path bundleFolder, const Clock& clock,
+                 std::optional<unsigned> seed)
+    : bundleFolder_(std::move(bundleFolder)),
+      clock_(clock),
+      config_(readConfig(bundleFolder_)),
+      routes_(allRoutes()),
+      database_(databaseFile),
+      random_(seed ? *seed : std::random_device()())
+{}
+
+void Service::edit(const std::function<void(World&)>& change)
+{
+    const std::lock_guard lock(mutex_);
+    const game::Data::Scope tables(tables_);
+    database_.transact([&] {
+        World world(database_, config_, random_, std::floor(clock_.wallTime()));
+        change(world);
+        world.save();
+    });
+}
+
+Page Service::answer(const std::string& path, Record fields)
+{
+    for (const auto& [pattern, page] : routes_.pages)
+        if (pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern)
+            return answerPage(page, path, std::move(fields));
+    if (path.starts_with(restRoot))
+        return answerRest(path.substr(restRoot.size()), std::move(fields));
+    return staticFile(bundleFolder_, path);
+}
+
+Page Service::answerPage(const std::function<Page(Request&)>& page, const std::string& path, Record fields)
+{
+    try {
+        Page result;
+        edit([&](World& world) {
+            Request request(world, path, std::move(fields));
+            result = page(request);
+        });
+        return result;
+    } catch (...) {
+        return Page::json(Record{{"error", refusalFor(std::current_exception()).message}});
+    }
+}
+
+Page Service::answerRest(const std::string& path, Record fields)
+{
+    const bool amf = fields.has("amf");
+    Value reply;
+    try {
+        const auto route = routes_.rest.find(fields["method"].textOr("POST") + " " + path);
+        require(route != routes_.rest.end(), Err::NOT_FOUND);
+        edit([&](World& world) {
+            Request request(world, path, std::move(fields));
+            reply = Record{{"data", withRelativeTimes(serve(request, route->second), world.now)}};
+        });
+    } catch (...) {
+        const Err error = refusalFor(std::current_exception());
+        reply = Record{{"error", Record{{"message", error.message}, {"params", error.params()}}}};
+    }
+    return amf ? Page{Amf::encode(reply), "application/x-amf"} : Page::json(reply);
+}
+
+Value Service::serve(Request& request, const Routes::Route& route)
+{
+    World& world = request.world;
+    if (route.open)
+        return route.handler(request);
+
+    const Id memberId = Credentials::memberOf(world, Credentials::Kind::session, request.fields["sid"].text());
+    require(memberId != 0, Err::SESSION_EXPIRED);
+    request.setMember(world.get<Member>(memberId));
+    for (const auto& catchUp : routes_.catchUps)
+        catchUp(world, request.member());
+
+    const bool repeatable = route.secret || !request.has("qid") || request.fields["method"] == "GET";
+    Value data = repeatable ? route.handler(request) : answerOnce(request, route.handler);
+    if (request.has("pid"))
+        if (auto messages = pendingPushes(world, memberId, request.integer("pid", 0, std::numeric_limits<Id>::max()));
+            !messages.empty())
+            data.set("polling", std::move(messages));
+    return data.isRecord() ? data : Record();
+}
+
+} // namespace fc::server

@@ -1,0 +1,243 @@
+#include "foundation/utils/ObjectUtils.h"
+#include "game/data/DataBuildings.h"
+#include "game/model/city/Building.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Utf8.h"
+#include "server/core/Credentials.h"
+#include "server/core/Pushes.h"
+#include "server/features/Cups.h"
+#include "server/features/Features.h"
+#include "server/features/Leagues.h"
+#include "server/features/Teams.h"
+#include "server/model/Economy.h"
+
+namespace fc::server {
+
+using Credentials::Kind;
+using game::Currency;
+
+namespace {
+
+constexpr double renamePrice = 100;
+constexpr std::size_t shortestName = 3;
+constexpr std::size_t longestName = 32;
+constexpr std::size_t largestSavedData = 65536;
+constexpr int deepestSavedData = 24;
+constexpr std::size_t largestErrorReport = 32768;
+constexpr int errorReportsKept = 100;
+
+void foundCity(World& world, game::City& city)
+{
+    city.level = 1;
+    city.builders = 1;
+    city.setBalance(Currency::MONEY, 2);
+    for (const auto kind : {Currency::HEALS, Currency::TRAINING, Currency::RECRUITER})
+        city.setBalance(kind, 100);
+    for (const char* type : {game::DataBuildings::MAIN, game::DataBuildings::BANK}) {
+        const auto building = std::make_shared<game::Building>(type, 1);
+        building->buildingId = world.nextId();
+        building->position = static_cast<int>(city.buildings.size());
+        building->city = &city;
+        city.buildings.push_back(building);
+    }
+}
+
+Member& enrol(World& world)
+{
+    Member& member = world.create<Member>();
+    member.pseudo = member.city.name = "guest_" + std::to_string(member.id);
+    member.city.cityId = std::to_string(member.id);
+    member.registrationTime = world.now;
+    foundCity(world, member.city);
+    Teams::found(world, member);
+    return member;
+}
+
+double priceOfRenaming(const Member& member)
+{
+    return member.renames > 0 ? renamePrice : 0;
+}
+
+Value cityJSON(const Member& member)
+{
+    Value city = JSONUtils::toJSON(member.city);
+    for (const auto kind : Currency::kinds)
+        if (kind != Currency::PREMIUM)
+            city.set(Currency::name(kind), std::max(0.0, member.city.balance(kind)));
+    return city;
+}
+
+Value teamJSON(World& world, const Member& member, Id squadId)
+{
+    Squad& squad = world.get<Squad>(squadId);
+    Value team = Teams::ownJSON(world, member, squad);
+    team.set("league", Leagues::seasonJSON(world, member, squad));
+    team.set("hcup", Cups::cupJSON(world, member, squad));
+    return team;
+}
+
+Value memberJSON(World& world, const Member& member)
+{
+    return Record{{"memberId", std::to_string(member.id)},
+                  {"pseudo", member.pseudo},
+                  {"country", member.country},
+                  {"language", member.language.empty() ? Value() : Value(member.language)},
+                  {"premium", member.premium},
+                  {"isPayer", member.isPayer},
+                  {"registrationTime", member.registrationTime},
+                  {"premiumChangePseudo", priceOfRenaming(member)},
+                  {"facebookId", member.links["facebook"].textOr()},
+                  {"playstoreId", member.links["playstore"].textOr()},
+                  {"messagesAllowed", member.data["messagesAllowed"].truthy()},
+                  {"city", cityJSON(member)},
+                  {"team", teamJSON(world, member, member.id)},
+                  {"juniorTeam", teamJSON(world, member, member.juniorId)}};
+}
+
+/// A login code decides. Without one a known device logs its member in, and any other gets a new club.
+Member& identify(Request& request, const std::string& code)
+{
+    World& world = request.world;
+    const std::string device = request.has("deviceId") ? request.text("deviceId") : "";
+    const Id known = code.empty() ? Credentials::memberOf(world, Kind::device, device)
+                                  : Credentials::memberOf(world, Kind::loginCode, code);
+    require(known != 0 || code.empty(), Err::BAD_LOGIN);
+    Member& member = known != 0 ? world.get<Member>(known) : enrol(world);
+    if (!device.empty())
+        Credentials::assign(world, Kind::device, device, member.id);
+    return member;
+}
+
+Value connect(Request& request, const Routes& hooks)
+{
+    World& world = request.world;
+    const std::string code = request.has("c") ? request.text("c") : "";
+    Member& member = identify(request, code);
+    if (request.has("lang") && member.language.empty())
+        member.language = request.text("lang", 8);
+    if (request.flag("firstConnection"))
+        world.database.eraseEntry(lastReplyEntry, std::to_string(member.id));
+    for (const auto& catchUp : hooks.catchUps)
+        catchUp(world, member);
+    if (request.flag("firstConnection"))
+        for (const auto& arrive : hooks.arrivals)
+            arrive(world, member);
+
+    Value record = memberJSON(world, member);
+    record.set("connect", true);
+    // As a text, the saved data stay out of reach of the rule that makes times relative.
+    record.set("data", Json::stringify(member.data));
+    record.set("c", code.empty() ? Credentials::issue(world, Kind::loginCode, member.id) : code);
+    record.set("sid", Credentials::issue(world, Kind::session, member.id));
+    for (const auto& login : hooks.logins)
+        login(world, member, record);
+    // A client that only renews its session has its messages on the way, and would take these for new ones.
+    if (request.flag("firstConnection"))
+        record.set("polling", pendingPushes(world, member.id, 0));
+    return record;
+}
+
+/// Applies what ObjectUtils::diff gave.
+void applyDelta(Value& target, const Value& delta, int depth = 0)
+{
+    require(depth <= deepestSavedData);
+    if (!delta.isRecord()) {
+        for (const Value& item : delta.list())
+            if (Value checked; item.size() > 0)
+                applyDelta(checked, item, depth + 1);
+        target = delta == ObjectUtils::DELETE_MARK ? Value() : delta;
+        return;
+    }
+    const bool isList = delta.has(ObjectUtils::LIST_MARK) && !target.isRecord();
+    isList ? void(target.editList()) : void(target.editRecord());
+    for (const auto& [key, change] : delta.record()) {
+        if (key == ObjectUtils::LIST_MARK)
+            continue;
+        if (isList) {
+            const auto index = static_cast<std::size_t>(
+                Request::checkedInteger(key, 0, static_cast<int>(target.size() + delta.size())));
+            target.editList().resize(std::max(target.size(), index + 1));
+            applyDelta(target.editList()[index], change, depth + 1);
+        } else if (change == ObjectUtils::DELETE_MARK) {
+            target.erase(key);
+        } else {
+            applyDelta(target.slot(key), change, depth + 1);
+        }
+    }
+    while (isList && target.size() > 0 && target.list().back().isAbsent())
+        target.editList().pop_back();
+}
+
+// The actions that come with a save only tell what the other paths have already charged.
+Value save(Request& request)
+{
+    if (!request.has("data"))
+        return Record();
+    Member& member = request.member();
+    const Value delta = request.json("data", largestSavedData);
+    require(delta.isRecord() && !delta.has(ObjectUtils::LIST_MARK));
+    applyDelta(member.data, delta);
+    require(Json::stringify(member.data).size() <= largestSavedData);
+    if (const std::string& language = member.data["language"].text(); !language.empty())
+        member.language = Utf8::substr(language, 0, 8);
+    return Record();
+}
+
+Value load(Request& request)
+{
+    Value record = memberJSON(request.world, request.member());
+    record.set("data", request.member().data);
+    return record;
+}
+
+Value rename(Request& request)
+{
+    Member& member = request.member();
+    const std::string pseudo = Utf8::trim(request.text("pseudo"));
+    const std::string& country = request.text("country", 2);
+    require(!pseudo.empty() && Utf8::length(request.text("pseudo")) >= shortestName &&
+            Utf8::length(pseudo) <= longestName);
+    require(std::ranges::none_of(Utf8::decode(pseudo), [](char32_t c) { return c < ' ' || c == 0x7F; }));
+    require(country.size() == 2 && std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }));
+
+    Economy::spend(member, Currency::PREMIUM, priceOfRenaming(member));
+    ++member.renames;
+    member.pseudo = member.city.name = pseudo;
+    member.country = country;
+    for (const Id squadId : {member.id, member.juniorId}) {
+        game::Team& team = *request.world.get<Squad>(squadId).team;
+        team.name = pseudo;
+        team.country = country;
+    }
+    const Record named{{"name", pseudo}, {"country", country}};
+    return Record{{"pseudo", pseudo}, {"country", country}, {"premiumChangePseudo", priceOfRenaming(member)},
+                  {"city", named},    {"team", named},      {"juniorTeam", named}};
+}
+
+/// Anyone may report, so the reports are cut short and overwrite each other in turn.
+Value logError(Request& request)
+{
+    Database& database = request.world.database;
+    Record report = request.fields;
+    report.erase("sid");
+    const int slot = (std::stoi(database.entry("world", "lastErrorReport").value_or("0")) + 1) % errorReportsKept;
+    database.putEntry("world", "lastErrorReport", std::to_string(slot));
+    database.putEntry("errorReport", std::to_string(slot),
+                      Utf8::substr(Json::stringify(report), 0, largestErrorReport));
+    return Record();
+}
+
+} // namespace
+
+void addAccounts(Routes& routes)
+{
+    routes.rest["POST /connect"] = {.handler = [](Request& request) { return connect(request, allRoutes()); },
+                                    .open = true};
+    routes.rest["POST /log/error"] = {.handler = logError, .open = true};
+    routes.add("GET /polling", [](Request&) { return Record(); });
+    routes.add("POST /save", save);
+    routes.add("POST /load", load);
+    routes.add("POST /member", rename);
+}
+
+} // namespace fc::server

@@ -1,0 +1,142 @@
+#include "game/data/Data.h"
+#include "game/model/city/Building.h"
+#include "server/features/Features.h"
+#include "server/model/Economy.h"
+
+namespace fc::server {
+
+using game::Building;
+using game::Currency;
+
+namespace {
+
+constexpr double largestPurchase = 1e13;
+
+Building& buildingOf(Request& request)
+{
+    const auto& buildings = request.member().city.buildings;
+    const auto found = std::ranges::find(buildings, request.id("buildingId"), &Building::buildingId);
+    require(found != buildings.end(), "building.notFound");
+    return **found;
+}
+
+/// Slot 0 is the stadium's.
+int slotOf(const Request& request)
+{
+    return request.integer("position", 1, static_cast<int>(game::DataBuildings::positions.size()) - 1);
+}
+
+Building* buildingAt(const game::City& city, int slot)
+{
+    const auto found = std::ranges::find(city.buildings, slot, &Building::position);
+    return found == city.buildings.end() ? nullptr : found->get();
+}
+
+/// The client's works began before the server heard of them, so they also end a moment earlier.
+void freeBuilder(Request& request)
+{
+    Member& member = request.member();
+    int running = 0;
+    for (const auto& building : member.city.buildings) {
+        if (building->isUpgrading() && *building->buildingTime <= request.world.now + grace)
+            Economy::finishWork(member, *building, request.world.now);
+        running += building->isUpgrading() ? 1 : 0;
+    }
+    require(member.city.builders < 0 || running < member.city.builders, "building.noBuilder");
+}
+
+void startWork(Request& request, Building& building)
+{
+    require(!building.isUpgrading(), "building.alreadyUpgrading");
+    require(building.isUpgradable(), "building.levelMax");
+    Economy::spend(request.member(), Currency::MONEY, building.upgradeCost());
+    building.buildingTime = request.world.now + building.upgradeDuration();
+}
+
+Value add(Request& request)
+{
+    game::City& city = request.member().city;
+    const game::BuildingType* type = game::Data::current().buildings.getType(request.text("type"));
+    const int slot = slotOf(request);
+    freeBuilder(request);
+    require(type && !buildingAt(city, slot));
+    require(type->isBuildable(city), "building.maxReached");
+
+    const auto building = std::make_shared<Building>(type->name, 0);
+    building->buildingId = request.world.nextId();
+    building->position = slot;
+    building->city = &city;
+    startWork(request, *building);
+    city.buildings.push_back(building);
+    return Record{{"buildingId", building->buildingId}};
+}
+
+Value upgrade(Request& request)
+{
+    freeBuilder(request);
+    startWork(request, buildingOf(request));
+    return Record();
+}
+
+// Here and in cancel(), a work that ended while the request travelled is no error.
+Value accelerate(Request& request)
+{
+    if (Building& building = buildingOf(request); building.isUpgrading()) {
+        const double remaining = *building.buildingTime - request.world.now;
+        Economy::spend(request.member(), Currency::PREMIUM,
+                       game::Data::current().timeSelling.building(std::max(0.0, remaining - 1)));
+        Economy::finishWork(request.member(), building, request.world.now);
+    }
+    return Record();
+}
+
+Value cancel(Request& request)
+{
+    Building& building = buildingOf(request);
+    if (!building.isUpgrading())
+        return Record();
+    Economy::credit(request.member(), {.money = std::floor(building.upgradeCost() * game::Data::refundRate)});
+    building.buildingTime.reset();
+    building.productionTime = request.world.now;
+    if (building.level == 0)
+        std::erase_if(request.member().city.buildings, [&](const auto& other) { return other.get() == &building; });
+    return Record();
+}
+
+// The displaced building is found by its slot, since the client may not have known its id yet.
+Value move(Request& request)
+{
+    Building& building = buildingOf(request);
+    const int slot = slotOf(request);
+    require(building.position != 0);
+    if (Building* displaced = buildingAt(request.member().city, slot))
+        displaced->position = building.position;
+    building.position = slot;
+    return Record();
+}
+
+Value buyResources(Request& request)
+{
+    const auto kind = Currency::named(request.text("type"));
+    require(kind && kind != Currency::PREMIUM);
+    const double amount = request.number("value", 1, largestPurchase);
+    Economy::spend(request.member(), Currency::PREMIUM,
+                   game::Data::current().moneySelling.purchase(*kind, amount).price);
+    Economy::credit(request.member(), game::Reward::of(*kind, amount), true);
+    return Record();
+}
+
+} // namespace
+
+void addCity(Routes& routes)
+{
+    routes.catchUps.push_back(Economy::catchUp);
+    routes.add("PUT /buildings", add);
+    routes.add("POST /buildings", upgrade);
+    routes.add("POST /buildings/accelerate", accelerate);
+    routes.add("POST /buildings/cancel", cancel);
+    routes.add("POST /buildings/move", move);
+    routes.add("POST /shop/resources", buyResources);
+}
+
+} // namespace fc::server

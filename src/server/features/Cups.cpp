@@ -1,0 +1,189 @@
+#include "server/features/Cups.h"
+
+#include "foundation/meta/JsonTable.h"
+#include "foundation/utils/TimeUtils.h"
+#include "server/features/Features.h"
+#include "server/model/Competition.h"
+#include "server/model/Economy.h"
+#include "server/model/Scouting.h"
+
+namespace fc::server {
+
+namespace {
+
+constexpr int groupCount = 4;
+constexpr int groupSize = 4;
+constexpr double firstWait = 15 * TimeUtils::MINUTE;
+constexpr double roundInterval = TimeUtils::HOUR;
+
+struct Cup {
+    static constexpr const char* kind = "cup";
+
+    Id id = 0;
+    int level = 0;
+    std::vector<Table> groups;
+    /// The knockout fixtures drawn so far, stage after stage.
+    std::vector<Fixture> knockout;
+
+    std::vector<Fixture*> fixtures()
+    {
+        std::vector<Fixture*> all;
+        for (Table& group : groups)
+            for (Fixture& fixture : group.fixtures)
+                all.push_back(&fixture);
+        for (Fixture& fixture : knockout)
+            all.push_back(&fixture);
+        return all;
+    }
+
+    static const JsonTable<Cup>& jsonTable()
+    {
+        static const auto table =
+            JsonTable<Cup>::whole({{"level", &Cup::level}, {"groups", &Cup::groups}, {"knockout", &Cup::knockout}});
+        return table;
+    }
+};
+
+/// A stage is named by the number of its fixtures, and 0 stands for having won the final.
+game::Reward rewardOf(const Cup& cup, int stage)
+{
+    const double share = stage == 0 ? 1 : 0.5 / stage;
+    return {.premium = std::floor(80 * share),
+            .money = std::floor(1000 * share * std::pow(cup.level, 3)),
+            .trainingPoints = std::floor(200 * share * cup.level),
+            .recruiterPoints = std::floor(60 * share * cup.level)};
+}
+
+/// Those who go on, in pairs. Each group's winner meets the runner-up of the group from the other end.
+std::vector<Id> qualified(const Cup& cup)
+{
+    std::vector<Id> teams;
+    if (cup.knockout.empty()) {
+        for (std::size_t i = 0; i < cup.groups.size(); ++i) {
+            teams.push_back(cup.groups[i].standings()[0].teamId);
+            teams.push_back(cup.groups[cup.groups.size() - 1 - i].standings()[1].teamId);
+        }
+    }
+    for (const Fixture& fixture : cup.knockout)
+        if (fixture.step == cup.knockout.back().step)
+            teams.push_back(fixture.winner());
+    return teams;
+}
+
+void drawNextRound(World& world, Cup& cup)
+{
+    const auto fixtures = cup.fixtures();
+    if (!std::ranges::all_of(fixtures, &Fixture::played))
+        return;
+    const double startTime = fixtures.back()->startTime + roundInterval;
+    const std::vector<Id> teams = qualified(cup);
+    const int stage = static_cast<int>(teams.size()) / 2;
+    for (int i = 0; i < stage; ++i)
+        cup.knockout.push_back(Fixture::draw(world, teams[2 * i], teams[2 * i + 1], stage, startTime));
+}
+
+Value getCup(Request& request)
+{
+    // The client may ask just after it has left.
+    const Value cup = Cups::cupJSON(request.world, request.member(), request.squad());
+    return cup.isRecord() ? cup : Record();
+}
+
+Value saveResults(Request& request)
+{
+    const auto reports = reportsOf(request);
+    Cup* cup = request.world.find<Cup>(request.squad().cupId);
+    if (!cup)
+        return Record();
+    for (const Report& report : reports) {
+        const auto fixtures = cup->fixtures();
+        const auto found = std::ranges::find(fixtures, report.matchId, &Fixture::id);
+        if (found == fixtures.end() || (*found)->played())
+            continue;
+        require(report.scoreDom != report.scoreExt || cup->knockout.empty());
+        recordTimedResult(request.world, request.member(), **found, Fixture::cup, report);
+    }
+    drawNextRound(request.world, *cup);
+    return Record{{"hcup", getCup(request)}};
+}
+
+void payAndRecord(World& world, Member& member, const Cup& cup)
+{
+    const auto last = std::find_if(cup.knockout.rbegin(), cup.knockout.rend(),
+                                   [&](const Fixture& fixture) { return fixture.involves(member.id); });
+    if (last == cup.knockout.rend())
+        return;
+    const int stage = last->step == 1 && last->winner() == member.id ? 0 : last->step;
+    Economy::credit(member, rewardOf(cup, stage));
+    member.addRecord("hcup", stage + 1, cup.level, world.now);
+}
+
+Value quit(Request& request)
+{
+    World& world = request.world;
+    Squad& squad = request.squad();
+    Cup& cup = world.get<Cup>(std::exchange(squad.cupId, 0));
+    // A fixture that is due may have been played on the device, with its score still in a batch.
+    for (const Fixture* fixture : cup.fixtures())
+        require(fixture->played() || !fixture->involves(squad.id) || fixture->startTime <= world.now + grace,
+                "hcup.notFinished");
+    payAndRecord(world, request.member(), cup);
+
+    for (const Table& group : cup.groups) {
+        forgetReplays(world, group.fixtures);
+        for (const Id id : group.teamIds)
+            if (id != squad.id)
+                world.erase<Squad>(id);
+    }
+    forgetReplays(world, cup.knockout);
+    world.erase<Cup>(cup.id);
+    return Record();
+}
+
+} // namespace
+
+void Cups::enter(World& world, Squad& squad, int level)
+{
+    Cup& cup = world.create<Cup>();
+    cup.level = level;
+    cup.groups.resize(groupCount);
+    cup.groups.front().teamIds = {squad.id};
+    for (Table& group : cup.groups) {
+        while (group.teamIds.size() < groupSize) {
+            Squad& bot = world.create<Squad>();
+            Scouting::makeBot(world, bot, level, world.random(0.88, 1.12));
+            group.teamIds.push_back(bot.id);
+        }
+    }
+    for (Table& group : cup.groups)
+        group.schedule(world, world.now + firstWait, roundInterval);
+    squad.cupId = cup.id;
+}
+
+Value Cups::cupJSON(World& world, const Member& member, const Squad& squad)
+{
+    const Cup* cup = world.find<Cup>(squad.cupId);
+    if (!cup)
+        return {};
+    Value::List groups, knockout;
+    for (const Table& group : cup->groups)
+        groups.push_back(group.publicJSON(Fixture::cup, [&](Id id) { return describeTeam(world, member, id); }));
+    for (const Fixture& fixture : cup->knockout)
+        knockout.push_back(fixture.publicJSON(Fixture::cup));
+    Record rewards;
+    for (int stage = 0; stage <= groupCount; stage = std::max(1, 2 * stage))
+        rewards.set(std::to_string(stage), JSONUtils::toJSON(rewardOf(*cup, stage)));
+    return Record{{"level", cup->level},
+                  {"leagues", std::move(groups)},
+                  {"cup", std::move(knockout)},
+                  {"rewards", std::move(rewards)}};
+}
+
+void addCups(Routes& routes)
+{
+    routes.add("GET /hcup", getCup);
+    routes.add("DELETE /hcup", quit);
+    routes.add("POST /hcup/matchs", saveResults);
+}
+
+} // namespace fc::server

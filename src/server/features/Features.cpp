@@ -1,0 +1,31 @@
+#include "server/features/Features.h"
+
+namespace fc::server {
+
+namespace {
+
+Routes gatherRoutes()
+{
+    Routes routes;
+    addAccounts(routes);
+    addCity(routes);
+    addTeams(routes);
+    addLeagues(routes);
+    addCups(routes);
+    addLadder(routes);
+    addAuctions(routes);
+    addIdentities(routes);
+    addStore(routes);
+    addPages(routes);
+    return routes;
+}
+
+} // namespace
+
+const Routes& allRoutes()
+{
+    static const Routes routes = gatherRoutes();
+    return routes;
+}
+
+} // namespace fc::server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "server/core/Routes.h"
+
+namespace fc::server {
+
+/// The entries that hold each member's last reply, for a request that comes again.
+inline constexpr const char* lastReplyEntry = "lastReply";
+
+void addAccounts(Routes& routes);
+void addCity(Routes& routes);
+void addTeams(Routes& routes);
+void addLeagues(Routes& routes);
+void addCups(Routes& routes);
+void addLadder(Routes& routes);
+void addAuctions(Routes& routes);
+void addIdentities(Routes& routes);
+void addStore(Routes& routes);
+void addPages(Routes& routes);
+
+/// Those of all the features above.
+const Routes& allRoutes();
+
+} // namespace fc::server

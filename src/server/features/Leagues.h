@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/model/Member.h"
+#include "server/model/Squad.h"
+
+namespace fc::server::Leagues {
+
+/// The first team plays timed fixtures against other members from this level on.
+inline constexpr int levelPro = 4;
+
+/// Enters the team in a season of its level.
+void join(World& world, Squad& squad);
+/// The team's season as the client reads it; absent when it has none.
+Value seasonJSON(World& world, const Member& member, const Squad& squad);
+
+} // namespace fc::server::Leagues

@@ -1,0 +1,229 @@
+#include "server/features/Teams.h"
+
+#include "foundation/utils/ArrayUtils.h"
+#include "foundation/utils/StringUtils.h"
+#include "foundation/utils/TimeUtils.h"
+#include "game/data/Data.h"
+#include "server/features/Features.h"
+#include "server/features/Ladder.h"
+#include "server/features/Leagues.h"
+#include "server/model/Competition.h"
+#include "server/model/Economy.h"
+#include "server/model/Scouting.h"
+
+namespace fc::server {
+
+using game::Currency;
+using game::DataBuildings;
+
+namespace {
+
+constexpr int substitutes = 3;
+/// The tutorial trains the keeper's defence and the striker's attack from here to 10.
+constexpr int lessonRating = 7;
+constexpr int rankingLength = 50;
+constexpr std::size_t mostTeamsAsked = 32;
+
+Squad& foundSquad(World& world, const Member& member, Id id, bool junior)
+{
+    Squad& squad = world.create<Squad>(id);
+    squad.memberId = member.id;
+    squad.ranked = !junior;
+    game::Team& team = *squad.team;
+    team.name = member.pseudo;
+    team.country = member.country;
+    team.junior = junior;
+    team.leagueLevel = 1;
+    Scouting::recruitSquad(world, squad, Scouting::usualRating(1), substitutes);
+    return squad;
+}
+
+Value getTeams(Request& request)
+{
+    const Member& member = request.member();
+    const auto ids = request.ids(request.has("teamId") ? "teamId" : "teamIds");
+    require(ids.size() <= mostTeamsAsked);
+    Record teams;
+    for (const Id id : ids)
+        if (Squad* squad = request.world.find<Squad>(id))
+            teams.set(std::to_string(id), squad->memberId == member.id ? Teams::ownJSON(request.world, member, *squad)
+                                                                       : describeTeam(request.world, member, id));
+    return teams;
+}
+
+Value ranking(Request& request)
+{
+    World& world = request.world;
+    Ladder::populate(world);
+    const Squad& own = world.get<Squad>(request.member().id);
+    const auto best = world.select<Squad>({.group = Squad::rankedGroup, .descending = true, .limit = rankingLength});
+
+    Value::List list;
+    const auto add = [&](const Squad& squad, int position) {
+        list.push_back(describeTeam(world, request.member(), squad.id));
+        list.back().set("position", position);
+        list.back().set("score", squad.score());
+    };
+    for (const Squad* squad : best)
+        add(*squad, static_cast<int>(list.size()) + 1);
+    if (!ArrayUtils::contains(best, &own))
+        add(own, world.count<Squad>({.group = Squad::rankedGroup, .from = static_cast<double>(own.score())}));
+    return Record{{"list", std::move(list)}};
+}
+
+Value train(Request& request)
+{
+    Squad& squad = request.squad();
+    for (const auto& training : StringUtils::split(request.text("trainings", 32768), ",")) {
+        const auto parts = StringUtils::split(training, ":");
+        require(parts.size() == 2 && (parts[1] == "a" || parts[1] == "d"));
+        game::Player& player = *squad.player(Request::checkedId(parts[0]));
+        int& rating = parts[1] == "a" ? player.attack : player.defense;
+        require(rating < Teams::caracMax(request.member(), squad), "training.max");
+        Economy::spend(request.member(), Currency::TRAINING, player.trainingCost());
+        ++rating;
+        ++player.trainings;
+    }
+    return Record();
+}
+
+Value heal(Request& request)
+{
+    for (const Id id : request.ids("playerIds")) {
+        game::Player& player = *request.squad().player(id);
+        const double remaining = std::max(0.0, player.injuryTime.value_or(0) - request.world.now);
+        Economy::spend(request.member(), Currency::HEALS, std::ceil(remaining / TimeUtils::HOUR));
+        player.injuryTime.reset();
+    }
+    return Record();
+}
+
+// Injuries are not looked at: a swap may overtake the batch that heals its player.
+Value swapPlayers(Request& request)
+{
+    Squad& squad = request.squad();
+    const auto first = squad.player(request.id("playerId1")), second = squad.player(request.id("playerId2"));
+    require(first != second, "player.badId");
+    std::swap(first->position, second->position);
+    squad.team->sortPlayers();
+    return Record();
+}
+
+Value sell(Request& request)
+{
+    Squad& squad = request.squad();
+    require(!squad.team->junior, "juniorTeam");
+    const auto player = squad.player(request.id("playerId"));
+    squad.team->removePlayer(*player);
+    Economy::credit(request.member(), {.recruiterPoints = static_cast<double>(player->sellPrice)});
+    return Record();
+}
+
+Value saveStrategy(Request& request)
+{
+    request.text("name", 32);
+    const Value given = request.json("strategy", 1024);
+    require(
+        ArrayUtils::contains(std::vector(game::DataStrategy::formations.begin(), game::DataStrategy::formations.end()),
+                             given["formation"].text()));
+    const auto slider = [&](const char* name) { return Request::checkedNumber(given[name], 0, 1); };
+    *request.squad().team->strategy = {.formation = given["formation"].text(),
+                                       .passSpeed = slider("passSpeed"),
+                                       .dribbleRate = slider("dribbleRate"),
+                                       .kickDistance = slider("kickDistance"),
+                                       .markingRange = slider("markingRange")};
+    return Record();
+}
+
+/// Takes the junior out of his team, and gives a newcomer his post.
+Value replaceJunior(World& world, Squad& juniors, const game::Player& leaving)
+{
+    const auto newcomer = Scouting::newPlayer(world, leaving.post,
+                                              Scouting::usualRating(juniors.team->leagueLevel) * world.random(0.6, 0.9),
+                                              juniors.team.get(), true);
+    juniors.team->removePlayer(leaving);
+    juniors.sign(newcomer);
+    return playerJSON(*newcomer);
+}
+
+Value recruit(Request& request)
+{
+    World& world = request.world;
+    Member& member = request.member();
+    Squad& first = world.get<Squad>(member.id);
+    Squad& juniors = world.get<Squad>(member.juniorId);
+    const auto player = juniors.player(request.id("playerId"));
+    require(member.city.getNbInstances(DataBuildings::STRATEGY) > 0, "proTeamRequired");
+    if (first.recruitTime > world.now + grace)
+        throw Err("junior.recruit.wait", Record{{"time", first.recruitTime - world.now}});
+
+    const Value newcomer = replaceJunior(world, juniors, *player);
+    player->playerId = std::to_string(world.nextId());
+    player->position = first.team->players.empty() ? 0 : first.team->players.back()->position + 1;
+    first.team->addPlayer(player);
+    first.recruitTime =
+        world.now + Economy::buildingValue(member, DataBuildings::JUNIOR, "recruitTime", TimeUtils::DAY);
+    return Record{{"newPlayerId", player->playerId}, {"juniorRecruitTime", first.recruitTime}, {"player", newcomer}};
+}
+
+Value dismiss(Request& request)
+{
+    Squad& juniors = request.world.get<Squad>(request.member().juniorId);
+    const auto player = juniors.player(request.id("playerId"));
+    return Record{{"player", replaceJunior(request.world, juniors, *player)}};
+}
+
+} // namespace
+
+void Teams::found(World& world, Member& member)
+{
+    const Squad& first = foundSquad(world, member, member.id, false);
+    first.team->players.front()->defense = lessonRating;
+    first.team->players.at(game::Data::current().team.nbPlayers - 1)->attack = lessonRating;
+
+    Squad& juniors = foundSquad(world, member, 0, true);
+    member.juniorId = juniors.id;
+    Leagues::join(world, juniors);
+}
+
+int Teams::caracMax(const Member& member, const Squad& squad)
+{
+    const double bonus = squad.team->junior ? 0 : Economy::buildingValue(member, DataBuildings::STRATEGY, "maxCarac");
+    return Scouting::ratingCap(squad.team->leagueLevel) + toInt32(bonus);
+}
+
+Record Teams::attemptsJSON(World& world, Squad& squad)
+{
+    squad.refillAttempts(world.now);
+    return {{"juniorMatchCount", squad.attempts},
+            {"juniorMatchMax", Squad::maxAttempts},
+            {"juniorNextMatchTime", squad.attempts < Squad::maxAttempts ? squad.nextAttemptTime : 0}};
+}
+
+Value Teams::ownJSON(World& world, const Member& member, Squad& squad)
+{
+    Value team = squad.publicJSON();
+    for (const auto& [key, value] : attemptsJSON(world, squad))
+        team.set(key, value);
+    team.set("juniorNextMatchTimeInit", Squad::attemptPeriod);
+    team.set("juniorRecruitTime", squad.recruitTime);
+    team.set("caracMax", caracMax(member, squad));
+    team.set("strategies", Record{{squad.team->strategy->name, team["strategy"]}});
+    return team;
+}
+
+void addTeams(Routes& routes)
+{
+    routes.add("GET /teams", getTeams);
+    routes.add("GET /teams/ranking", ranking);
+    routes.add("GET /records", [](Request& request) { return request.member().records; });
+    routes.add("POST /players/train", train);
+    routes.add("POST /players/heal", heal);
+    routes.add("POST /players/swap", swapPlayers);
+    routes.add("POST /players/sell", sell);
+    routes.add("POST /strategies", saveStrategy);
+    routes.add("POST /juniors/recruit", recruit);
+    routes.add("DELETE /juniors", dismiss);
+}
+
+} // namespace fc::server

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/model/Member.h"
+#include "server/model/Squad.h"
+
+namespace fc::server::Teams {
+
+/// Gives a new member both teams.
+void found(World& world, Member& member);
+/// The highest attack or defence that training gives this team.
+int caracMax(const Member& member, const Squad& squad);
+/// The attempts at live matches that are left, and when the next comes back.
+Record attemptsJSON(World& world, Squad& squad);
+/// The team as its own member sees it, without its competitions.
+Value ownJSON(World& world, const Member& member, Squad& squad);
+
+} // namespace fc::server::Teams

@@ -1,0 +1,185 @@
+#include "server/model/Competition.h"
+
+#include "foundation/meta/JsonTable.h"
+#include "game/data/DataLeague.h"
+#include "game/model/league/League.h"
+#include "platform/runtime/Json.h"
+#include "server/model/Member.h"
+
+namespace fc::server {
+
+namespace {
+
+/// The engine's table has 5,000 values, and a seed of 0 means none.
+constexpr int lastSeed = 4999;
+constexpr int highestScore = 99;
+constexpr std::size_t mostReports = 200;
+
+constexpr const char* sentEntry = "sentTeam";
+constexpr const char* replayEntry = "replay";
+
+std::string pairName(Id viewer, Id team)
+{
+    return std::to_string(viewer) + ":" + std::to_string(team);
+}
+
+Value lastSent(World& world, const Member& viewer, Id teamId)
+{
+    const auto sent = world.database.entry(sentEntry, pairName(viewer.id, teamId));
+    return sent ? Json::parse(*sent) : world.get<Squad>(teamId).publicJSON();
+}
+
+} // namespace
+
+Fixture Fixture::draw(World& world, Id dom, Id ext, int step, double startTime)
+{
+    return {.id = world.nextId(),
+            .step = step,
+            .startTime = startTime,
+            .dom = dom,
+            .ext = ext,
+            .seed = world.randomInt(1, lastSeed)};
+}
+
+Value Fixture::publicJSON(Type type) const
+{
+    return Record{{"matchId", std::to_string(id)},
+                  {"type", static_cast<int>(type)},
+                  {"step", step},
+                  {"startTime", startTime},
+                  {"domTeamId", std::to_string(dom)},
+                  {"extTeamId", std::to_string(ext)},
+                  {"seed", seed},
+                  {"duration", duration > 0 ? Value(duration) : Value()},
+                  {"scoreDom", scoreDom},
+                  {"scoreExt", scoreExt}};
+}
+
+const JsonTable<Fixture>& Fixture::jsonTable()
+{
+    static const auto table = JsonTable<Fixture>::whole({
+        {"id", &Fixture::id},
+        {"step", &Fixture::step},
+        {"startTime", &Fixture::startTime},
+        {"dom", &Fixture::dom},
+        {"ext", &Fixture::ext},
+        {"seed", &Fixture::seed},
+        {"duration", &Fixture::duration},
+        {"scoreDom", &Fixture::scoreDom},
+        {"scoreExt", &Fixture::scoreExt},
+    });
+    return table;
+}
+
+void Table::schedule(World& world, double startTime, double interval)
+{
+    const int count = static_cast<int>(teamIds.size());
+    for (int first = 0; first < count; ++first) {
+        for (int second = first + 1; second < count; ++second) {
+            const int day = game::DataLeague::matchday(first, second, count);
+            const bool firstAtHome = day % 2 == 0;
+            fixtures.push_back(Fixture::draw(world, teamIds[firstAtHome ? first : second],
+                                             teamIds[firstAtHome ? second : first], day,
+                                             startTime > 0 ? startTime + day * interval : 0));
+        }
+    }
+    std::ranges::stable_sort(fixtures, {}, &Fixture::step);
+}
+
+std::vector<Table::Row> Table::standings() const
+{
+    game::League league;
+    for (const Id teamId : teamIds)
+        league.teams.push_back(std::make_shared<game::LeagueTeam>(game::LeagueTeam{.teamId = std::to_string(teamId)}));
+    for (const Fixture& fixture : fixtures) {
+        if (fixture.played()) {
+            league.getLeagueTeam(std::to_string(fixture.dom))->addResult(*fixture.scoreDom - *fixture.scoreExt);
+            league.getLeagueTeam(std::to_string(fixture.ext))->addResult(*fixture.scoreExt - *fixture.scoreDom);
+        }
+    }
+    league.sortTeams();
+
+    std::vector<Row> rows;
+    for (const auto& row : league.teams)
+        rows.push_back({std::stoi(row->teamId), Record{{"teamId", row->teamId},
+                                                       {"goals", row->goals},
+                                                       {"wins", row->wins},
+                                                       {"draws", row->draws},
+                                                       {"losses", row->losses},
+                                                       {"points", row->points}}});
+    return rows;
+}
+
+int Table::rankOf(Id teamId) const
+{
+    const auto rows = standings();
+    return static_cast<int>(std::ranges::find(rows, teamId, &Row::teamId) - rows.begin()) + 1;
+}
+
+Value Table::publicJSON(Fixture::Type type, const std::function<Value(Id)>& describe) const
+{
+    Value::List rows, matches;
+    for (Row& row : standings()) {
+        row.json.set("team", describe(row.teamId));
+        rows.push_back(std::move(row.json));
+    }
+    for (const Fixture& fixture : fixtures)
+        matches.push_back(fixture.publicJSON(type));
+    return Record{{"teams", std::move(rows)}, {"matchs", std::move(matches)}};
+}
+
+const JsonTable<Table>& Table::jsonTable()
+{
+    static const auto table = JsonTable<Table>::whole({{"teamIds", &Table::teamIds}, {"fixtures", &Table::fixtures}});
+    return table;
+}
+
+std::vector<Report> reportsOf(const Request& request)
+{
+    const Value list = request.json("matchs");
+    require(list.isList() && list.size() > 0 && list.size() <= mostReports);
+    std::vector<Report> reports;
+    for (const Value& item : list.list())
+        reports.push_back({Request::checkedId(item["matchId"]),
+                           Request::checkedInteger(item["scoreDom"], 0, highestScore),
+                           Request::checkedInteger(item["scoreExt"], 0, highestScore)});
+    return reports;
+}
+
+Value describeTeam(World& world, const Member& viewer, Id teamId)
+{
+    if (teamId == viewer.id || teamId == viewer.juniorId)
+        return Record{{"teamId", std::to_string(teamId)}};
+    const Squad& squad = world.get<Squad>(teamId);
+    Value json = squad.publicJSON();
+    if (squad.memberId != 0)
+        world.database.putEntry(sentEntry, pairName(viewer.id, teamId), Json::stringify(json));
+    return json;
+}
+
+void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, Fixture::Type type, const Report& report)
+{
+    require(fixture.startTime <= world.now + grace, "match.notStarted");
+    fixture.scoreDom = report.scoreDom;
+    fixture.scoreExt = report.scoreExt;
+
+    Value replay = fixture.publicJSON(type);
+    replay.set("domCache", lastSent(world, reporter, fixture.dom));
+    replay.set("extCache", lastSent(world, reporter, fixture.ext));
+    world.database.putEntry(replayEntry, std::to_string(fixture.id), Json::stringify(replay));
+}
+
+Value replayOf(World& world, Id matchId)
+{
+    const auto replay = world.database.entry(replayEntry, std::to_string(matchId));
+    require(replay.has_value(), Err::NOT_FOUND);
+    return Json::parse(*replay);
+}
+
+void forgetReplays(World& world, const std::vector<Fixture>& fixtures)
+{
+    for (const Fixture& fixture : fixtures)
+        world.database.eraseEntry(replayEntry, std::to_string(fixture.id));
+}
+
+} // namespace fc::server

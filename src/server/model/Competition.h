@@ -1,0 +1,78 @@
+#pragma once
+
+#include "server/core/Request.h"
+#include "server/model/Squad.h"
+
+// What leagues and cups share: fixtures, tables, reported scores and replays.
+namespace fc::server {
+
+struct Fixture {
+    enum Type { league = 1, cup = 2 };
+
+    Id id = 0;
+    /// The matchday; in a knockout stage, the number of its fixtures.
+    int step = 0;
+    /// 0 for one that is played live, or after one that is.
+    double startTime = 0;
+    Id dom = 0;
+    Id ext = 0;
+    int seed = 0;
+    /// In seconds; 0 for the usual.
+    int duration = 0;
+    std::optional<int> scoreDom;
+    std::optional<int> scoreExt;
+
+    static Fixture draw(World& world, Id dom, Id ext, int step, double startTime);
+
+    bool played() const { return scoreDom.has_value(); }
+    bool involves(Id teamId) const { return dom == teamId || ext == teamId; }
+    Id winner() const { return scoreDom > scoreExt ? dom : ext; }
+
+    Value publicJSON(Type type) const;
+    static const JsonTable<Fixture>& jsonTable();
+};
+
+/// Teams that all play each other once.
+struct Table {
+    struct Row {
+        Id teamId;
+        Value json;
+    };
+
+    std::vector<Id> teamIds;
+    std::vector<Fixture> fixtures;
+
+    /// Draws the fixtures. The first team begins at home. Without a start they have no times.
+    void schedule(World& world, double startTime = 0, double interval = 0);
+    bool finished() const { return std::ranges::all_of(fixtures, &Fixture::played); }
+    /// Best first, in the order that the client gives them too.
+    std::vector<Row> standings() const;
+    /// From 1.
+    int rankOf(Id teamId) const;
+
+    /// `teams` and `matchs`. `describe` gives a row's team.
+    Value publicJSON(Fixture::Type type, const std::function<Value(Id teamId)>& describe) const;
+    static const JsonTable<Table>& jsonTable();
+};
+
+struct Report {
+    Id matchId;
+    int scoreDom;
+    int scoreExt;
+};
+
+/// The request's `matchs`.
+std::vector<Report> reportsOf(const Request& request);
+
+/// A team as the viewer may see it. The viewer's own is only named, so that a reply never undoes what is still on its
+/// way here. Another member's is remembered as it was sent, since the viewer will simulate fixtures with it.
+Value describeTeam(World& world, const Member& viewer, Id teamId);
+
+/// Enters the score of a timed fixture, and keeps both teams as the reporter had them, for replays.
+void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, Fixture::Type type,
+                       const Report& report);
+/// The fixture with `domCache` and `extCache`. Refuses when there is none.
+Value replayOf(World& world, Id matchId);
+void forgetReplays(World& world, const std::vector<Fixture>& fixtures);
+
+} // namespace fc::server

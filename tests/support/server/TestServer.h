@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/runtime/Clock.h"
+#include "server/LocalServer.h"
+#include "server/model/Member.h"
+
+namespace fc::test {
+
+/// The real server on loopback, with a database of its own, the test's clock and a fixed luck.
+class TestServer {
+public:
+    explicit TestServer(const Clock& clock);
+    ~TestServer();
+
+    /// It stays the same while the server is stopped.
+    const std::string& url() const { return url_; }
+    const std::filesystem::path& databaseFile() const { return options_.database; }
+    /// While stopped, connections are refused. It starts again with the same world, on the same port.
+    void stop() { server_.reset(); }
+    void start();
+
+    /// These change the world behind the clients' backs.
+    void edit(const std::function<void(server::World&)>& change) { server_->edit(change); }
+    void editMember(const std::string& memberId, const std::function<void(server::World&, server::Member&)>& change);
+
+private:
+    const Clock& clock_;
+    server::LocalServer::Options options_;
+    std::string url_;
+    std::optional<server::LocalServer> server_;
+};
+
+} // namespace fc::test
