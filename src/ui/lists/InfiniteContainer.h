@@ -23,6 +23,9 @@ public:
 
     virtual int numItems() const = 0;
 
+    /// Where the last tap fell, in the list's own space.
+    Point tapPoint() const { return touchListener_.stopPoint(); }
+
     /// -1 for none.
     int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int index);
