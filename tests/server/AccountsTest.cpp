@@ -1,0 +1,107 @@
+#include "foundation/utils/ObjectUtils.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Json.h"
+#include "support/server/ServerTest.h"
+
+namespace fc::test {
+namespace {
+
+struct AccountsTest : ServerTest {
+    std::string tokenFor(const std::string& id, const std::string& secret = "secret")
+    {
+        return Json::parse(ann.post("/identity/token",
+                                    {{"service", "facebook"}, {"id", id}, {"name", "N"}, {"secret", secret}}))["token"]
+            .textOr();
+    }
+};
+
+TEST_F(AccountsTest, OnlyACodeOrAKnownDeviceLogsAMemberIn)
+{
+    const TestClient bob(server.url(), {{"deviceId", "bobs-device"}});
+    EXPECT_EQ(TestClient(server.url(), {{"c", bob.record["c"]}}).id(), bob.id());
+    EXPECT_EQ(TestClient(server.url(), {{"deviceId", "bobs-device"}}).id(), bob.id());
+    EXPECT_NE(TestClient(server.url(), {{"memberId", bob.id()}}).id(), bob.id());
+    EXPECT_EQ(ann.refusal("POST /connect", {{"c", "guess"}, {"memberId", bob.id()}}), "connect.badLogin");
+    ann.record.set("sid", "guess");
+    EXPECT_EQ(ann.refusal("GET /polling"), "session_expired");
+
+    server.stop();
+    const std::string stored = Files::read(server.databaseFile());
+    for (const std::string& secret : {bob.record["c"].text(), bob.record["sid"].text(), std::string("bobs-device")})
+        EXPECT_EQ(stored.find(secret), stored.npos);
+}
+
+TEST_F(AccountsTest, SavedDataFollowTheirDeltas)
+{
+    Value saved = Record();
+    for (const char* next : {R"({"list":[1,2,3],"t":{"a":1},"lastTime":5})", R"({"list":[1,5],"t":{"b":[{"v":1}]}})",
+                             R"({"list":[1,5,[],7],"t":{"b":[{"v":2}]}})", R"({"list":{"x":1},"t":[]})"}) {
+        ann.call("POST /save", {{"data", ObjectUtils::diff(saved, Json::parse(next))}});
+        saved = Json::parse(next);
+        EXPECT_EQ(Json::parse(ann.login()["data"].text()), saved);
+    }
+}
+
+TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
+{
+    const Record name{{"pseudo", "Ann FC"}, {"country", "FR"}};
+    const Value first = ann.call("POST /member", name);
+    ann.record = ann.call("POST /connect", {{"c", ann.record["c"]}});
+    ann.qid -= 2;
+    EXPECT_EQ(ann.call("POST /member", name), first);
+
+    // After a restart the numbers begin again, and this is a second change of name, which is not free.
+    ann.login();
+    ann.qid -= 2;
+    EXPECT_EQ(ann.refusal("POST /member", name), "cities.lackPremium");
+    EXPECT_EQ(ann.login()["juniorTeam"]["name"], "Ann FC");
+}
+
+TEST_F(AccountsTest, AnIdentityIsLinkedOnlyWithItsOwnToken)
+{
+    TestClient bob(server.url());
+    const std::string token = tokenFor("1");
+    const auto link = [](const std::string& verif, bool override) {
+        return Record{{"service", "facebook"}, {"login", "1"}, {"verif", verif}, {"override", override}};
+    };
+    EXPECT_EQ(ann.call("POST /linkService", link(token, false))["ok"], true);
+    EXPECT_EQ(tokenFor("1", "another secret"), "");
+    EXPECT_EQ(bob.refusal("POST /linkService", link(tokenFor("2"), false)), "connect.badLogin");
+
+    const Value conflict = bob.call("POST /linkService", link(token, false));
+    EXPECT_EQ(TestClient(server.url(), {{"c", conflict["c"]}}).record["facebookId"], "1");
+    bob.call("POST /linkService", link(token, true));
+    EXPECT_EQ(ann.login()["facebookId"], "");
+    EXPECT_EQ(bob.login()["facebookId"], "1");
+}
+
+TEST_F(AccountsTest, AnOrderIsCreditedOnceAndAForgedOneNever)
+{
+    Record order = Json::parse(ann.post("/store/sign", {{"productId", "club.mplay_4.99usd"}})).record();
+    order.set("key", "main-" + ann.id());
+    order.set("productId", "club.mplay_99.99usd");
+    const auto verify = [&](const Record& fields) { return Json::parse(ann.post("/rest/action/payment", fields)); };
+
+    Record forged = order;
+    forged.set("signedData", R"({"orderId":"mine","productId":"club.mplay_99.99usd"})");
+    EXPECT_EQ(verify(forged)["error"], "payment.invalidReceipt");
+    EXPECT_EQ(verify(order)["amount"], 550);
+    EXPECT_EQ(verify(order)["error"], "already_validated");
+    EXPECT_EQ(ann.login()["premium"], 550);
+
+    // The message stays until it is acknowledged.
+    EXPECT_TRUE(ann.poll().ends_with("payment"));
+    EXPECT_EQ(ann.poll(), "");
+}
+
+TEST_F(AccountsTest, TheHostServesOnlyItsOwnFiles)
+{
+    EXPECT_EQ(ann.get("/assets/lang/en_12.json"), Files::read(Files::bundle("assets/lang/en.json")));
+    for (const char* path : {"/assets/../config/config.json", "/assets/%2e%2e/%2e%2e/CMakeCache.txt",
+                             "/config//etc/passwd", "/assets/lang", "/splash/bar.png"})
+        EXPECT_EQ(ann.get(path), "404") << path;
+    EXPECT_EQ(ann.get("/intent/tweet?text=%3Cscript%3E").find("<script"), std::string::npos);
+}
+
+} // namespace
+} // namespace fc::test

@@ -1,0 +1,117 @@
+#include "platform/runtime/Files.h"
+#include "server/core/Database.h"
+#include "support/runtime/TestFolders.h"
+#include "support/server/TestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace fc::test {
+namespace {
+
+/// The server's own program, killed without warning when this goes.
+class ServerProcess {
+public:
+    ServerProcess(const Files::Path& program, const Files::Path& database)
+        : output_(popen(("echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "'").c_str(),
+                        "r"))
+    {
+        std::array<char, 100> address{};
+        if (std::fscanf(output_, "%d Listening on %99s", &process_, address.data()) != 2)
+            throw std::runtime_error("The server did not start");
+        url = address.data();
+    }
+
+    ~ServerProcess()
+    {
+        kill(process_, SIGKILL);
+        pclose(output_);
+    }
+
+    std::string url;
+
+private:
+    FILE* output_;
+    int process_ = 0;
+};
+
+struct DurabilityTest : testing::Test {
+    const Files::Path program = Files::bundleFolder().parent_path() / "football-club-server";
+    TestFolders folders;
+    const Files::Path database = folders.root() / "world.db";
+};
+
+TEST_F(DurabilityTest, KilledUnderLoadItKeepsWhatItAcknowledgedAndNothingByHalves)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::optional<ServerProcess> server(std::in_place, program, database);
+    std::vector<TestClient> clients;
+    for (int i = 0; i < 6; ++i)
+        clients.emplace_back(server->url);
+
+    // A dismissal takes one junior away and brings another, whose id the reply gives.
+    std::vector<Value> lastNewcomer(clients.size());
+    std::vector<Value> lastDismissed(clients.size());
+    std::atomic<int> acknowledged = 0;
+    {
+        std::vector<std::jthread> load;
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            load.emplace_back([&, i] {
+                Value leaving = clients[i].record["juniorTeam"]["players"].at(5)["playerId"];
+                for (int round = 0; round < 10000; ++round) {
+                    const Value newcomer =
+                        clients[i].send("DELETE /juniors", {{"playerId", leaving}})["data"]["player"]["playerId"];
+                    if (newcomer.isAbsent())
+                        break;
+                    lastDismissed[i] = leaving;
+                    lastNewcomer[i] = leaving = newcomer;
+                    ++acknowledged;
+                    acknowledged.notify_one();
+                }
+            });
+        }
+        for (int seen = 0; seen < 100; seen = acknowledged)
+            acknowledged.wait(seen);
+        server.reset();
+    }
+
+    server.emplace(program, database);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        clients[i].hostUrl = server->url;
+        const Value juniors = clients[i].login()["juniorTeam"]["players"];
+        EXPECT_EQ(juniors.size(), 14U);
+        int newest = 0;
+        for (const Value& player : juniors.list()) {
+            EXPECT_NE(player["playerId"], lastDismissed[i]);
+            newest = std::max(newest, player["playerId"].toInt());
+        }
+        EXPECT_GE(newest, lastNewcomer[i].toInt());
+    }
+}
+
+TEST_F(DurabilityTest, ADamagedOrNewerDatabaseIsRefusedAndLeftUntouched)
+{
+    server::Database(database).putEntry("kind", "name", "value");
+    const std::string sound = Files::read(database);
+    constexpr std::size_t versionByte = 63, pageSize = 4096;
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(sound).replace(versionByte, 1, "\x09"), "newer server"},
+        {std::string(sound).replace(pageSize, 64, 64, '\x7F'), "world.db"},
+        {std::string(pageSize, 'x'), "not a database"}};
+    for (const auto& [contents, message] : cases) {
+        Files::write(database, contents);
+        try {
+            const server::Database refused(database);
+            ADD_FAILURE() << "Opened in spite of: " << message;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(Files::read(database) == contents);
+    }
+}
+
+} // namespace
+} // namespace fc::test
