@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/view/utils/VContainer.h"
+
+namespace fc::ui {
+class Image;
+class Text;
+} // namespace fc::ui
+
+namespace fc::game {
+
+class Building;
+
+/// A speech bubble whose tip is at its position. On a building it says what that is good for.
+class VTooltip : public VContainer {
+public:
+    struct Setup {
+        std::shared_ptr<Building> building;
+    };
+
+    explicit VTooltip(CMain& cmain);
+
+    void setup(const Setup& setup);
+    /// Shows what the building has to say just now, if anything.
+    void update() override;
+    /// A muted bubble stays hidden whatever happens to its building, as while the action ring is open.
+    void setMuted(bool muted);
+    void show(const std::string& text);
+    void hide() { setVisible(false); }
+
+private:
+    /// Empty for none.
+    std::string textKey() const;
+
+    std::shared_ptr<Building> building_;
+    bool muted_ = false;
+    Subscription moneyChanges_;
+    std::shared_ptr<ui::Image> background_;
+    std::shared_ptr<ui::Image> arrow_;
+    std::shared_ptr<ui::Text> label_;
+};
+
+} // namespace fc::game

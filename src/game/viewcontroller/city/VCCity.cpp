@@ -1,0 +1,312 @@
+#include "game/viewcontroller/city/VCCity.h"
+
+#include "foundation/promise/DelayTween.h"
+#include "game/CMain.h"
+#include "game/controller/CSounds.h"
+#include "game/controller/CUI.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/data/Data.h"
+#include "game/model/city/City.h"
+#include "game/view/buildings/VBuildingUpgradeDialog.h"
+#include "game/view/city/VActions.h"
+#include "game/view/city/VCity.h"
+#include "game/view/city/VMainBuilding.h"
+#include "game/view/city/VTitle.h"
+#include "game/view/city/VTooltip.h"
+#include "game/viewcontroller/VCMenu.h"
+#include "platform/runtime/tween/Tween.h"
+#include "platform/scene/Juggler.h"
+#include "platform/scene/input/Touch.h"
+
+namespace fc::game {
+namespace {
+
+constexpr double ringMargin = 100;
+
+/// One that makes a unit a second or more would show a pop-up in nearly every frame.
+bool producesFast(const Building& building)
+{
+    return building.productionDuration() <= 1000;
+}
+
+/// How far a span must move back to lie inside a window with a margin. Its low end counts first.
+double overhang(double low, double high, double window, double margin)
+{
+    return std::trunc(std::min(low - margin, std::max(high - window + margin, 0.0)));
+}
+
+} // namespace
+
+VCCity::VCCity(CMain& cmain) : VController(cmain)
+{
+    touch_.click = {this, [this] { onClick(); }};
+    frames_.frame = {this, [this](double) { ccity->enterFrame(); }};
+}
+
+void VCCity::show(std::shared_ptr<CCity> shown)
+{
+    ccity = std::move(shown);
+    unselect();
+    if (!vcity) {
+        vbuildings_.clear();
+        vcity = cmain.cui->addView(std::make_shared<VCity>(cmain), 0);
+        touch_.listen(vcity.get());
+        frames_.listen(vcity.get());
+    }
+    vcity->setup({.city = ccity->city,
+                  .getVBuildingFn = {this, [this](const BuildingPtr& building) { return getVBuilding(building); }}});
+
+    const auto calling = [this](void (VCCity::*action)(const BuildingPtr&)) {
+        return VActions::ActionFn(this, std::bind_front(action, this));
+    };
+    vcity->actions->setup({.building = BuildingPtr(),
+                           .detailsFn = calling(&VCCity::upgrade),
+                           .moveFn = calling(&VCCity::move),
+                           .upgradeFn = calling(&VCCity::upgrade),
+                           .cancelFn = calling(&VCCity::cancel),
+                           .accelerateFn = calling(&VCCity::accelerate),
+                           .openFn = calling(&VCCity::open),
+                           .openList = {{DataBuildings::GUILD, DataBuildings::JUNIOR, DataBuildings::RECRUITER,
+                                         DataBuildings::STRATEGY, DataBuildings::TRAINING}}});
+    cmain.csounds->playNeighborhoodLoop();
+}
+
+void VCCity::showCity()
+{
+    show(cmain.ccity);
+    centerOn(ccity->cbuildings->getFirstBuildingPerType(DataBuildings::MAIN));
+}
+
+void VCCity::update()
+{
+    if (!vcity)
+        return;
+    const auto isGone = [this](const BuildingPtr& building) {
+        return std::ranges::count(ccity->city->buildings, building) == 0;
+    };
+    if (selected_ && isGone(selected_->building()))
+        unselect();
+    vcity->setup();
+    std::erase_if(vbuildings_, [&](const auto& entry) { return isGone(entry.first); });
+}
+
+void VCCity::hide()
+{
+    unselect();
+    vbuildings_.clear();
+    if (const auto view = std::exchange(vcity, nullptr)) {
+        cmain.cui->removeView(view);
+        view->dispose();
+    }
+}
+
+std::shared_ptr<VBuilding> VCCity::getVBuilding(const BuildingPtr& building)
+{
+    if (!building)
+        return nullptr;
+    auto& view = vbuildings_[building];
+    if (!view) {
+        view = CityLook::isStadium(*building) ? std::make_shared<VMainBuilding>(cmain)
+                                              : std::make_shared<VBuilding>(cmain);
+        view->setup({building});
+        view->moveTo(building->position);
+    }
+    return view;
+}
+
+Promise<> VCCity::centerOn(const BuildingPtr& building, double scale, double duration, double delay)
+{
+    if (!vcity || !building)
+        return resolved();
+    const Point slot = getVBuilding(building)->position();
+    return delayTween(vcity->zoom.centerAt(slot.x, slot.y, scale, duration, delay));
+}
+
+void VCCity::onClick()
+{
+    scene::DisplayObject* target = touch_.touches().front()->target();
+    const auto* tapped = dynamic_cast<VBuilding*>(target);
+    const BuildingPtr moving = selected_ && selected_->floating() ? selected_->building() : nullptr;
+
+    if (target && target->isInside(*vcity->actions))
+        return;
+    if (moving)
+        select(moving);
+    else if (tapped && tapped != selected_.get())
+        select(tapped->building());
+    else
+        unselect();
+}
+
+void VCCity::select(const BuildingPtr& building)
+{
+    unselect();
+    if (!vcity || !building || !getVBuilding(building)->visible())
+        return;
+    selected_ = getVBuilding(building);
+    selected_->onSelect(true);
+    showActions(building);
+}
+
+void VCCity::unselect()
+{
+    const auto view = std::exchange(selected_, nullptr);
+    if (!view)
+        return;
+    dragNDrop_.end();
+    view->onSelect(false);
+    view->onFloat(false);
+    hideActions();
+}
+
+VCCity::BuildingPtr VCCity::selectedBuilding() const
+{
+    return selected_ ? selected_->building() : nullptr;
+}
+
+Promise<> VCCity::showActions(const BuildingPtr& building)
+{
+    if (!vcity)
+        return resolved();
+    muteTooltips(true);
+    const Point slot = getVBuilding(building)->position();
+    vcity->title->setup({building});
+    vcity->title->setPosition(slot.x, slot.y);
+    vcity->title->show();
+    vcity->actions->setPosition(slot.x, slot.y);
+    vcity->actions->setup({.building = building});
+
+    // Measured before the opening gathers the buttons in the middle.
+    const Promise<> panned = panIntoView(*vcity->actions, ringMargin);
+    return all({panned, vcity->actions->show()});
+}
+
+Promise<> VCCity::hideActions()
+{
+    if (!vcity)
+        return resolved();
+    muteTooltips(false);
+    vcity->title->hide();
+    return vcity->actions->hide();
+}
+
+void VCCity::muteTooltips(bool muted)
+{
+    for (const auto& [building, view] : vbuildings_)
+        view->tooltip->setMuted(muted);
+}
+
+Promise<> VCCity::panIntoView(const scene::DisplayObject& view, double margin)
+{
+    // The plate above the building belongs in the picture too.
+    const Rect bounds = view.getBounds(vcity->parent()).united(vcity->title->getBounds(vcity->parent()));
+    const Point shift{overhang(bounds.x, bounds.right(), vcity->w(), margin),
+                      overhang(bounds.y, bounds.bottom(), vcity->h(), margin)};
+    if (shift == Point())
+        return resolved();
+    ui::ZoomManager& zoom = vcity->zoom;
+    const Point center = Point{zoom.centerX(), zoom.centerY()} + shift * (1 / vcity->scale());
+    return delayTween(zoom.centerAt(center.x, center.y, 0, std::sqrt(shift.length()) / 50));
+}
+
+void VCCity::move(const BuildingPtr& building)
+{
+    if (selectedBuilding() != building)
+        select(building);
+    if (!selected_)
+        return;
+    selected_->onFloat(true);
+    hideActions();
+    // The touch that pressed the button has to run its course first.
+    resolved().then(this, [this] {
+        if (!selected_ || !selected_->floating())
+            return;
+        dragNDrop_.start(selected_);
+        // Listening anew puts onClick() after the drag and drop: a tap first places the building, then ends the move.
+        touch_.listen(nullptr);
+        touch_.listen(vcity.get());
+    });
+}
+
+void VCCity::upgrade(const BuildingPtr& building)
+{
+    const auto dialog = cmain.cui->openDialog<VBuildingUpgradeDialog>();
+    std::optional<std::vector<BuildingPtr>> unlocked;
+    if (CityLook::isStadium(*building))
+        unlocked = CBuildings::getUnlockedBuildings(building->level);
+    const auto start = [this, building, &opened = *dialog] {
+        // Closed first, so that it does not come back from under a confirmation of the spending.
+        opened.hide();
+        ccity->cbuildings->upgrade(building);
+    };
+    dialog->setup({.building = building, .unlocked = unlocked, .upgradeFn = {this, start}});
+}
+
+void VCCity::accelerate(const BuildingPtr& building)
+{
+    ccity->cbuildings->accelerate(building, true);
+}
+
+void VCCity::cancel(const BuildingPtr& building)
+{
+    const Record params{{"refundRate", roundHalfUp(Data::refundRate * 100)}};
+    cmain.cui
+        ->showConfirm(lang().t("buildings.actions.cancel.description", params),
+                      {.title = lang().t("buildings.actions.cancel")})
+        .then(this, [this, building] { return ccity->cbuildings->cancel(building); })
+        .then(this, [this] { update(); });
+}
+
+void VCCity::open(const BuildingPtr& building)
+{
+    using Entry = VLateralMenu::Entry;
+    static const std::map<std::string_view, Entry> pages{{DataBuildings::GUILD, Entry::guild},
+                                                         {DataBuildings::JUNIOR, Entry::junior},
+                                                         {DataBuildings::RECRUITER, Entry::recruit},
+                                                         {DataBuildings::STRATEGY, Entry::strategy},
+                                                         {DataBuildings::TRAINING, Entry::training}};
+    if (pages.contains(building->type))
+        cmain.vcmenu->open(pages.at(building->type));
+}
+
+void VCCity::onProduce(const BuildingPtr& building, Currency::Kind, double quantity)
+{
+    if (!producesFast(*building)) {
+        if (vcity)
+            getVBuilding(building)->animateProduction(quantity);
+    } else if (!std::exchange(productionCycleRuns_, true)) {
+        juggler().delayCall(this, 0, [this] {
+            showFastProduction();
+            juggler().repeatCall(this, 1, [this] { showFastProduction(); });
+        });
+    }
+}
+
+void VCCity::showFastProduction()
+{
+    if (!vcity)
+        return;
+    const bool bankFull = ccity->city->money() >= ccity->city->moneyMax();
+    for (const auto& building : ccity->ccurrencies->productionBuildings)
+        if (producesFast(*building) && !(bankFull && building->productionCurrency() == Currency::MONEY))
+            getVBuilding(building)->animateProduction(std::trunc(building->production() / 3600));
+}
+
+void VCCity::onUpgrade(const BuildingPtr& building)
+{
+    if (vcity)
+        getVBuilding(building)->onUpgrade();
+}
+
+void VCCity::dispose()
+{
+    // Unlike hide(), this sends no pending move: the game is going.
+    dragNDrop_.dispose();
+    selected_ = nullptr;
+    hide();
+    VController::dispose();
+}
+
+} // namespace fc::game
