@@ -22,6 +22,8 @@
 #include "game/controller/presenters/TutorialPresenter.h"
 #include "game/data/Data.h"
 #include "game/model/team/Team.h"
+#include "game/view/city/VBuilding.h"
+#include "game/view/city/VHelicopter.h"
 #include "game/view/errors/VErrorStack.h"
 #include "game/view/menu/VMenuTile.h"
 #include "game/view/team/VTeamName.h"
@@ -29,6 +31,7 @@
 #include "game/view/utils/VItem.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/city/VCCity.h"
 #include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/MiniGameDisplay.h"
 #include "minigames/MiniGameTutorial.h"
@@ -98,6 +101,9 @@ void CMain::createScreens()
     csounds->registerClickClass<VMenuTile>();
     csounds->registerClickClass<VTeamName>();
     csounds->registerClickClass<VRow>();
+    presenters.city = vccity = makeScreen<VCCity>();
+    csounds->registerClickClass<VBuilding>();
+    csounds->registerClickClass<VHelicopter>();
     presenters.match = vcmatch = makeScreen<VCMatch>();
 }
 
@@ -204,6 +210,7 @@ std::shared_ptr<CTeam> CMain::createTeamController(const std::shared_ptr<Team>& 
 
 void CMain::showScreens()
 {
+    vccity->showCity();
     vcui->show();
     vcmenu->showHome();
 }

@@ -24,12 +24,10 @@ Path Area::outline(double cornerRadius) const
 
 const std::vector<Area>& plots()
 {
-    // These are the slot points of DataBuildings: the streets below are laid out between them.
-    static constexpr Point kSlots[]{{1038, 965},  {1183, 1130}, {1391, 1038}, {1404, 1145}, {1563, 1099}, {793, 1084},
-                                    {903, 1141},  {700, 1171},  {558, 1114},  {477, 1203},  {310, 1119},  {425, 1046},
-                                    {511, 936},   {364, 882},   {526, 794},   {623, 842},   {727, 892},   {857, 837},
-                                    {1118, 769},  {1213, 815},  {1366, 884},  {1500, 819},  {1532, 954},  {1632, 996},
-                                    {1751, 1033}, {1686, 881},  {1781, 924}};
+    // The streets below are laid out between these points.
+    static constexpr Point kSlots[]{
+#include "game/data/CitySlots.inc"
+    };
     static const std::vector<Area> areas = [] {
         std::vector<Area> result;
         for (const Point slot : kSlots)

@@ -8,6 +8,8 @@
 #include "game/controller/city/CCity.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
+#include "game/view/buildings/VBuildingsModalList.h"
+#include "game/view/city/VCity.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/common/VUsernameDialog.h"
@@ -16,6 +18,7 @@
 #include "game/view/theme/Theme.h"
 #include "game/view/utils/VPage.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/city/VCCity.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
@@ -99,13 +102,35 @@ void VCUI::showStadium()
 
 void VCUI::showCity(bool visible)
 {
+    if (cmain.vccity->vcity)
+        cmain.vccity->vcity->setVisible(visible);
     if (visible)
         cmain.csounds->playNeighborhoodLoop();
     else
         cmain.csounds->stopNeighborhoodLoop();
 }
 
-void VCUI::showBuild() {}
+void VCUI::showBuild()
+{
+    CBuildings& cbuildings = *cmain.ccity->cbuildings;
+    const auto list = cmain.cui->addView(cmain.cui->getView<VBuildingsModalList>());
+    const auto close = [this] { cmain.cui->removeView(cmain.cui->getView<VBuildingsModalList>()); };
+    const auto showSite = [this, close](const std::shared_ptr<Building>& building) {
+        close();
+        cmain.vccity->update();
+        cmain.vccity->centerOn(building);
+        cmain.vccity->select(building);
+    };
+    const auto build = [this, &cbuildings, showSite](const BuildingType& type) {
+        cbuildings.add(type, cbuildings.getFreePosition()).then(this, showSite);
+    };
+    // This ends a move under way, whose building may be waiting on a slot that still counts as free.
+    cmain.vccity->unselect();
+    list->setup({.city = cmain.ccity->city,
+                 .buildingTypes = cbuildings.getBuildingTypes(),
+                 .selectFn = {this, build},
+                 .closeFn = {this, close}});
+}
 
 void VCUI::showPageTitle(const std::string& title)
 {
@@ -164,7 +189,8 @@ void VCUI::showHelp()
     const auto& tutorial = cmain.cui->tutorial;
     // The step that presents the bubble must not lose its target.
     const bool tutoring = tutorial && tutorial->visible() && helpStep_.completed();
-    const bool wanted = vui->header->home() && !tutoring && cmain.gxmember().city->getMainBuildingLevel() < experiencedLevel;
+    const bool wanted =
+        vui->header->home() && !tutoring && cmain.gxmember().city->getMainBuildingLevel() < experiencedLevel;
     const std::optional<Advice> advice = wanted ? cmain.ccity->chelp->get() : std::nullopt;
     vui->help->setVisible(advice.has_value());
     if (advice)
@@ -188,7 +214,9 @@ void VCUI::showAdvice(const Advice& advice)
     vui->help->setup(advice);
     // The match screen hides the shell, and the step is shown only once.
     if (vui->visible() && helpStep_.completed())
-        helpStep_ = cmain.tutorial->trigger("help", {.target = {vui->help}}).then(this, [this] { return cmain.tutorial->hide(); });
+        helpStep_ = cmain.tutorial->trigger("help", {.target = {vui->help}}).then(this, [this] {
+            return cmain.tutorial->hide();
+        });
 
     if (advice.action == Advice::Action::wait && advice.building)
         savingsCheck_ = juggler().repeatCall(this, 1, [this, building = advice.building] {
