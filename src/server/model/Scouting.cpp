@@ -17,6 +17,8 @@ constexpr std::array styles{"United", "FC",      "City",     "Rovers", "Athletic
                             "Town",   "Rangers", "Sporting", "Albion", "Stars",    "Olympic"};
 constexpr std::array countries{"AR", "BE", "BR", "DE", "DK", "ES", "FR", "GB", "IR",
                                "IT", "JP", "MA", "MX", "NG", "NL", "PT", "SE", "US"};
+/// Nobody ages on this server, so nobody is old enough for the game to warn of his retirement.
+constexpr int yearsFromRetirement = 5;
 constexpr std::array bench{"G", "D", "M", "A"};
 
 double attackShare(std::string_view post)
@@ -58,7 +60,8 @@ std::shared_ptr<game::Player> newPlayer(World& world, std::string_view post, dou
     auto player = std::make_shared<game::Player>();
     player->playerId = std::to_string(world.nextId());
     player->name = game::DataName::getName(mates, [&world] { return world.random(); });
-    player->age = junior ? rules.minAge - world.randomInt(1, 3) : world.randomInt(rules.minAge, rules.maxAge);
+    player->age = junior ? rules.minAge - world.randomInt(1, 3)
+                         : world.randomInt(rules.minAge, rules.maxAge - yearsFromRetirement);
     player->post = post;
     player->height = world.randomInt(168, 194);
     player->weight = player->height - world.randomInt(100, 110);
