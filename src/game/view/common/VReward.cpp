@@ -54,4 +54,20 @@ void VReward::setH(double h)
     layout->update();
 }
 
+void VReward::fitLine(double width)
+{
+    double needed = 0;
+    for (const auto& amount : labels_)
+        if (amount->visible())
+            needed += std::ceil(amount->w()) + layout->gap;
+    const double line = std::max(width, needed);
+    setScale(width / line);
+    setW(line);
+}
+
+double VReward::lineHeight() const
+{
+    return label(Currency::MONEY).h() * scaleY();
+}
+
 } // namespace fc::game

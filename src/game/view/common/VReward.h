@@ -26,6 +26,9 @@ public:
     void update() override;
     void setW(double w) override;
     void setH(double h) override;
+    /// Keeps the present amounts on one line of that width, shrinking them if they need more.
+    void fitLine(double width);
+    double lineHeight() const;
 
     ui::IconLabel& label(Currency::Kind kind) const { return *labels_[kind]; }
 

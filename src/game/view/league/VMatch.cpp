@@ -1,0 +1,21 @@
+#include "game/view/league/VMatch.h"
+
+#include "game/controller/CAssets.h"
+#include "ui/text/Text.h"
+
+namespace fc::game {
+
+VMatch::VMatch(CMain& cmain) : VPage(cmain)
+{
+    name = "matchPage";
+    addBackground(assets().page("match"));
+    card_ = addContent(std::make_shared<VNextMatch>(cmain));
+    card_->title->setText({});
+}
+
+void VMatch::setup(const Setup& setup)
+{
+    card_->setup({.match = setup.match, .team = setup.team, .teamFn = setup.teamFn});
+}
+
+} // namespace fc::game
