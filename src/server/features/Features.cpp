@@ -17,6 +17,10 @@ Routes gatherRoutes()
     addIdentities(routes);
     addStore(routes);
     addPages(routes);
+    addOffers(routes);
+    addGuilds(routes);
+    addChats(routes);
+    addMessages(routes);
     return routes;
 }
 

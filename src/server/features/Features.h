@@ -17,6 +17,10 @@ void addAuctions(Routes& routes);
 void addIdentities(Routes& routes);
 void addStore(Routes& routes);
 void addPages(Routes& routes);
+void addOffers(Routes& routes);
+void addGuilds(Routes& routes);
+void addChats(Routes& routes);
+void addMessages(Routes& routes);
 
 /// Those of all the features above.
 const Routes& allRoutes();

@@ -4,6 +4,7 @@
 #include "game/data/DataLeague.h"
 #include "game/model/league/League.h"
 #include "platform/runtime/Json.h"
+#include "server/model/Guild.h"
 #include "server/model/Member.h"
 
 namespace fc::server {
@@ -154,6 +155,8 @@ Value describeTeam(World& world, const Member& viewer, Id teamId)
     Value json = squad.publicJSON();
     if (squad.memberId != 0)
         world.database.putEntry(sentEntry, pairName(viewer.id, teamId), Json::stringify(json));
+    if (const Guild* guild = Guild::of(world, teamId))
+        json.set("guild", guild->summaryJSON(world, viewer.id));
     return json;
 }
 
