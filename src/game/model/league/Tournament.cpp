@@ -77,7 +77,12 @@ std::optional<Reward> Tournament::getReward(const Team& team) const
         return Reward();
     if (isWonBy(*steps.back().front(), team))
         key = 0;
-    const auto found = rewards.find(std::to_string(*key));
+    return getStageReward(*key);
+}
+
+std::optional<Reward> Tournament::getStageReward(int size) const
+{
+    const auto found = rewards.find(std::to_string(size));
     return found == rewards.end() ? std::nullopt : std::optional(found->second);
 }
 

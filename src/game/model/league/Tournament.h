@@ -35,6 +35,8 @@ public:
     std::shared_ptr<Match> getNextMatch(const Team* team = nullptr) const;
     /// All zero for a team that went out in its group; none when the stage reached has no reward.
     std::optional<Reward> getReward(const Team& team) const;
+    /// For going no further than the stage of that many fixtures, or with 0 for winning the cup.
+    std::optional<Reward> getStageReward(int size) const;
 
     static const JsonTable<Tournament>& jsonTable();
 
