@@ -98,7 +98,8 @@ void VTournament::update()
 void VTournament::updateLeaveButton()
 {
     const Team& team = *cmain.gxmember().team;
-    const bool isOut = !tournament_->getNextMatch(&team);
+    // The page may be come back to after the team has left.
+    const bool isOut = team.hcup == tournament_ && !tournament_->getNextMatch(&team);
     leaveButton_->setVisible(isOut);
     leaveButton_->setTextTag(lang().number(tournament_->getReward(team).value_or(Reward()).premium));
     // The last rows can be scrolled out from under the button.

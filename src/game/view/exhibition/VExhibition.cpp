@@ -33,9 +33,7 @@ VExhibition::VExhibition(CMain& cmain) : VPage(cmain)
     const Callback<const Team*()> challengerFn{this, [this] { return team_.get(); }};
     list_ = addContent(theme().createInfiniteList<VExhibitionItem>(80, 14, challengerFn));
     list_->name = "ladder";
-    // It hears a tap after the list, which has selected the row by then.
-    touchListener_.listen(list_.get());
-    touchListener_.click = {this, [this] { onClick(); }};
+    list_->signalClick.add(this, [this] { onClick(); });
 
     podium_ = list_->add<VPodium>(cmain);
     list_->paddingT = toInt32(podium_->h()) - 30;
@@ -101,7 +99,7 @@ void VExhibition::onClick()
     if (!team)
         return;
     const auto row = list_->getItemRenderer<VExhibitionItem>(list_->selectedIndex());
-    if (playFn_ && row && row->challengesAt(touchListener_.stopPoint().x))
+    if (playFn_ && row && row->challengesAt(list_->tapPoint().x))
         challenge(*team);
     else
         teamFn_(*team);

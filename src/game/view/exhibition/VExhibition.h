@@ -48,7 +48,6 @@ private:
     bool challenging_ = false;
 
     std::shared_ptr<ui::InfiniteList<std::shared_ptr<Team>>> list_;
-    ui::TouchListener touchListener_;
     std::shared_ptr<VPodium> podium_;
     std::shared_ptr<ui::IconLabel> remaining_;
     std::shared_ptr<ui::IconLabel> time_;

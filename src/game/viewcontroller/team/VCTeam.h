@@ -10,6 +10,7 @@ namespace fc::game {
 
 struct Auction;
 class CTeam;
+struct Ladder;
 class Match;
 class Team;
 class VCPlayerDragNDrop;
@@ -75,6 +76,12 @@ private:
     Promise<> dismiss(const PlayerPtr& player);
     Promise<> recruit(const PlayerPtr& player);
     void showNextUpgrade();
+
+    Callback<void(const std::shared_ptr<Match>&)> matchFn();
+    void showLadder(const Ladder& ladder);
+    Promise<> joinLeague();
+    Promise<> playLeagueMatch();
+    void leaveTournament();
 
     std::unique_ptr<VCPlayerDragNDrop> dragNDrop_;
     std::map<const VPage*, Subscription> refreshes_;

@@ -29,7 +29,8 @@ namespace fc::game {
 
 namespace {
 
-const Log logger("VCTeam");
+Logconst Log logger("VCTeam");
+logger = Log::named("game.viewcontroller.VCTeam");
 
 /// By id, since a page may still show a fixture that a reply has replaced.
 bool isLocalFixture(const Team& team, const Match& match)
@@ -120,21 +121,21 @@ void VCTeam::onLeagueUpdate()
 
 void VCTeam::showTournament()
 {
-    cmain.vcui->showPage<VTournament>()->setup({.tournament = team()->hcup,
-                                                .teamFn = teamFn(),
-                                                .matchFn = matchFn(),
-                                                .leaveFn = {this, [this] { leaveTournament(); }}});
+    cmain.vcui->showPage<VTournament>()->setup(
+        {.tournament = team()->hcup, .teamFn = teamFn(), .matchFn = matchFn(), .leaveFn = {this, [this] {
+                                                                                               leaveTournament();
+                                                                                           }}});
     cmain.vcui->showPageTitle(lang().t("cup.title"));
     team()->setNotification("hcup", 0);
 }
 
 void VCTeam::leaveTournament()
 {
-    // The page stays on the way back after the team has left, and must not pay twice.
     if (team()->hcup) {
         cteam.ccity->ccurrencies->addReward(team()->hcup->getReward(*team()));
         cteam.chcup->quit();
     }
+    cmain.cui->getView<VTournament>()->update();
     cmain.vcui->vui->menu->update();
     cmain.vcmenu->showHome();
 }
@@ -165,9 +166,9 @@ void VCTeam::showRanking()
     logger.info("showRanking");
     const auto page = cmain.vcui->showPage<VRankingPage>();
     cmain.vcui->showPageTitle(lang().t("lib.general.ranking"));
-    cmain.cui->withLoadingModal(cteam.cserver->ranking(), 0).then(this, [this, page](const std::vector<TeamPtr>& teams) {
-        page->setup({.teams = teams, .teamFn = teamFn()});
-    });
+    cmain.cui->withLoadingModal(cteam.cserver->ranking(), 0)
+        .then(this,
+              [this, page](const std::vector<TeamPtr>& teams) { page->setup({.teams = teams, .teamFn = teamFn()}); });
 }
 
 void VCTeam::showRecords()
