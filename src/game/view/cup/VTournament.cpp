@@ -6,6 +6,7 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
 #include "game/model/league/Tournament.h"
+#include "game/model/team/Team.h"
 #include "game/view/cup/VTournamentHeader.h"
 #include "game/view/cup/VTournamentPool.h"
 #include "game/view/cup/VTournamentTree.h"

@@ -29,8 +29,7 @@ namespace fc::game {
 
 namespace {
 
-Logconst Log logger("VCTeam");
-logger = Log::named("game.viewcontroller.VCTeam");
+Log& logger = Log::named("game.viewcontroller.VCTeam");
 
 /// By id, since a page may still show a fixture that a reply has replaced.
 bool isLocalFixture(const Team& team, const Match& match)
