@@ -54,6 +54,8 @@ void Journey::open()
         game().config.set("lang", language_);
     if (!awaitReady())
         throw std::runtime_error("The game did not become ready:\n" + log);
+    if (onOpened)
+        onOpened();
 }
 
 void Journey::restart(double absence)

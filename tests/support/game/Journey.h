@@ -58,6 +58,10 @@ public:
     /// Lines of the log that contain this text are no fault.
     void expectError(std::string text) { expected_.push_back(std::move(text)); }
 
+protected:
+    /// Called after every start and restart.
+    std::function<void()> onOpened;
+
 private:
     void open();
     void checkLine(const std::string& line);

@@ -1,0 +1,109 @@
+#include "foundation/utils/TimeUtils.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/team/CInfirmary.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTraining.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "support/game/ScriptedClub.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::test {
+
+using namespace game;
+using enum Player::Attribute;
+
+struct ClubTeam : testing::Test, ScriptedClub {
+    ClubTeam() { start(); }
+
+    std::shared_ptr<Player> first(std::size_t index) { return me().team->players.at(index); }
+    std::shared_ptr<Player> junior(std::size_t index) { return me().juniorTeam->players.at(index); }
+};
+
+TEST_F(ClubTeam, TrainingsArePricedOneByOneAndSentTogether)
+{
+    grant({.trainingPoints = 10000});
+    const auto player = first(5);
+    const Player before = *player;
+    for (const auto attribute : {attack, attack, defense}) {
+        const double left = city().trainingPoints() - player->trainingCost();
+        ASSERT_EQ(outcome(firstTeam().ctraining->train(player, attribute)), "");
+        EXPECT_EQ(city().trainingPoints(), left);
+        advance(2000);
+    }
+    EXPECT_GT(player->trainingCost(), before.trainingCost());
+    EXPECT_EQ(sent("POST /players/train"), 0);
+    advance(1100);
+    EXPECT_EQ(sent("POST /players/train"), 1);
+
+    const double points = city().trainingPoints();
+    player->attack = toInt32(me().team->caracMax);
+    EXPECT_EQ(outcome(firstTeam().ctraining->train(player, attack)), "training.max");
+    EXPECT_EQ(city().trainingPoints(), points);
+
+    restart();
+    EXPECT_EQ(first(5)->attack, before.attack + 2);
+    EXPECT_EQ(first(5)->defense, before.defense + 1);
+    EXPECT_EQ(city().trainingPoints(), points);
+}
+
+TEST_F(ClubTeam, ARecruitTakesHisLastTrainingAlongAndIsReplaced)
+{
+    EXPECT_EQ(outcome(firstTeam().recruitJunior(junior(11))), "error.proTeamRequired");
+    setBuildingLevel("strategy", 1);
+    const std::size_t juniors = me().juniorTeam->players.size();
+    const auto recruit = junior(11);
+    ASSERT_EQ(outcome(juniorTeam().ctraining->train(recruit, attack)), "");
+    ASSERT_EQ(outcome(firstTeam().recruitJunior(recruit)), "");
+    EXPECT_FALSE(recruit->isStarter());
+    EXPECT_EQ(me().juniorTeam->players.size(), juniors);
+    EXPECT_EQ(outcome(firstTeam().recruitJunior(junior(11))), "junior.recruit.wait");
+
+    restart();
+    ASSERT_TRUE(me().team->getPlayer(recruit->playerId));
+    EXPECT_EQ(me().team->getPlayer(recruit->playerId)->attack, recruit->attack);
+}
+
+TEST_F(ClubTeam, RefusalsChangeNothing)
+{
+    const auto squad = me().team->players;
+    first(1)->injuryTime = TimeUtils::now2() + TimeUtils::HOUR;
+    EXPECT_EQ(outcome(firstTeam().dismiss(first(11))), "noService");
+    EXPECT_EQ(outcome(firstTeam().sell(junior(0))), "players.invalidPlayer");
+    EXPECT_EQ(outcome(firstTeam().swap(first(0), first(0))), "player.badId");
+    EXPECT_EQ(outcome(firstTeam().swap(first(11), first(12))), "players.substitutes");
+    EXPECT_EQ(outcome(firstTeam().swap(first(1), first(11))), "player.injured");
+    EXPECT_EQ(me().team->players, squad);
+}
+
+TEST_F(ClubTeam, TacticsAreSavedOnceTheyRest)
+{
+    CStrategy& tactics = *firstTeam().cstrategy;
+    tactics.edit(CStrategy::Slider::passSpeed, 1.7);
+    advance(1000);
+    tactics.formation("5-4-1");
+    tactics.formation("1-1-8");
+    advance(2100);
+    EXPECT_EQ(sent("POST /strategies"), 1);
+    restart();
+    EXPECT_EQ(me().team->strategy->passSpeed, 1);
+    EXPECT_EQ(me().team->strategy->formation, "5-4-1");
+}
+
+TEST_F(ClubTeam, APushedInjuryFindsTheJuniorAndCostsAHealForEachHourBegun)
+{
+    const auto player = junior(3);
+    const Record injury{{"player", Record{{"playerId", player->playerId}, {"injuryTime", 90 * TimeUtils::MINUTE}}}};
+    game().polling->handleHttpResponse(Value::List{Record{{"id", 1000}, {"type", "player.injury"}, {"data", injury}}}, false);
+    advance(1000);
+    EXPECT_NEAR(player->injuryRemainingTime(), 90 * TimeUtils::MINUTE, 2000);
+    EXPECT_TRUE(shows(player->name + " is injured"));
+
+    const double heals = city().heals();
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(outcome(juniorTeam().cinfirmary->heal(player)), "");
+    EXPECT_FALSE(player->injured());
+    EXPECT_EQ(city().heals(), heals - 2);
+}
+
+} // namespace fc::test

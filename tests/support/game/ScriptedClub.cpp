@@ -1,0 +1,78 @@
+#include "support/game/ScriptedClub.h"
+
+#include "foundation/utils/StringUtils.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/play/CMatchMaker.h"
+#include "game/model/league/League.h"
+#include "game/model/match/Match.h"
+
+namespace fc::test {
+
+using namespace game;
+
+class ScriptedClub::Shell : public ShellPresenter {
+public:
+    explicit Shell(ScriptedClub& club) : club_(club) {}
+
+    Promise<> spendConfirm(Currency::Kind, double quantity, const SpendData&) override
+    {
+        club_.asked.push_back(quantity);
+        return club_.confirms ? resolved() : rejectedWith(Err::CANCELLED);
+    }
+
+private:
+    ScriptedClub& club_;
+};
+
+class ScriptedClub::MatchScreen : public MatchPresenter {
+public:
+    explicit MatchScreen(ScriptedClub& club) : club_(club) {}
+
+    Promise<std::shared_ptr<Match>> play(const std::shared_ptr<Match>& match, bool) override
+    {
+        club_.lastShown = match;
+        if (!match->manual())
+            return club_.cmain().cmatchmaker->bruteforce(match);
+        const auto [own, other] = club_.liveScore;
+        match->scoreDom = match->dom()->own() ? own : other;
+        match->scoreExt = match->dom()->own() ? other : own;
+        return resolvedWith(match);
+    }
+
+    void showResult(const std::shared_ptr<Match>&, const std::optional<Reward>& reward) override
+    {
+        club_.ccity().ccurrencies->addReward(reward);
+    }
+
+private:
+    ScriptedClub& club_;
+};
+
+ScriptedClub::ScriptedClub()
+{
+    onOpened = [this] {
+        cmain().presenters.shell = std::make_shared<Shell>(*this);
+        cmain().presenters.match = std::make_shared<MatchScreen>(*this);
+    };
+}
+
+int ScriptedClub::sent(const std::string& request) const
+{
+    return static_cast<int>(StringUtils::split(log, "http: " + request + " ").size()) - 1;
+}
+
+std::string ScriptedClub::outcome(const Promise<>& promise)
+{
+    await(promise);
+    settle();
+    return promise.resolved() ? "" : promise.rejected() ? promise.reason().message : "pending";
+}
+
+void ScriptedClub::playNext(CTeam& cteam)
+{
+    outcome(cteam.cleague->play(cteam.team->league->getNextMatch(cteam.team.get())));
+    outcome(cteam.cleague->simulateBotMatches());
+}
+
+} // namespace fc::test
