@@ -12,6 +12,7 @@
 #include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
+#include "server/core/World.h"
 #include "server/model/Squad.h"
 #include "support/game/ScriptedClub.h"
 
@@ -40,11 +41,10 @@ struct Career : testing::Test, ScriptedClub {
     /// Strong enough to beat anybody, with substitutes for any injury.
     void signStars()
     {
-        editWorld([&](server::World& world) {
-            for (const auto& player : world.get<server::Squad>(std::stoll(team().teamId)).team->players)
+        change([](server::World& world, server::Member& member) {
+            for (const auto& player : world.get<server::Squad>(member.id).team->players)
                 player->attack = player->defense = 500;
         });
-        restart();
     }
 
     /// Checks that the server's copy of a fixture plays out as the stored score says.

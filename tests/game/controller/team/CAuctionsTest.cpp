@@ -51,7 +51,7 @@ TEST_F(Market, AnOutbidMemberIsToldAndRefunded)
     HttpServer rival(hostUrl + "rest");
     const Value account = await(rival.request("POST", "/connect", {{"deviceId", "the rival's own device"}}, 0)).value();
     rival.defaultParams.set("sid", account["sid"]);
-    grant({.recruiterPoints = 100000}, account["memberId"].text());
+    server.editMember(account["memberId"].text(), [](server::World&, server::Member& member) { member.city.add(Currency::RECRUITER, 100000); });
     ASSERT_EQ(outcome(rival.request("POST", "/auctions", {{"auctionId", auction->auctionId}, {"value", 2 * bid}}, 0)), "");
 
     await(auctions().get());
