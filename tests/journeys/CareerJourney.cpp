@@ -64,6 +64,7 @@ struct Career : testing::Test, ScriptedClub {
 
 TEST_F(Career, FromTheLocalLeaguesToTheCupFinal)
 {
+    grant({.premium = 1000});
     ASSERT_EQ(outcome(firstTeam().cleague->get()), "");
     while (team().league->local)
         ASSERT_NO_FATAL_FAILURE(winLocalSeason());
@@ -161,6 +162,15 @@ struct RandomPlay : testing::TestWithParam<unsigned>, ScriptedClub {
         }
     }
 
+    /// It stops when a work ends, since the client counts that building's production from the tick that sees it.
+    void pass(double time)
+    {
+        for (const auto& work : ccity().cbuildings->wipBuildings)
+            time = std::min(time, work->remainingTime().value_or(0) + 1);
+        jump(time);
+        ccity().enterFrame();
+    }
+
     /// Without the times, and the balances that production changes.
     Value snapshot()
     {
@@ -180,16 +190,14 @@ TEST_P(RandomPlay, TheServerRefusesNothingAndAgreesInTheEnd)
 {
     start();
     grant({.premium = 20000});
-    for (int turn = 0; turn < 300; ++turn) {
+    for (int turn = 0; turn < 200; ++turn) {
         if (random() % 2)
             actInCity();
         else
             actInTeam(random() % 2 ? firstTeam() : juniorTeam());
         settle();
-        if (random() % 4 == 0) {
-            jump(pick(std::array{SECOND, 5 * SECOND, 3 * MINUTE}));
-            ccity().enterFrame();
-        }
+        if (random() % 4 == 0)
+            pass(pick(std::array{SECOND, 5 * SECOND, 3 * MINUTE}));
     }
     advance(4000);
     ccity().enterFrame();

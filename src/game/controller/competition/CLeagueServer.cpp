@@ -43,6 +43,7 @@ Promise<std::shared_ptr<League>> CLeagueServer::end()
         const Value& limits = reply["team"];
         team().caracMax = limits["caracMax"].numberOr(team().caracMax);
         team().juniorMatchMax = limits["juniorMatchMax"].numberOr(team().juniorMatchMax);
+        team().leagueLevel = toInt32(limits["leagueLevel"].numberOr(team().leagueLevel));
         readAttempts(limits);
         if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"])) {
             team().hcup = cup;

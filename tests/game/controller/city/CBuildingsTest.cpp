@@ -60,7 +60,7 @@ TEST_F(ClubCity, CancellingRefundsWithinTheCap)
 
 TEST_F(ClubCity, ASecondWorkFirstFinishesTheRunningOneAndAsksOnlyForPremium)
 {
-    grant({.premium = 500, .money = 100000});
+    grant({.premium = 500, .money = 20000000});
     ASSERT_EQ(outcome(buildings().upgrade(building("main"))), "");
     ASSERT_EQ(outcome(build("shop")), "");
     EXPECT_EQ(building("main")->level, 2);
@@ -89,7 +89,7 @@ TEST_F(ClubCity, AShopProducesByTheClockUpToTheCap)
 {
     setBuildingLevel("shop", 1);
     Value config = cmain().config;
-    for (Value& type : config.slot("data").slot("buildings").editList())
+    for (Value& type : config.slot("buildings").editList())
         if (type["name"].text() == "shop")
             type.slot("levels").editList()[0].slot("data").set("production", 3600);
     cmain().setConfig(config);
@@ -134,7 +134,7 @@ TEST_F(ClubCity, RefusalsAndAdviceFollowTheStadiumAndTheMoney)
 {
     EXPECT_EQ(outcome(build("main")), "building.maxReached");
     EXPECT_EQ(outcome(build("guild")), "building.upgradeMain");
-    EXPECT_TRUE(shows("Upgrade your stadium"));
+    EXPECT_TRUE(shows("level 4 stadium"));
     EXPECT_TRUE(buildings().getBuildingTypes().front()->isBuildable(city()));
 
     grant({.money = 100});

@@ -41,7 +41,7 @@ TEST_F(ClubLeague, WithoutAttemptsTheWaitMustBePaid)
 {
     grant({.premium = 100});
     liveScore = {0, 1};
-    while (team().juniorMatchCount() > 0)
+    for (double left = team().juniorMatchCount(); left > 0; --left)
         playNext(juniorTeam());
     const double premium = city().premium();
     const int starts = sent("POST /league/matchs/start");
