@@ -170,6 +170,7 @@ TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
     advance(3000);
     EXPECT_FALSE(find("bankFull"));
 
+    cmain().tutorial->complete("help");
     vcui().showStadium();
     advance(500);
     screenshot("shell-bank-full");
@@ -324,8 +325,11 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
     look("home", {"card.money", "card.recruiterPoints", "playMatch"});
     cmain().vcmenu->show();
     look("menu", {"tile.league", "tile.junior", "settings"});
+    cmain().tutorial->complete("help");
     vcui().showStadium();
     look("city", {"build", "advice", "counter.premium"});
+    tapMenu(Entry::settings);
+    look("options", {"rename"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShellLooks,

@@ -9,10 +9,18 @@
 
 namespace fc::game {
 
+namespace {
+
+constexpr int plateInset = 10;
+
+} // namespace
+
 VHeader::VHeader(CMain& cmain) : VContainer(cmain)
 {
     spacing = theme().headerSpacing;
     background_ = addChild(theme().createImage("header/header_background"));
+    plate_ = addChild(theme().createImage("callout/callout_background", ScaleGrids::callout));
+    plate_->setAlpha(0.85);
     teamName = add<VTeamName>(cmain);
     teamName->name = "teamName";
     teamName->setW(700);
@@ -34,13 +42,23 @@ void VHeader::setup(const Setup& setup)
     background_->setVisible(!home_);
     if (setup.team)
         teamName->setup({.team = setup.team});
+    fitPlate();
     currencies->setup({.city = setup.city, .home = home_, .addFn = setup.addFn});
 }
 
 void VHeader::update()
 {
     teamName->update();
+    fitPlate();
     currencies->update();
+}
+
+void VHeader::fitPlate()
+{
+    plate_->setVisible(home_);
+    plate_->setPosition(teamName->x() - plateInset, teamName->y() - half(plateInset));
+    plate_->setWidth(teamName->textRight() * teamName->scale() + 3 * plateInset);
+    plate_->setHeight(teamName->height() + plateInset + 4);
 }
 
 void VHeader::showTitle(const std::string& title)
@@ -57,8 +75,9 @@ void VHeader::resize(double width, double height)
     background_->setHeight(height);
 
     const ui::Spacing& insets = cmain.display->spacing;
-    teamName->setPosition(insets.spacingL() + VLateralMenu::columnWidth + spacing.gap,
+    teamName->setPosition(insets.spacingL() + VLateralMenu::columnWidth + spacing.gap + plateInset,
                           half(height - teamName->height()));
+    fitPlate();
     pageTitle->setPosition(teamName->x() + spacing.gap, half(height - pageTitle->height()));
     currencies->setPosition(width - insets.spacingR() - spacing.gap, half(height - currencies->h()));
 }

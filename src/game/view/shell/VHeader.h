@@ -40,8 +40,12 @@ public:
     std::shared_ptr<VCurrencies> currencies;
 
 private:
+    void fitPlate();
+
     bool home_ = true;
     std::shared_ptr<ui::Image> background_;
+    /// Keeps the team's name readable over the city.
+    std::shared_ptr<ui::Image> plate_;
 };
 
 } // namespace fc::game

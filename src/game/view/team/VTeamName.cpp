@@ -64,6 +64,11 @@ void VTeamName::setW(double w)
     }
 }
 
+double VTeamName::textRight() const
+{
+    return name_->x() + std::max(name_->textBounds().right(), guild_->textBounds().right());
+}
+
 void VTeamName::setHorizontalAlign(ui::HAlign align)
 {
     mirrored_ = align == ui::HAlign::right;

@@ -29,6 +29,8 @@ public:
     void setW(double w) override;
     /// `right` puts the flag at the right end.
     void setHorizontalAlign(ui::HAlign align);
+    /// Where the longer of the two lines ends.
+    double textRight() const;
 
 private:
     std::shared_ptr<Team> team_;
