@@ -3,6 +3,7 @@
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/model/city/City.h"
+#include "game/view/common/VModalList.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/common/VUsernameDialog.h"
@@ -107,6 +108,7 @@ TEST_F(ShellJourney, GoesBackThroughPagesInTheOrderOfTheirFirstOpening)
 TEST_F(ShellJourney, TheBackKeyNeverLeavesAnEmptyScreen)
 {
     start();
+    cmain().tutorial->complete("help");
     const int entries = cmain().cui->back.size();
     open<'A'>();
     open<'B'>();
@@ -115,6 +117,9 @@ TEST_F(ShellJourney, TheBackKeyNeverLeavesAnEmptyScreen)
     vcui().showStadium();
     EXPECT_EQ(cmain().cui->back.size(), entries - 1);
     EXPECT_EQ(back(), "city");
+    vcui().showBuild();
+    EXPECT_EQ(back(), "city");
+    EXPECT_FALSE(find<VModalList>());
 
     // Leaving for the city must not take along a page that is opened in the same turn.
     open<'A'>();
@@ -130,8 +135,9 @@ TEST_F(ShellJourney, LockedMenuButtonsSayWhyForTwoSeconds)
     start();
     const auto stadium = [&](int level) { return text("error.building.upgradeMain", Record{{"level", level}}); };
     const int guildLevel = Building("guild").typeData()->getNextInstanceRequiredLevel(0);
-    const std::pair<Entry, std::string> cases[]{
-        {Entry::cup, text("error.hcup.notQualified")}, {Entry::exhibition, stadium(4)}, {Entry::guild, stadium(guildLevel)}};
+    const std::pair<Entry, std::string> cases[]{{Entry::cup, text("error.hcup.notQualified")},
+                                                {Entry::exhibition, stadium(4)},
+                                                {Entry::guild, stadium(guildLevel)}};
     for (const auto& [entry, reason] : cases) {
         tapMenu(entry);
         screenshot("shell-locked");
@@ -319,7 +325,8 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
         screenshot("shell-" + screen + "-" + options.language + "-" + std::to_string(options.width));
         for (const char* part : parts) {
             const Rect box = get(part).getBounds(&stage);
-            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= options.width && box.bottom() <= options.height) << part;
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= options.width && box.bottom() <= options.height)
+                << part;
         }
     };
     look("home", {"card.money", "card.recruiterPoints", "playMatch"});
@@ -333,8 +340,9 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShellLooks,
-                         testing::Values(Screen{"en", 1280, 720}, Screen{"de", 2048, 1536}, Screen{"fa", 1920, 1080}, Screen{"fr", 2960, 1440}),
- [](const auto& info) { return std::get<0>(info.param); });
+                         testing::Values(Screen{"en", 1280, 720}, Screen{"de", 2048, 1536}, Screen{"fa", 1920, 1080},
+                                         Screen{"fr", 2960, 1440}),
+                         [](const auto& info) { return std::get<0>(info.param); });
 
 } // namespace
 } // namespace fc::game

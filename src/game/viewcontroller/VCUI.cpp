@@ -114,7 +114,11 @@ void VCUI::showBuild()
 {
     CBuildings& cbuildings = *cmain.ccity->cbuildings;
     const auto list = cmain.cui->addView(cmain.cui->getView<VBuildingsModalList>());
-    const auto close = [this] { cmain.cui->removeView(cmain.cui->getView<VBuildingsModalList>()); };
+    const auto close = [this] {
+        buildListBackKey_.cancel();
+        cmain.cui->removeView(cmain.cui->getView<VBuildingsModalList>());
+    };
+    buildListBackKey_ = cmain.cui->back.add(this, close);
     const auto showSite = [this, close](const std::shared_ptr<Building>& building) {
         close();
         cmain.vccity->update();

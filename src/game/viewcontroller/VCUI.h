@@ -61,6 +61,7 @@ private:
 
     /// The one entry of the Back key, held while a page is open.
     Subscription backKey_;
+    Subscription buildListBackKey_;
     Subscription moneyChanges_;
     Subscription buildingChanges_;
     Subscription nextHelp_;

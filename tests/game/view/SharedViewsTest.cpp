@@ -7,6 +7,7 @@
 #include "game/view/common/VReward.h"
 #include "game/view/match/VNextMatch.h"
 #include "game/view/theme/Theme.h"
+#include "game/viewcontroller/VCUI.h"
 #include "support/game/Journey.h"
 #include "support/rules/TestRules.h"
 #include "ui/controls/Button.h"
@@ -19,7 +20,11 @@ namespace {
 using Texts = std::vector<std::string>;
 
 struct SharedViews : testing::Test, test::Journey {
-    SharedViews() { start(); }
+    SharedViews()
+    {
+        start();
+        cmain().vcui->setShellVisible(false);
+    }
 
     template <class View>
     View& show()
