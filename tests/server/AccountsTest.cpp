@@ -1,6 +1,8 @@
 #include "foundation/utils/ObjectUtils.h"
+#include "platform/runtime/Amf.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
+#include "server/features/Features.h"
 #include "support/server/ServerTest.h"
 
 namespace fc::test {
@@ -92,6 +94,57 @@ TEST_F(AccountsTest, AnOrderIsCreditedOnceAndAForgedOneNever)
     // The message stays until it is acknowledged.
     EXPECT_TRUE(ann.poll().ends_with("payment"));
     EXPECT_EQ(ann.poll(), "");
+}
+
+TEST_F(AccountsTest, AReplyComesInAmfWhenAsked)
+{
+    const Record fields{{"sid", ann.record["sid"]}, {"amf", true}};
+    EXPECT_EQ(Amf::decode(ann.post("/rest/load", fields))["data"], ann.call("POST /load"));
+    EXPECT_EQ(Amf::decode(ann.post("/rest/nowhere", fields))["error"]["message"], "notFound");
+}
+
+TEST_F(AccountsTest, NoReplyShowsAnotherMembersSecrets)
+{
+    TestClient bob(server.url(), {{"deviceId", "secret-device"}});
+    bob.call("POST /save", {{"data", Record{{"note", "secret-note"}}}});
+    bob.call("GET /matchs/challenges");
+    for (TestClient* client : {&bob, &ann}) {
+        setLeagueLevel(*client, 4);
+        client->call("GET /league");
+    }
+    std::string seen;
+    for (const auto& [path, route] : server::allRoutes().rest)
+        seen += Json::stringify(ann.send(path, {{"teamId", bob.id()}, {"memberId", bob.id()}}));
+    EXPECT_NE(seen.find("guest_" + bob.id()), seen.npos);
+    for (const std::string& secret : {bob.record["c"].text(), bob.record["sid"].text(), std::string("secret-")})
+        EXPECT_EQ(seen.find(secret), seen.npos);
+}
+
+// It goes by the route table, so a path that is added later is held to it too.
+TEST_F(AccountsTest, EveryPathWantsASessionAndSurvivesNonsense)
+{
+    const std::string nonsense[] = {"", "-1", "1e999", "null", "{}", "[[]]", "%s\xC3", std::string(5000, '9')};
+    for (const auto& [path, route] : server::allRoutes().rest) {
+        TestClient stranger = ann;
+        stranger.record.erase("sid");
+        EXPECT_EQ(stranger.refusal(path), route.open ? "" : "session_expired") << path;
+    }
+    for (const std::string& value : nonsense) {
+        Record fields;
+        for (const char* name :
+             {"c",        "data",      "deviceId",   "guildId", "id",    "key",       "lang",    "login",
+              "memberId", "message",   "name",       "packId",  "posts", "productId", "quality", "secret",
+              "service",  "signature", "signedData", "text",    "type",  "value",     "verif",   "access_token"})
+            fields.set(name, value);
+        for (const auto& [path, route] : server::allRoutes().rest) {
+            const Value reply = ann.send(path, fields);
+            EXPECT_TRUE(reply.isRecord() && reply["error"]["message"] != "unknownError") << path << " " << value;
+        }
+        for (const auto& [path, page] : server::allRoutes().pages) {
+            const std::string body = ann.post(path, fields);
+            EXPECT_TRUE(!body.empty() && body.find("unknownError") == body.npos) << path << " " << value;
+        }
+    }
 }
 
 TEST_F(AccountsTest, TheHostServesOnlyItsOwnFiles)

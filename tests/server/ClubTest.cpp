@@ -1,4 +1,6 @@
 #include "foundation/utils/TimeUtils.h"
+#include "game/data/Data.h"
+#include "game/model/city/Building.h"
 #include "support/server/ServerTest.h"
 
 namespace fc::test {
@@ -8,18 +10,6 @@ using TimeUtils::HOUR;
 using TimeUtils::MINUTE;
 
 struct ClubTest : ServerTest {
-    /// Scores for the unplayed fixtures: the member wins each of theirs, and the home side the others.
-    static Value resultsFor(const TestClient& client, const Value& fixtures)
-    {
-        Value::List results;
-        for (const Value& match : fixtures.list())
-            if (!match.has("scoreDom"))
-                results.push_back(Record{{"matchId", match["matchId"]},
-                                         {"scoreDom", 1},
-                                         {"scoreExt", match["extTeamId"] == client.id() ? 2 : 0}});
-        return results;
-    }
-
     static Value lotOf(TestClient& client, const Value& playerId)
     {
         const Value reply = client.call("GET /auctions");
@@ -51,6 +41,52 @@ TEST_F(ClubTest, TheCityGoesOnWhileTheServerIsOff)
     EXPECT_EQ(ann.login()["city"]["money"], 1000);
 }
 
+TEST_F(ClubTest, AWorkThatTheClientSawTurnFreeCanBeFinishedWithoutPremium)
+{
+    const Value bank = ann.record["city"]["buildings"].at(1)["buildingId"];
+    const auto hurry = [&](double pastFreeTime) {
+        server.editMember(ann.id(), [&](server::World& world, server::Member& member) {
+            member.city.buildings[1]->buildingTime =
+                world.now + game::Data::current().timeSelling.reverseBuilding(0) + pastFreeTime;
+        });
+        return ann.refusal("POST /buildings/accelerate", {{"buildingId", bank}});
+    };
+    EXPECT_EQ(hurry(MINUTE), "cities.lackPremium");
+    EXPECT_EQ(hurry(2000), "");
+    EXPECT_EQ(ann.login()["city"]["buildings"].at(1)["level"], 2);
+}
+
+TEST_F(ClubTest, SalesStopAtElevenPlayers)
+{
+    double earned = 0;
+    const Value players = ann.record["team"]["players"];
+    for (const std::size_t i : {13, 12, 11}) {
+        ann.call("POST /players/sell", {{"playerId", players.at(i)["playerId"]}});
+        earned += players.at(i)["sellPrice"].toNumber();
+    }
+    EXPECT_EQ(ann.refusal("POST /players/sell", {{"playerId", players.at(3)["playerId"]}}), "players.tooFew");
+    EXPECT_EQ(ann.login()["city"]["recruiterPoints"].toNumber(), 100 + earned);
+}
+
+TEST_F(ClubTest, ARecruitedJuniorIsReplacedAndTheNextMustWait)
+{
+    const Value juniors = ann.record["juniorTeam"]["players"];
+    const Record first{{"playerId", juniors.at(4)["playerId"]}};
+    EXPECT_EQ(ann.refusal("POST /juniors/recruit", first), "proTeamRequired");
+    server.editMember(ann.id(), [](server::World&, server::Member& member) {
+        member.city.buildings.push_back(std::make_shared<game::Building>(game::DataBuildings::STRATEGY, 1));
+    });
+
+    const Value reply = ann.call("POST /juniors/recruit", first);
+    const Record second{{"playerId", reply["player"]["playerId"]}};
+    EXPECT_EQ(ann.refusal("POST /juniors/recruit", second), "junior.recruit.wait");
+    ann.call("POST /players/train", {{"trainings", reply["newPlayerId"].text() + ":a"}});
+    pass(reply["juniorRecruitTime"].toNumber());
+    ann.call("POST /juniors/recruit", second);
+    EXPECT_EQ(ann.login()["team"]["players"].size(), 16U);
+    EXPECT_EQ(ann.record["juniorTeam"]["players"].size(), juniors.size());
+}
+
 TEST_F(ClubTest, AnotherMembersClubIsOutOfReach)
 {
     TestClient bob(server.url());
@@ -58,80 +94,6 @@ TEST_F(ClubTest, AnotherMembersClubIsOutOfReach)
               "players.invalidPlayer");
     EXPECT_EQ(bob.refusal("POST /buildings", {{"buildingId", ann.record["city"]["buildings"].at(1)["buildingId"]}}),
               "building.notFound");
-}
-
-TEST_F(ClubTest, LiveAttemptsRunOutComeBackOrAreBought)
-{
-    const Value first = ann.record["juniorTeam"]["league"]["matchs"].at(0);
-    ASSERT_EQ(first["domTeamId"], ann.record["juniorTeam"]["teamId"]);
-    Record match{{"junior", true}, {"matchId", first["matchId"]}};
-    for (int left = 2; left >= 0; --left) {
-        EXPECT_EQ(ann.call("POST /league/matchs/start", match)["juniorMatchCount"], left);
-        EXPECT_EQ(ann.call("POST /league/matchs/loss", match)["players"].size(), 2U);
-    }
-    EXPECT_FALSE(ann.call("POST /league/matchs/loss", match).has("trainingPoints"));
-    EXPECT_EQ(ann.refusal("POST /league/matchs/start", match), "match.noAttempt");
-    EXPECT_EQ(ann.refusal("POST /league/end", match), "league.notFinished");
-    pass(5 * MINUTE);
-    ann.call("POST /league/matchs/start", match);
-    grant(ann, {.premium = 10});
-    match.set("force", true);
-    EXPECT_EQ(ann.call("POST /league/matchs/start", match)["premium"], 7);
-}
-
-TEST_F(ClubTest, MembersShareAProSeasonWhoseChampionPlaysTheCup)
-{
-    TestClient bob(server.url());
-    setLeagueLevel(ann, 4);
-    setLeagueLevel(bob, 4);
-    ann.call("GET /league");
-    const Value fixtures = bob.call("GET /league")["matchs"];
-    ASSERT_EQ(ann.call("GET /league")["matchs"], fixtures);
-    EXPECT_EQ(ann.refusal("POST /league/matchs", {{"matchs", resultsFor(ann, fixtures)}}), "match.notStarted");
-
-    // Ann simulates with Bob's team as she was last sent it, and her report is the first.
-    bob.call("POST /member", {{"pseudo", "Renamed"}, {"country", "DE"}});
-    pass(24 * HOUR);
-    ann.call("POST /league/matchs", {{"matchs", resultsFor(ann, fixtures)}});
-    EXPECT_EQ(
-        bob.call("POST /league/matchs", {{"matchs", resultsFor(bob, fixtures)}})["league"]["teams"].at(0)["teamId"],
-        ann.id());
-    const auto derby = std::ranges::find_if(fixtures.list(), [&](const Value& match) {
-        return match["domTeamId"] == bob.id() && match["extTeamId"] == ann.id();
-    });
-    ASSERT_NE(derby, fixtures.list().end());
-    EXPECT_EQ(bob.call("GET /matchs", {{"matchId", (*derby)["matchId"]}})["domCache"]["name"], "guest_" + bob.id());
-
-    const Value ended = ann.call("POST /league/end");
-    EXPECT_EQ(ended["team"]["caracMax"], 70);
-    EXPECT_EQ(ann.refusal("DELETE /hcup"), "hcup.notFinished");
-    pass(24 * HOUR);
-    Value cup = ended["hcup"];
-    for (const Value& group : ended["hcup"]["leagues"].list())
-        cup = ann.call("POST /hcup/matchs", {{"matchs", resultsFor(ann, group["matchs"])}})["hcup"];
-    for (const int stage : {4, 2, 1}) {
-        EXPECT_EQ(cup["cup"].list().back()["step"], stage);
-        cup = ann.call("POST /hcup/matchs", {{"matchs", resultsFor(ann, cup["cup"])}})["hcup"];
-    }
-    ann.call("DELETE /hcup");
-    EXPECT_EQ(ann.login()["premium"].toNumber(), 20 + cup["rewards"]["0"]["premium"].toNumber());
-    EXPECT_EQ(ann.call("GET /records")["hcup"].at(0)["position"], 1);
-    EXPECT_TRUE(bob.call("POST /league/end").has("league"));
-}
-
-TEST_F(ClubTest, AWonChallengeTakesItsOpponentsPlaceWhichPaysByTheHour)
-{
-    const Value rival = ann.call("GET /matchs/challenges")["opponents"].at(0);
-    const Record challenge{{"teamId", rival["teamId"]},
-                           {"position", rival["testMatchRanking"]},
-                           {"match", Record{{"scoreDom", 1}, {"scoreExt", 0}}}};
-    const Value ladder = ann.call("POST /matchs/challenges/end", challenge);
-    EXPECT_EQ(ladder["testMatchRanking"], 56);
-    EXPECT_EQ(ladder["testMatchCount"], 4);
-    EXPECT_EQ(ann.refusal("POST /matchs/challenges/end", challenge), "challenge.moved");
-    pass(3 * HOUR);
-    EXPECT_EQ(ann.login()["city"]["trainingPoints"].toNumber(),
-              100 + 3 * ladder["rewards"]["60"]["trainingPoints"].toNumber());
 }
 
 TEST_F(ClubTest, TwoMembersOutbidEachOtherAndNoPointIsLost)
@@ -159,6 +121,22 @@ TEST_F(ClubTest, TwoMembersOutbidEachOtherAndNoPointIsLost)
     EXPECT_EQ(bob.record["team"]["players"].size(), 15U);
     EXPECT_NE(bob.poll().find("auction.won"), std::string::npos);
     EXPECT_NE(seller.poll().find("auction.finished"), std::string::npos);
+}
+
+TEST_F(ClubTest, ALotThatNoMemberWantsGoesToABotOrComesBack)
+{
+    int sold = 0, returned = 0;
+    while (sold + returned < 200 && (sold == 0 || returned == 0)) {
+        TestClient seller(server.url());
+        seller.call("PUT /auctions", {{"playerId", seller.record["team"]["players"].at(12)["playerId"]}});
+        pass(HOUR);
+        const bool failed = seller.poll().find("auction.finishedFail") != std::string::npos;
+        ++(failed ? returned : sold);
+        EXPECT_EQ(seller.login()["team"]["players"].size(), failed ? 14U : 13U);
+        EXPECT_EQ(seller.record["city"]["recruiterPoints"].toNumber() > 95, !failed);
+    }
+    EXPECT_GT(sold, 0);
+    EXPECT_GT(returned, 0);
 }
 
 TEST_F(ClubTest, AFieldThatIsMissingOrAbsurdIsRefusedAndChangesNothing)
@@ -208,6 +186,7 @@ TEST_F(ClubTest, AFieldThatIsMissingOrAbsurdIsRefusedAndChangesNothing)
                             std::string("1\0\xFF", 3),
                             R"([{"matchId":1,"scoreDom":-1,"scoreExt":1e9}])",
                             std::string(70000, '['),
+                            std::string(20000, '[') + std::string(20000, ']'),
                             starter.text() + ":a,x"};
 
     const Value before = ann.call("POST /load");

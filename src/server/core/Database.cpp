@@ -33,6 +33,10 @@ struct Database::Connection {
         if (version == 0 && sqlite.execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0)
             throw std::runtime_error("it is not a world of this game");
 
+        // It will hold the store's signing key. The log beside it takes the same permissions.
+        if (std::error_code ignored; version == 0)
+            permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+
         // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
         sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         if (version == 0)

@@ -82,10 +82,14 @@ Value upgrade(Request& request)
 Value accelerate(Request& request)
 {
     if (Building& building = buildingOf(request); building.isUpgrading()) {
-        const double remaining = *building.buildingTime - request.world.now;
-        Economy::spend(request.member(), Currency::PREMIUM,
-                       game::Data::current().timeSelling.building(std::max(0.0, remaining - 1)));
-        Economy::finishWork(request.member(), building, request.world.now);
+        Member& member = request.member();
+        const auto priceAt = [&](double time) {
+            return game::Data::current().timeSelling.building(std::max(0.0, *building.buildingTime - time));
+        };
+        // The client may have seen the price drop a moment early, to all that the member has, or to nothing.
+        const double now = request.world.now;
+        Economy::spend(member, Currency::PREMIUM, std::clamp(member.premium, priceAt(now + grace), priceAt(now + 1)));
+        Economy::finishWork(member, building, now);
     }
     return Record();
 }

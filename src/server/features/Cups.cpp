@@ -124,9 +124,12 @@ Value quit(Request& request)
     Squad& squad = request.squad();
     Cup& cup = world.get<Cup>(std::exchange(squad.cupId, 0));
     // A fixture that is due may have been played on the device, with its score still in a batch.
-    for (const Fixture* fixture : cup.fixtures())
-        require(fixture->played() || !fixture->involves(squad.id) || fixture->startTime <= world.now + grace,
-                "hcup.notFinished");
+    for (Fixture* fixture : cup.fixtures()) {
+        if (fixture->played() || !fixture->involves(squad.id))
+            continue;
+        require(fixture->startTime <= world.now + grace, "hcup.notFinished");
+        playTimed(world, request.member(), *fixture, Fixture::cup, !cup.knockout.empty());
+    }
     payAndRecord(world, request.member(), cup);
 
     for (const Table& group : cup.groups) {

@@ -3,11 +3,9 @@
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/ArrayUtils.h"
 #include "foundation/utils/TimeUtils.h"
-#include "game/controller/match/CMatchRunner.h"
 #include "game/data/Data.h"
 #include "game/data/DataLeague.h"
 #include "game/model/league/League.h"
-#include "game/model/match/Match.h"
 #include "server/core/Pushes.h"
 #include "server/features/Cups.h"
 #include "server/features/Features.h"
@@ -254,10 +252,12 @@ Value saveResults(Request& request)
             recordTimedResult(world, request.member(), *fixture, Fixture::league, report);
             continue;
         }
-        fixture->scoreDom = report.scoreDom;
-        fixture->scoreExt = report.scoreExt;
-        if (fixture->involves(squad.id))
+        fixture->record(report);
+        if (fixture->involves(squad.id)) {
+            // Otherwise a season could be won without using an attempt.
+            require(squad.playingId == fixture->id, "match.notStarted");
             rewardLiveMatch(request, *fixture, fixture->winner() == squad.id, reply);
+        }
     }
     if (hasPlayed && season.isPro() && world.random() < injuryChance)
         injure(world, squad);
@@ -270,21 +270,15 @@ Value saveResults(Request& request)
 void playOutstanding(Request& request, Season& season)
 {
     World& world = request.world;
-    const auto teamOf = [&](Id id) {
-        return id > 0 ? world.get<Squad>(id).team
-                      : JSONUtils::read<std::shared_ptr<game::Team>>(season.bots[std::to_string(id)]);
-    };
     for (Fixture& fixture : season.table.fixtures) {
         if (fixture.played())
             continue;
         require(fixture.duration == 0 && fixture.startTime <= world.now + grace, "league.notFinished");
-        game::Match match;
-        match.seed = fixture.seed;
-        match.init(teamOf(fixture.dom), teamOf(fixture.ext));
-        game::CMatchRunner(match).runTo();
-        match.complete();
-        fixture.scoreDom = toInt32(*match.scoreDom);
-        fixture.scoreExt = toInt32(*match.scoreExt);
+        if (season.isPro())
+            playTimed(world, request.member(), fixture, Fixture::league);
+        else
+            fixture.record(
+                simulate(fixture, season.bots[std::to_string(fixture.dom)], season.bots[std::to_string(fixture.ext)]));
     }
 }
 

@@ -114,6 +114,8 @@ Value sell(Request& request)
     Squad& squad = request.squad();
     require(!squad.team->junior, "juniorTeam");
     const auto player = squad.player(request.id("playerId"));
+    // Other members simulate fixtures with this team.
+    require(std::ssize(squad.team->players) > game::Data::current().team.nbPlayers, "players.tooFew");
     squad.team->removePlayer(*player);
     Economy::credit(request.member(), {.recruiterPoints = static_cast<double>(player->sellPrice)});
     return Record();

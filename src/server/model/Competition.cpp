@@ -1,8 +1,10 @@
 #include "server/model/Competition.h"
 
 #include "foundation/meta/JsonTable.h"
+#include "game/controller/match/CMatchRunner.h"
 #include "game/data/DataLeague.h"
 #include "game/model/league/League.h"
+#include "game/model/match/Match.h"
 #include "platform/runtime/Json.h"
 #include "server/model/Guild.h"
 #include "server/model/Member.h"
@@ -40,6 +42,12 @@ Fixture Fixture::draw(World& world, Id dom, Id ext, int step, double startTime)
             .dom = dom,
             .ext = ext,
             .seed = world.randomInt(1, lastSeed)};
+}
+
+void Fixture::record(const Report& report)
+{
+    scoreDom = report.scoreDom;
+    scoreExt = report.scoreExt;
 }
 
 Value Fixture::publicJSON(Type type) const
@@ -163,13 +171,29 @@ Value describeTeam(World& world, const Member& viewer, Id teamId)
 void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, Fixture::Type type, const Report& report)
 {
     require(fixture.startTime <= world.now + grace, "match.notStarted");
-    fixture.scoreDom = report.scoreDom;
-    fixture.scoreExt = report.scoreExt;
+    fixture.record(report);
 
     Value replay = fixture.publicJSON(type);
     replay.set("domCache", lastSent(world, reporter, fixture.dom));
     replay.set("extCache", lastSent(world, reporter, fixture.ext));
     world.database.putEntry(replayEntry, std::to_string(fixture.id), Json::stringify(replay));
+}
+
+Report simulate(const Fixture& fixture, const Value& dom, const Value& ext, bool noDraw)
+{
+    game::Match match;
+    match.seed = fixture.seed;
+    match.noDraw = noDraw;
+    match.init(JSONUtils::read<std::shared_ptr<game::Team>>(dom), JSONUtils::read<std::shared_ptr<game::Team>>(ext));
+    game::CMatchRunner(match).runTo();
+    match.complete();
+    return {fixture.id, toInt32(*match.scoreDom), toInt32(*match.scoreExt)};
+}
+
+void playTimed(World& world, const Member& member, Fixture& fixture, Fixture::Type type, bool noDraw)
+{
+    const Value dom = lastSent(world, member, fixture.dom), ext = lastSent(world, member, fixture.ext);
+    recordTimedResult(world, member, fixture, type, simulate(fixture, dom, ext, noDraw));
 }
 
 Value replayOf(World& world, Id matchId)

@@ -6,6 +6,12 @@
 // What leagues and cups share: fixtures, tables, reported scores and replays.
 namespace fc::server {
 
+struct Report {
+    Id matchId;
+    int scoreDom;
+    int scoreExt;
+};
+
 struct Fixture {
     enum Type { league = 1, cup = 2 };
 
@@ -24,6 +30,7 @@ struct Fixture {
 
     static Fixture draw(World& world, Id dom, Id ext, int step, double startTime);
 
+    void record(const Report& report);
     bool played() const { return scoreDom.has_value(); }
     bool involves(Id teamId) const { return dom == teamId || ext == teamId; }
     Id winner() const { return scoreDom > scoreExt ? dom : ext; }
@@ -55,12 +62,6 @@ struct Table {
     static const JsonTable<Table>& jsonTable();
 };
 
-struct Report {
-    Id matchId;
-    int scoreDom;
-    int scoreExt;
-};
-
 /// The request's `matchs`.
 std::vector<Report> reportsOf(const Request& request);
 
@@ -71,6 +72,10 @@ Value describeTeam(World& world, const Member& viewer, Id teamId);
 /// Enters the score of a timed fixture, and keeps both teams as the reporter had them, for replays.
 void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, Fixture::Type type,
                        const Report& report);
+/// The score that the client's engine gives for the fixture between these teams, as describeTeam() gives them.
+Report simulate(const Fixture& fixture, const Value& dom, const Value& ext, bool noDraw = false);
+/// Plays and records a timed fixture whose score the member's game has worked out but not yet reported.
+void playTimed(World& world, const Member& member, Fixture& fixture, Fixture::Type type, bool noDraw = false);
 /// The fixture with `domCache` and `extCache`. Refuses when there is none.
 Value replayOf(World& world, Id matchId);
 void forgetReplays(World& world, const std::vector<Fixture>& fixtures);

@@ -59,7 +59,8 @@ void CLeague::linkTeams()
 void CLeague::sortFixtures()
 {
     std::ranges::stable_sort(team().league->matchs, {}, [this](const MatchPtr& match) {
-        return std::tuple(match->step, match->timed() ? *match->startTime : 0, !match->involves(&team()), idNumber(match->domTeamId));
+        return std::tuple(match->step, match->timed() ? *match->startTime : 0, !match->involves(&team()),
+                          idNumber(match->domTeamId));
     });
 }
 
@@ -128,7 +129,8 @@ Promise<CLeague::MatchPtr> CLeague::play(MatchPtr match)
 Promise<> CLeague::startAttempt(const MatchPtr& match)
 {
     const bool force = team().juniorMatchCount() <= 0 && team().juniorNextMatchDelay() > 0;
-    const Promise<> paid = force ? currencies().usePremium(Data::current().timeSelling.match(team().juniorNextMatchDelay())) : resolved();
+    const Promise<> paid =
+        force ? currencies().usePremium(Data::current().timeSelling.match(team().juniorNextMatchDelay())) : resolved();
     return paid.then(this, [this, match, force] { return cteam.cserver->league->startMatch(*match, force); });
 }
 
@@ -192,6 +194,7 @@ Promise<> CLeague::fetchTeams()
     cteam.sendPendingBatches();
     return cteam.cserver->league->get().then(this, [this](const std::shared_ptr<League>& fetched) {
         team().league->cacheDate = fetched->cacheDate;
+        team().league->adoptEntrants(*fetched);
         linkTeams();
     });
 }

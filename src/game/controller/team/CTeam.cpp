@@ -14,6 +14,7 @@
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
+#include "game/data/Data.h"
 #include "game/data/DataBuildings.h"
 #include "game/model/team/Team.h"
 
@@ -22,10 +23,16 @@
 namespace fc::game {
 
 CTeam::CTeam(CMain& cmain, CCity* ccity)
-    : Controller(cmain), ccity(ccity), cauctions(std::make_unique<CAuctions>(*this)), chcup(std::make_unique<CHCup>(*this)),
-      cinfirmary(std::make_unique<CInfirmary>(*this)), cleague(std::make_unique<CLeague>(*this)),
-      cmatches(std::make_unique<CMatches>(*this)), cstrategy(std::make_unique<CStrategy>(*this)),
-      ctraining(std::make_unique<CTraining>(*this)), vcteam(std::make_shared<TeamPresenter>())
+    : Controller(cmain),
+      ccity(ccity),
+      cauctions(std::make_unique<CAuctions>(*this)),
+      chcup(std::make_unique<CHCup>(*this)),
+      cinfirmary(std::make_unique<CInfirmary>(*this)),
+      cleague(std::make_unique<CLeague>(*this)),
+      cmatches(std::make_unique<CMatches>(*this)),
+      cstrategy(std::make_unique<CStrategy>(*this)),
+      ctraining(std::make_unique<CTraining>(*this)),
+      vcteam(std::make_shared<TeamPresenter>())
 {}
 
 CTeam::~CTeam() = default;
@@ -45,7 +52,8 @@ void CTeam::init(std::shared_ptr<Team> playersTeam)
 
 void CTeam::dispose()
 {
-    const std::initializer_list<Controller*> parts{cauctions.get(), chcup.get(), cinfirmary.get(), cleague.get(), cmatches.get(), cstrategy.get(), ctraining.get(), cserver.get()};
+    const std::initializer_list<Controller*> parts{cauctions.get(), chcup.get(),     cinfirmary.get(), cleague.get(),
+                                                   cmatches.get(),  cstrategy.get(), ctraining.get(),  cserver.get()};
     for (Controller* part : parts)
         part->dispose();
     vcteam->dispose();
@@ -100,6 +108,8 @@ Promise<> CTeam::sell(PlayerPtr player)
 {
     if (!holds(player))
         return error("players.invalidPlayer");
+    if (std::ssize(team->players) <= Data::current().team.nbPlayers)
+        return error("players.tooFew");
     sendPendingBatches();
     team->removePlayer(*player);
     if (ccity)

@@ -88,6 +88,26 @@ void League::initMatch(Match& match) const
     match.init(teamOf(match.domTeamId), teamOf(match.extTeamId));
 }
 
+void League::adoptEntrants(const League& newer)
+{
+    if (std::ranges::all_of(newer.teams, [this](const auto& row) { return getLeagueTeam(row->id()) != nullptr; }))
+        return;
+    std::erase_if(teams, [&](const auto& row) { return !newer.getLeagueTeam(row->id()); });
+    for (const auto& row : newer.teams)
+        if (!getLeagueTeam(row->id()))
+            teams.push_back(std::make_shared<LeagueTeam>(LeagueTeam{.team = row->team, .teamId = row->teamId}));
+    sortTeams();
+
+    for (const auto& match : matchs) {
+        const auto drawn = std::ranges::find(newer.matchs, match->matchId, &Match::matchId);
+        if (drawn == newer.matchs.end() || (getLeagueTeam(match->domTeamId) && getLeagueTeam(match->extTeamId)))
+            continue;
+        match->domTeamId = (*drawn)->domTeamId;
+        match->extTeamId = (*drawn)->extTeamId;
+        initMatch(*match);
+    }
+}
+
 void League::releaseTeams()
 {
     for (const auto& row : teams)

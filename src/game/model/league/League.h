@@ -53,6 +53,8 @@ public:
     /// Builds the live state of fixtures from the teams of their rows.
     void initMatches();
     void initMatch(Match& match) const;
+    /// A member who joins before the season starts takes a bot's place. Takes such changes from a newer copy.
+    void adoptEntrants(const League& newer);
     /// Clears the link of every team that has this league, so that a season that is over can be freed. The caller must
     /// hold the league meanwhile.
     void releaseTeams();
