@@ -33,6 +33,7 @@
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
 #include "game/viewcontroller/match/VCMatch.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameDisplay.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/Version.h"
@@ -205,6 +206,7 @@ std::shared_ptr<CTeam> CMain::createTeamController(const std::shared_ptr<Team>& 
 {
     const auto cteam = std::make_shared<CTeam>(*this, ccity.get());
     cteam->init(team);
+    cteam->vcteam = std::make_shared<VCTeam>(*cteam);
     return cteam;
 }
 

@@ -35,6 +35,13 @@ public:
         return std::static_pointer_cast<View>(views_.at(typeid(View)));
     }
 
+    /// Null for a view that has not been used yet.
+    template <class View>
+    std::shared_ptr<View> findView()
+    {
+        return views_.contains(typeid(View)) ? getView<View>() : nullptr;
+    }
+
     /// Puts the view on the views layer, on top unless an index is given, and keeps it as large as the display.
     template <class View>
     std::shared_ptr<View> addView(std::shared_ptr<View> view, int index = -1)

@@ -10,6 +10,7 @@
 #include "game/view/menu/VMenu.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/gamecenter/GameCenterAPI.h"
 
@@ -41,15 +42,16 @@ void VCMenu::showHome()
     const auto opening = [this](Entry entry) {
         return Callback<Promise<>()>{this, [this, entry] { return open(entry); }};
     };
-    cmain.vcui->showPage<VHome>()->setup({.city = cmain.gxmember().city,
-                                          .team = team,
-                                          .match = match,
-                                          .league = inLeague ? team->league : nullptr,
-                                          .playFn = opening(Entry::league),
-                                          .teamFn = teamFn,
-                                          .stadiumFn = opening(Entry::stadium),
-                                          .trainingFn = opening(Entry::training),
-                                          .recruitFn = opening(Entry::recruit)});
+    cmain.vcui->showPage<VHome>()->setup(
+        {.city = cmain.gxmember().city,
+         .team = team,
+         .match = match,
+         .league = inLeague ? team->league : nullptr,
+         .playFn = opening(Entry::league),
+         .teamFn = {this, [this](const auto& shown) { VCTeam::first(cmain).showTeam(shown); }},
+         .stadiumFn = opening(Entry::stadium),
+         .trainingFn = opening(Entry::training),
+         .recruitFn = opening(Entry::recruit)});
     showFirstTeamInHeader();
 }
 
@@ -63,17 +65,17 @@ Promise<> VCMenu::open(Entry entry)
     switch (entry) {
     case Entry::home: showHome(); break;
     case Entry::stadium: cmain.vcui->showStadium(); break;
-    case Entry::strategy: strategyFn(); break;
-    case Entry::training: trainingFn(); break;
-    case Entry::recruit: recruitFn(); break;
-    case Entry::league: leagueFn(); break;
-    case Entry::cup: hcupFn(); break;
-    case Entry::exhibition: exhibitionFn(); break;
-    case Entry::junior: juniorFn(); break;
+    case Entry::strategy: VCTeam::first(cmain).showStrategy(); break;
+    case Entry::training: VCTeam::first(cmain).showTraining(); break;
+    case Entry::recruit: VCTeam::first(cmain).showAuctions(); break;
+    case Entry::league: VCTeam::first(cmain).showLeague(); break;
+    case Entry::cup: VCTeam::first(cmain).showTournament(); break;
+    case Entry::exhibition: VCTeam::first(cmain).showExhibition(); break;
+    case Entry::junior: VCTeam::junior(cmain).showLeague(); break;
     case Entry::bank: return showBank();
     case Entry::guild: guildFn(); break;
-    case Entry::ranking: rankingFn(); break;
-    case Entry::records: recordsFn(); break;
+    case Entry::ranking: VCTeam::first(cmain).showRanking(); break;
+    case Entry::records: VCTeam::first(cmain).showRecords(); break;
     case Entry::settings: return cmain.cui->showOptions();
     }
     return resolved();
@@ -81,7 +83,7 @@ Promise<> VCMenu::open(Entry entry)
 
 void VCMenu::showFirstTeamInHeader()
 {
-    cmain.vcui->vui->header->setup({.team = cmain.gxmember().team});
+    VCTeam::first(cmain).updateHeaderTeam();
     cmain.vcui->showPageTitle();
 }
 

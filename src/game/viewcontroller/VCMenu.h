@@ -19,9 +19,7 @@ public:
     Promise<> open(VLateralMenu::Entry entry);
 
     /// The pages of the other view-controllers.
-    ui::Action strategyFn, trainingFn, recruitFn, leagueFn, hcupFn, exhibitionFn, juniorFn, rankingFn, recordsFn,
-        guildFn, bankFn;
-    Callback<void(const std::shared_ptr<Team>&)> teamFn;
+    ui::Action guildFn, bankFn;
 
 private:
     void showFirstTeamInHeader();

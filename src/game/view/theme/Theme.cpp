@@ -145,7 +145,7 @@ void Theme::configureDialogs()
     decltype(dialogSizes) sizes{{"default", {1500, 900}},     {"small", {550, 320}},    {"options", {580, 856}},
                                 {"username", {550, 480}},     {"video", {550, 380}},    {"payment", {1546, 650}},
                                 {"player", {1000, 750}},      {"building", {650, 800}}, {"league.rewards", {670, 650}},
-                                {"guilds.member", {650, 500}}};
+                                {"player.upgrade", {550, 380}}, {"guilds.member", {650, 500}}};
     sizes.merge(dialogSizes);
     dialogSizes = std::move(sizes);
 }
@@ -261,6 +261,15 @@ std::shared_ptr<ui::Button> Theme::createButtonColor(const std::string& color, c
                                                      const Texture& icon)
 {
     return createButtonFromSettings(skinned("buttons/button_" + color, ScaleGrids::buttonColor), text, icon);
+}
+
+void Theme::addTag(ui::Button& button, const Texture& icon)
+{
+    const ui::IconLabelSettings settings{
+        .textSettings = textSettingsDefault, .iconAlign = ui::HAlign::right, .gap = 6, .width = 160};
+    const auto tag = createIconLabelImage(icon, {}, &settings);
+    tag->setHorizontalAlign(ui::HAlign::right);
+    button.addTag(tag);
 }
 
 Theme::Object Theme::createTextInputBackground()

@@ -65,6 +65,9 @@ public:
     std::shared_ptr<ui::Button> createButtonColor(const std::string& color, const std::string& text = {},
                                                   const Texture& icon = {});
 
+    /// Gives a wide button a tag at its right end, which stays in place whatever its text.
+    void addTag(ui::Button& button, const Texture& icon);
+
     /// A list of rows that are each made from the game root and a copy of `arguments`, such as the page's callbacks.
     template <class Row, class... Arguments>
     auto createInfiniteList(double itemHeight = 80, double itemSpacing = 14, Arguments... arguments)

@@ -16,6 +16,7 @@
 #include "game/view/city/VTitle.h"
 #include "game/view/city/VTooltip.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "platform/runtime/tween/Tween.h"
 #include "platform/scene/Juggler.h"
 #include "platform/scene/input/Touch.h"
@@ -263,11 +264,12 @@ void VCCity::open(const BuildingPtr& building)
 {
     using Entry = VLateralMenu::Entry;
     static const std::map<std::string_view, Entry> pages{{DataBuildings::GUILD, Entry::guild},
-                                                         {DataBuildings::JUNIOR, Entry::junior},
                                                          {DataBuildings::RECRUITER, Entry::recruit},
                                                          {DataBuildings::STRATEGY, Entry::strategy},
                                                          {DataBuildings::TRAINING, Entry::training}};
-    if (pages.contains(building->type))
+    if (building->type == DataBuildings::JUNIOR)
+        VCTeam::junior(cmain).showStrategy();
+    else if (pages.contains(building->type))
         cmain.vcmenu->open(pages.at(building->type));
 }
 

@@ -6,6 +6,10 @@
 
 #include <deque>
 
+namespace fc::inline foundation {
+class MiniGameGuild;
+}
+
 namespace fc::game {
 
 struct Auction;
@@ -14,6 +18,7 @@ struct Ladder;
 class Match;
 class Team;
 class VCPlayerDragNDrop;
+class VFormation;
 
 /// Opens the pages and dialogs of one of the player's two teams, and binds their actions to that team's controllers.
 /// The pages themselves are shared: each shows the team that opened it last.
@@ -61,6 +66,9 @@ public:
     void onTournamentUpdate() override;
 
     CTeam& cteam;
+    /// Open a guild's page, and refresh the member's own.
+    Callback<void(const std::shared_ptr<MiniGameGuild>&)> guildFn;
+    Callback<> guildChangedFn;
 
 private:
     const TeamPtr& team() const;
@@ -72,9 +80,8 @@ private:
     /// However often it is asked within a frame, the page is refreshed once, in the next.
     void refreshSoon(VPage& page);
 
-    Promise<> sell(const PlayerPtr& player);
-    Promise<> dismiss(const PlayerPtr& player);
-    Promise<> recruit(const PlayerPtr& player);
+    /// The formation view is shared, and only the team that it shows may hear its touches.
+    void takeDragNDrop(const std::shared_ptr<VFormation>& formation);
     void showNextUpgrade();
 
     Callback<void(const std::shared_ptr<Match>&)> matchFn();
@@ -83,7 +90,7 @@ private:
     Promise<> playLeagueMatch();
     void leaveTournament();
 
-    std::unique_ptr<VCPlayerDragNDrop> dragNDrop_;
+    std::shared_ptr<VCPlayerDragNDrop> dragNDrop_;
     std::map<const VPage*, Subscription> refreshes_;
     Subscription auctionsHidden_;
     std::deque<PlayerUpgrade> upgrades_;
