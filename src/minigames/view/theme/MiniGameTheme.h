@@ -24,6 +24,7 @@ class ButtonToggle;
 class Callout;
 class Container;
 class IconLabel;
+class Image;
 class Input;
 template <class Item>
 class InfiniteContainerItemText;
@@ -41,8 +42,11 @@ class ToggleSwitch;
 
 namespace fc::minigames {
 
+struct FacebookRequest;
+struct MiniGameInboxRecipient;
 class MiniGame;
 class MiniGameChatItem;
+class MiniGameInboxMessage;
 class MiniGameThemeModifier;
 class VMiniGameChat;
 class VMiniGameChatItem;
@@ -52,11 +56,22 @@ class VMiniGameDialogAlert;
 class VMiniGameDialogConfirm;
 class VMiniGameDialogMessage;
 class VMiniGameDialogPopup;
+class VMiniGameFacebookFriendItemRenderer;
+class VMiniGameFacebookFriendsDialog;
+class VMiniGameFacebookPicture;
+class VMiniGameFacebookRankingItemRenderer;
+class VMiniGameFacebookRequestItemRenderer;
+class VMiniGameFacebookRequestsDialog;
+class VMiniGameFacebookShareDialog;
 class VMiniGameGuildEdit;
 class VMiniGameGuildMemberEdit;
 class VMiniGameGuildRequest;
 class VMiniGameGuildRequestList;
 class VMiniGameHomeScreen;
+class VMiniGameInbox;
+class VMiniGameInboxItem;
+class VMiniGameInboxMessage;
+class VMiniGameInboxWrite;
 class VMiniGameLinkDialog;
 class VMiniGameLoading;
 class VMiniGameNetworkDisplay;
@@ -209,6 +224,31 @@ public:
     virtual std::shared_ptr<VMiniGameChat> createChat();
     virtual ChatItemFactory getChatItemFactory(const MiniGameChatItem& item);
 
+    // The social network
+
+    virtual std::shared_ptr<VMiniGameFacebookPicture> createFacebookPicture();
+    virtual std::shared_ptr<VMiniGameFacebookFriendsDialog> createFacebookFriendsDialog();
+    virtual std::shared_ptr<VMiniGameFacebookFriendItemRenderer> createFacebookFriendItemRenderer();
+    virtual std::shared_ptr<VMiniGameFacebookRequestsDialog> createFacebookRequestsDialog();
+    virtual std::shared_ptr<VMiniGameFacebookRequestItemRenderer> createFacebookRequestItemRenderer();
+    virtual std::shared_ptr<VMiniGameFacebookRankingItemRenderer> createFacebookRankingItemRenderer();
+    virtual std::shared_ptr<VMiniGameFacebookShareDialog> createFacebookShareDialog();
+    virtual std::string getFacebookRequestMessage(const FacebookRequest& request) const;
+    virtual Texture getFacebookRequestTexture(const std::string& /*type*/) const
+    {
+        return facebookDefaultPictureTexture;
+    }
+
+    // The inbox
+
+    virtual std::shared_ptr<VMiniGameInbox> createInbox();
+    virtual std::shared_ptr<VMiniGameInboxMessage> createInboxMessage(const MiniGameInboxMessage& message);
+    virtual std::shared_ptr<VMiniGameInboxWrite> createInboxWrite();
+    virtual std::shared_ptr<ui::Button> createInboxRecipient(const MiniGameInboxRecipient& recipient);
+    virtual void formatInboxItemTitle(ui::Text& title, const MiniGameInboxMessage& message);
+    virtual void formatInboxItemFrom(ui::Text& from, const MiniGameInboxMessage& message);
+    virtual void formatInboxItemIcon(ui::Image& icon, const MiniGameInboxMessage& message);
+
     MiniGame& game;
     const std::string lang;
     /// Views align free text to the right when this is set.
@@ -310,8 +350,14 @@ protected:
     void addDialogPremium(VMiniGameDialog& dialog);
     virtual std::shared_ptr<VMiniGameChatItem> createChatMessage();
     virtual std::shared_ptr<VMiniGameChatItem> createChatEvent();
+    virtual std::shared_ptr<VMiniGameInboxItem> createInboxItem();
+    virtual Object createInboxItemBackground();
+    virtual Object createInboxMessageHeaderBackground();
+    virtual Object createInboxMessageBodyBackground();
 
 private:
+    /// The background and the measures, but not the size.
+    void applyListItemLook(ui::Button& row);
     std::shared_ptr<ui::Text> createTextAlignedLeft();
     void configureStartScreens();
     void configureControls();
