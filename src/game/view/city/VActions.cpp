@@ -33,8 +33,20 @@ void placeCaption(ui::Button& button, int side)
     };
     ui::Text& label = *button.label;
     label.setPosition(xFor(label.width()), side == 0 ? button.h() : half(button.h() - label.height()));
-    if (button.tag)
-        button.tag->setPosition(xFor(button.tag->w()), ui::Spacing::below(label));
+    Rect caption = label.bounds();
+    if (button.tag) {
+        button.tag->setPosition(xFor(button.tag->w()), caption.bottom() - 4);
+        caption = caption.united({button.tag->x(), button.tag->y(), button.tag->w(), button.tag->h()});
+    }
+
+    // The plate keeps the caption readable over the town. It reaches under the disc, so a tap between the two counts.
+    caption = caption.inflated(gap, 0);
+    const Point tuck{half(button.w()) + side * gap, side == 0 ? button.h() - gap : caption.y};
+    caption = caption.united({tuck.x, tuck.y, 0, 0});
+    scene::DisplayObject& plate = *button.getChildAt(0);
+    plate.setPosition(caption.x, caption.y);
+    plate.setWidth(caption.width);
+    plate.setHeight(caption.height);
 }
 
 } // namespace
@@ -61,6 +73,7 @@ std::shared_ptr<ui::Button> VActions::createButton(Action action)
     button->resize(disc.width(), disc.height());
     button->centerPivot();
     button->label->setAutoSizeH(true);
+    button->addChildAt(theme().createImage("chat/message_background", ScaleGrids::chatItem), 0);
     if (action == upgrade || action == accelerate) {
         button->addTag(theme().createIconLabelImage(assets().ui("icons/icon_money")));
         button->tag->icon->setScale(tagIconScale);

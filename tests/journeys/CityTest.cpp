@@ -1,0 +1,337 @@
+#include "game/controller/CUI.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/data/Data.h"
+#include "game/view/buildings/VBuildingUpgradeDialog.h"
+#include "game/view/city/VActions.h"
+#include "game/view/city/VBuilding.h"
+#include "game/view/city/VHelicopter.h"
+#include "game/view/city/VSky.h"
+#include "game/view/city/VUpgradeProgress.h"
+#include "platform/scene/skeleton/Skeleton.h"
+#include "support/game/Town.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/text/IconLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct CityJourney : testing::Test, test::Town {
+    Point onScreen(int slot) { return map().localToGlobal(DataBuildings::positions[slot]); }
+    VBuilding& view(std::string_view type) { return *vccity().getVBuilding(building(type)); }
+
+    void tapGround(std::string_view type)
+    {
+        vccity().unselect();
+        vccity().centerOn(building(type));
+        tap(onScreen(building(type)->position));
+        advance(1000);
+    }
+
+    Names ring()
+    {
+        Names names;
+        for (const auto* object : shown())
+            if (object->name.starts_with("action."))
+                names.push_back(object->name.substr(7));
+        return names;
+    }
+
+    void openBuildList()
+    {
+        cmain().vcui->showBuild();
+        frames(2);
+    }
+};
+
+TEST_F(CityJourney, TheMapMovesWithParallaxAndAlwaysCoversTheScreen)
+{
+    start();
+    showCity();
+    screenshot("city-new");
+    const Bitmap before = render();
+    advance(500);
+    EXPECT_NE(render().pixels, before.pixels) << "the town is alive";
+
+    const double skyX = get("map.sky").x();
+    const double centerX = map().zoom.centerX();
+    map().zoom.centerAt(centerX, 900, 2);
+    press({700, 600});
+    moveTo({660, 600});
+    send(PointerInput{.position = {620, 600}});
+    release({620, 600});
+    const double released = map().zoom.centerX();
+    advance(1000);
+    EXPECT_GT(released, centerX);
+    EXPECT_GT(map().zoom.centerX(), released) << "it glides on";
+    stage.paintFrame();
+    EXPECT_NEAR(get("map.sky").x() - skyX, 0.9 * (map().zoom.centerX() - centerX), 1);
+
+    for (int notch = 0; notch < 40; ++notch)
+        wheel({100, 300}, -1);
+    EXPECT_LT(map().scale(), 1.1);
+    EXPECT_LE(map().localToGlobal({}).x, 0);
+    EXPECT_GE(map().localToGlobal({2048, 0}).x, 1280);
+}
+
+TEST_F(CityJourney, OnlyTheGroundOfABuildingSelectsIt)
+{
+    start();
+    showCity();
+    const auto bank = building("bank");
+    vccity().centerOn(bank);
+    tap(view("bank").localToGlobal({70, -60}));
+    EXPECT_NE(vccity().selectedBuilding(), bank);
+
+    tap(onScreen(bank->position));
+    frames(3);
+    EXPECT_GT(view("bank").image->scale(), 1);
+    advance(1000);
+    EXPECT_EQ(ring(), (Names{"details", "move", "upgrade"}));
+
+    tap(onScreen(bank->position));
+    advance(1000);
+    EXPECT_EQ(ring(), Names{});
+    EXPECT_EQ(view("bank").image->color(), scene::white);
+    tapGround("main");
+    EXPECT_EQ(ring(), (Names{"details", "upgrade"}));
+}
+
+TEST_F(CityJourney, BuildsCancelsUpgradesAndAccelerates)
+{
+    start();
+    grant({.money = 500});
+    showCity();
+    const double money = city().money();
+
+    openBuildList();
+    screenshot("city-build-list");
+    tap(get("build.training"));
+    advance(100);
+    EXPECT_FALSE(building("training")) << "it is locked";
+    tapNamed("build.shop");
+    advance(1000);
+    ASSERT_TRUE(building("shop"));
+    EXPECT_EQ(vccity().selectedBuilding(), building("shop"));
+    EXPECT_FALSE(find("buildList"));
+    EXPECT_EQ(ring(), (Names{"details", "move", "cancel", "accelerate"}));
+    EXPECT_NEAR(view("shop").progress->bar->progress(), 0.22, 0.05);
+    screenshot("city-construction");
+
+    tapNamed("action.cancel");
+    advance(500);
+    screenshot("city-cancel");
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_FALSE(find("building.shop"));
+    EXPECT_EQ(ring(), Names{});
+    EXPECT_EQ(city().money(), money);
+
+    openBuildList();
+    tapNamed("build.shop");
+    ASSERT_TRUE(advanceUntil([&] { return building("shop") && building("shop")->level == 1; }, 10'000));
+    advance(400);
+    EXPECT_FALSE(get<scene::Skeleton>("burst").isTrackFree(1));
+    EXPECT_FALSE(view("shop").progress->visible());
+    EXPECT_EQ(ring(), (Names{"details", "move", "upgrade"}));
+    screenshot("city-burst");
+
+    tapGround("main");
+    tapNamed("action.upgrade");
+    tapNamed("upgrade");
+    tapNamed("action.accelerate");
+    advance(500);
+    EXPECT_EQ(building("main")->level, 2);
+    screenshot("city-burst-stadium");
+
+    restart();
+    EXPECT_EQ(building("main")->level, 2);
+    EXPECT_EQ(city().getNbInstances("shop"), 1);
+}
+
+TEST_F(CityJourney, ACardAnswersAgainAfterItsPurchaseWasDeclined)
+{
+    start();
+    setBuildingLevel("main", 2);
+    grant({.premium = 100});
+    showCity();
+    openBuildList();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tapNamed("build.strategy");
+        advance(500);
+        ASSERT_TRUE(find<minigames::VMiniGameDialog>()) << attempt;
+        tapNamed("close");
+        advance(500);
+    }
+    EXPECT_FALSE(building("strategy"));
+    tap({640, 200});
+    EXPECT_FALSE(find("buildList"));
+}
+
+TEST_F(CityJourney, AMovePreviewsSwapsAndSparesTheStadium)
+{
+    start();
+    setBuildingLevel("shop", 1);
+    showCity();
+    const int bankSlot = building("bank")->position;
+    const int shopSlot = building("shop")->position;
+    constexpr int freeSlot = 6;
+    tapGround("bank");
+    tapNamed("action.move");
+    advance(500);
+    EXPECT_TRUE(find("slots"));
+    vccity().centerOn(building("main"));
+
+    const auto standsOn = [&](const char* type, int slot) {
+        return view(type).position() == DataBuildings::positions[slot];
+    };
+    press(view("bank").localToGlobal({}));
+    moveTo(onScreen(shopSlot));
+    EXPECT_TRUE(standsOn("bank", shopSlot) && standsOn("shop", bankSlot));
+    screenshot("city-move");
+    moveTo(onScreen(freeSlot));
+    EXPECT_TRUE(standsOn("bank", freeSlot) && standsOn("shop", shopSlot));
+    moveTo(onScreen(0));
+    release(onScreen(0));
+    EXPECT_TRUE(standsOn("bank", freeSlot));
+    EXPECT_EQ(building("bank")->position, bankSlot) << "nothing is decided before the tap";
+
+    tap(onScreen(shopSlot));
+    advance(1000);
+    EXPECT_FALSE(find("slots"));
+    EXPECT_EQ(vccity().selectedBuilding(), building("bank"));
+    EXPECT_EQ(map().actions->position(), DataBuildings::positions[shopSlot]);
+
+    // A second request would swap them back.
+    restart();
+    EXPECT_EQ(building("bank")->position, shopSlot);
+    EXPECT_EQ(building("shop")->position, bankSlot);
+}
+
+TEST_F(CityJourney, AShopPopsItsIncomeUntilTheBankIsFull)
+{
+    start();
+    setBuildingLevel("shop", 1);
+    showCity();
+    const auto countPopUps = [&] {
+        int count = 0;
+        const ui::IconLabel& popUp = *view("shop").production;
+        for (int step = 0; step < 100; ++step) {
+            const bool wasVisible = popUp.visible();
+            advance(50);
+            count += popUp.visible() && !wasVisible;
+        }
+        return count;
+    };
+    advance(2250);
+    EXPECT_EQ(countPopUps(), 5);
+    EXPECT_EQ(view("shop").production->text(), "+2");
+
+    tapGround("main");
+    const auto& priceColor = map().actions->getButton(VActions::upgrade)->tag->label->format().color;
+    EXPECT_EQ(priceColor, scene::white);
+    jump(3'600'000);
+    advance(1000);
+    EXPECT_NE(priceColor, scene::white);
+    EXPECT_EQ(city().money(), city().moneyMax());
+    EXPECT_EQ(countPopUps(), 0);
+
+    EXPECT_FALSE(find("tooltip", &view("bank")));
+    vccity().unselect();
+    EXPECT_TRUE(find("tooltip", &view("bank")));
+}
+
+TEST_F(CityJourney, HidingEndsAMoveAndLeavesNothingToTouch)
+{
+    start();
+    setBuildingLevel("shop", 1);
+    showCity();
+    advance(2000);
+    vccity().move(building("shop"));
+    vccity().centerOn(building("main"));
+    advance(500);
+    drag(view("shop").localToGlobal({}), onScreen(6));
+    const std::weak_ptr former = vccity().getVBuilding(building("shop"));
+
+    vccity().hideCity();
+    vccity().hideCity();
+    advance(3000);
+    EXPECT_EQ(building("shop")->position, 6);
+    EXPECT_TRUE(former.expired());
+
+    building("bank")->position = 27;
+    expectError("no slot");
+    vccity().showCity();
+    EXPECT_TRUE(find("building.shop"));
+    EXPECT_FALSE(find("building.bank"));
+    EXPECT_TRUE(logged("no slot"));
+}
+
+TEST_F(CityJourney, TheHelicopterDropsItsGiftBeforeItLeaves)
+{
+    start();
+    showCity();
+    int taps = 0;
+    map().sky->showHelicopter({Owner::forever(), [&] { ++taps; }});
+    advance(6500);
+    auto& helicopter = get<VHelicopter>();
+    screenshot("city-helicopter");
+    tap(helicopter.localToGlobal({}));
+    EXPECT_EQ(taps, 1);
+
+    const Point hover = helicopter.position();
+    map().sky->hideHelicopter(true);
+    advance(600);
+    screenshot("city-helicopter-drop");
+    EXPECT_EQ(helicopter.position(), hover);
+    advance(7000);
+    EXPECT_FALSE(find<VHelicopter>());
+}
+
+struct CityScreens : CityJourney, testing::WithParamInterface<test::Journey::Start> {};
+
+TEST_P(CityScreens, ShowAFullTown)
+{
+    start(GetParam());
+    const std::string prefix = "city-" + GetParam().language + "-" + std::to_string(GetParam().width) + "-";
+    fillTown(8);
+    showCity();
+    get<scene::Skeleton>("birds").setAnimation(0, "birds", false);
+    get<scene::Skeleton>("map.life").setAnimation(5, "vedette", false);
+    advance(3000);
+    screenshot(prefix + "town");
+    for (const auto& [name, point, scale] :
+         {std::tuple{"top", Point{0, 0}, 0.1}, {"bottom", {2048, 1638}, 0.1}, {"near", {700, 1000}, 2.0}}) {
+        map().zoom.centerAt(point.x, point.y, scale);
+        frames();
+        screenshot(prefix + name);
+    }
+
+    for (const std::string type : {"training", "junior", "main"}) {
+        vccity().centerOn(building(type), 1);
+        tapGround(type);
+        screenshot(prefix + "ring-" + type);
+        tapNamed("action.details");
+        advance(500);
+        EXPECT_TRUE(shows(CityLook::typeName(*cmain().gxlang, type) + " ("));
+        screenshot(prefix + "dialog-" + type);
+        tapNamed("close");
+        advance(500);
+    }
+    openBuildList();
+    EXPECT_TRUE(shows(cmain().gxlang->t("error.building.maxReached")));
+    screenshot(prefix + "list");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CityScreens,
+                         testing::Values(test::Journey::Start{},
+                                         test::Journey::Start{.language = "de", .width = 2048, .height = 1536},
+                                         test::Journey::Start{.language = "fa", .width = 2960, .height = 1440}));
+
+} // namespace
+} // namespace fc::game
