@@ -128,10 +128,15 @@ Page Service::answerRest(const std::string& path, Record fields)
     try {
         const auto route = routes_.rest.find(fields["method"].textOr("POST") + " " + path);
         require(route != routes_.rest.end(), Err::NOT_FOUND);
+        Value data;
+        double now = 0;
         edit([&](World& world) {
             Request request(world, path, std::move(fields));
-            reply = Record{{"data", withRelativeTimes(serve(request, route->second), world.now)}};
+            data = serve(request, route->second);
+            now = world.now;
         });
+        // Outside the transaction, where it keeps no other request waiting.
+        reply = Record{{"data", withRelativeTimes(data, now)}};
     } catch (...) {
         const Err error = refusalFor(std::current_exception());
         reply = Record{{"error", Record{{"message", error.message}, {"params", error.params()}}}};

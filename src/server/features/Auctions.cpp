@@ -37,6 +37,8 @@ struct Lot {
     double price = 0;
     Id leaderId = 0;
     double leaderMax = 0;
+    /// The leader as a list shows him. It is kept here because reading a whole squad for each row is slow.
+    Value leader;
     std::vector<Id> followers;
     /// The one bid that a bot has planned; no time once it is made.
     double botBidTime = 0;
@@ -57,6 +59,7 @@ struct Lot {
             {"price", &Lot::price},
             {"leaderId", &Lot::leaderId},
             {"leaderMax", &Lot::leaderMax},
+            {"leader", &Lot::leader},
             {"followers", &Lot::followers},
             {"botBidTime", &Lot::botBidTime},
             {"botBid", &Lot::botBid},
@@ -74,12 +77,19 @@ void notify(World& world, Id teamId, const Lot& lot, const char* type, double po
     }
 }
 
+void setLeader(World& world, Lot& lot, Id teamId)
+{
+    const game::Team& team = *world.get<Squad>(teamId).team;
+    lot.leaderId = teamId;
+    lot.leader = Record{{"teamId", std::to_string(teamId)}, {"name", team.name}, {"country", team.country}};
+}
+
 /// A bid above the price, by someone who does not lead, whose points are already held. Of equal maximums the first
 /// wins.
 void challenge(World& world, Lot& lot, Id bidderId, double bid)
 {
     if (bid > lot.leaderMax) {
-        std::swap(lot.leaderId, bidderId);
+        setLeader(world, lot, std::exchange(bidderId, lot.leaderId));
         std::swap(lot.leaderMax, bid);
     }
     lot.price = std::min(lot.leaderMax, bid + 1);
@@ -138,23 +148,19 @@ Lot& stock(World& world, int level)
     Lot& lot = open(world, Scouting::newPlayer(world, world.pick(game::DataTeam::posts), rating),
                     world.random(10, 120) * MINUTE);
     lot.level = level;
-    lot.leaderId = Ladder::randomBot(world);
+    setLeader(world, lot, Ladder::randomBot(world));
     lot.price = lot.leaderMax = std::ceil(Scouting::worth(*lot.player) * 0.4);
     return lot;
 }
 
-Value lotJSON(World& world, const Member& viewer, const Lot& lot)
+Value lotJSON(const Member& viewer, const Lot& lot)
 {
-    Value leader;
-    if (const Squad* squad = world.find<Squad>(lot.leaderId))
-        leader = Record{
-            {"teamId", std::to_string(squad->id)}, {"name", squad->team->name}, {"country", squad->team->country}};
     return Record{{"auctionId", std::to_string(lot.id)},
                   {"player", playerJSON(*lot.player)},
                   {"value", lot.price},
                   {"valueMax", lot.leaderId == viewer.id ? Value(lot.leaderMax) : Value(nullptr)},
                   {"endTime", lot.endTime},
-                  {"team", std::move(leader)},
+                  {"team", lot.leader},
                   {"own", lot.sellerId == viewer.id},
                   {"followed", ArrayUtils::contains(lot.followers, viewer.id)}};
 }
@@ -181,7 +187,7 @@ Value list(Request& request)
         const bool offered = (lot->sellerId != 0 || lot->level == level) && shown.size() < mostLotsListed &&
                              passesFilter(request, *lot->player);
         if (concerned || offered)
-            shown.push_back(lotJSON(world, member, *lot));
+            shown.push_back(lotJSON(member, *lot));
     }
     return Record{{"recruiterPoints", std::max(0.0, member.city.recruiterPoints())}, {"list", std::move(shown)}};
 }
