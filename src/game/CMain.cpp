@@ -11,13 +11,15 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CCity.h"
+#include "game/controller/community/CGuilds.h"
+#include "game/controller/community/CPayments.h"
+#include "game/controller/community/CPush.h"
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/play/CMatchMaker.h"
 #include "game/controller/play/MatchQuality.h"
 #include "game/controller/presenters/CityPresenter.h"
 #include "game/controller/presenters/MatchPresenter.h"
-#include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TutorialPresenter.h"
 #include "game/data/Data.h"
@@ -38,8 +40,6 @@
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameBoot.h"
-#include "minigames/guilds/MiniGameGuilds.h"
-#include "minigames/payments/MiniGamePayments.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "multiplatform/ExternalAPI.h"
@@ -64,8 +64,7 @@ CMain::CMain(scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> ex
     : MiniGame(Version::version, stage, std::move(external)),
       creferences(std::make_shared<CUniqueReference>()),
       presenters{std::make_shared<ShellPresenter>(), std::make_shared<CityPresenter>(),
-                 std::make_shared<MatchPresenter>(), std::make_shared<TutorialPresenter>(),
-                 std::make_shared<Reminders>()},
+                 std::make_shared<MatchPresenter>(), std::make_shared<TutorialPresenter>(), nullptr},
       local_(local)
 {
     // A button comes back as soon as its action is over.
@@ -91,7 +90,7 @@ void CMain::configure()
     server = cserver = local_ ? std::make_shared<CServerLocal>(*this) : std::make_shared<CServer>(*this);
     cmatchmaker = std::make_shared<CMatchMaker>(*this);
     tutorial = std::make_shared<MiniGameTutorial>(*this);
-    guilds = std::make_shared<MiniGameGuilds>(*this);
+    guilds = cguilds = std::make_shared<CGuilds>(*this);
     createScreens();
 }
 
@@ -138,6 +137,17 @@ std::shared_ptr<MiniGameUI> CMain::createUI()
     return cui = std::make_shared<CUI>(*this, createErrorStack);
 }
 
+std::shared_ptr<MiniGamePayments> CMain::createPayments()
+{
+    return cpayments = std::make_shared<CPayments>(*this);
+}
+
+std::shared_ptr<MiniGamePush> CMain::createPush()
+{
+    presenters.reminders = cpush = std::make_shared<CPush>(*this);
+    return cpush;
+}
+
 std::shared_ptr<MiniGameErrors> CMain::createErrors()
 {
     return std::make_shared<CErrors>(*this);
@@ -171,6 +181,7 @@ Promise<> CMain::loadConnected()
     if (!me.city || !me.team || !me.juniorTeam)
         return rejectedWith(Err::INVALID_DATA);
     me.linkClub();
+    cguilds->init();
 
     loadingTeam_ = std::make_shared<CTeam>(*this, nullptr);
     loadingTeam_->init(me.team);
@@ -220,6 +231,7 @@ void CMain::showScreens()
 void CMain::startGuidance()
 {
     resolved().then(this, [this] { vcui->showHelp(); });
+    cpush->onStart();
 }
 
 void CMain::dispose()

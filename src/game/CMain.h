@@ -100,6 +100,8 @@ protected:
     std::shared_ptr<minigames::MiniGameAssets> createAssets() override;
     std::shared_ptr<minigames::MiniGameSound> createSounds() override;
     std::shared_ptr<minigames::MiniGameUI> createUI() override;
+    std::shared_ptr<minigames::MiniGamePayments> createPayments() override;
+    std::shared_ptr<minigames::MiniGamePush> createPush() override;
     std::shared_ptr<minigames::MiniGameErrors> createErrors() override;
 
 private:

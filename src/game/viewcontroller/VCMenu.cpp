@@ -1,7 +1,10 @@
 #include "game/viewcontroller/VCMenu.h"
 
+#include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CCity.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CPayments.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CTeam.h"
 #include "game/model/league/League.h"
@@ -9,10 +12,13 @@
 #include "game/view/menu/VHome.h"
 #include "game/view/menu/VMenu.h"
 #include "game/view/shell/VUI.h"
+#include "game/view/shop/VBankPage.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/team/VCTeam.h"
+#include "minigames/payments/Pack.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/gamecenter/GameCenterAPI.h"
+#include "multiplatform/payment/PaymentAPI.h"
 
 namespace fc::game {
 
@@ -57,7 +63,26 @@ void VCMenu::showHome()
 
 Promise<> VCMenu::showBank()
 {
-    return bankFn().value_or(resolved());
+    multiplatform::PaymentItems offered = cmain.gxmember().iaps;
+    std::erase_if(offered, [](const auto& item) { return item->special; });
+    return cmain.cui->withLoadingModal(cmain.external.payment()->getItems(std::move(offered)))
+        .then(this, [this](const multiplatform::PaymentItems& items) { openBank(items); });
+}
+
+void VCMenu::openBank(const multiplatform::PaymentItems& items)
+{
+    const auto buyCurrency = [this](Currency::Kind kind, double quantity) {
+        cmain.vcui->showCurrency(kind);
+        return cmain.ccity->ccurrencies->withCurrency(kind, cmain.ccity->city->balance(kind) + quantity);
+    };
+    for (const auto& pack : cmain.gxmember().packs)
+        pack->isNew = false;
+    cmain.vcui->showPage<VBankPage>()->setup(
+        {.packFn = {this, [this] { return cmain.cpayments->getPack("bank"); }},
+         .items = items,
+         .premiumFn = {this, [this](const CPayments::Item& item) { return cmain.cpayments->purchaseItem(item); }},
+         .currencyFn = {this, buyCurrency}});
+    cmain.vcui->showPageTitle(lang().t("lib.payments.title"));
 }
 
 Promise<> VCMenu::open(Entry entry)

@@ -2,6 +2,7 @@
 
 #include "game/view/shell/VLateralMenu.h"
 #include "game/viewcontroller/VController.h"
+#include "multiplatform/payment/PaymentItem.h"
 #include "ui/Action.h"
 
 namespace fc::game {
@@ -19,9 +20,10 @@ public:
     Promise<> open(VLateralMenu::Entry entry);
 
     /// The pages of the other view-controllers.
-    ui::Action guildFn, bankFn;
+    ui::Action guildFn;
 
 private:
+    void openBank(const multiplatform::PaymentItems& items);
     void showFirstTeamInHeader();
 };
 

@@ -15,6 +15,7 @@
 #include "game/view/common/VUsernameDialog.h"
 #include "game/view/help/VAdvise.h"
 #include "game/view/shell/VUI.h"
+#include "game/view/shop/VVideoConfirm.h"
 #include "game/view/theme/Theme.h"
 #include "game/view/utils/VPage.h"
 #include "game/viewcontroller/VCMenu.h"
@@ -171,6 +172,12 @@ void VCUI::updateShopNotif()
         vui->shopNotif->setValue(cmain.ccity->cbuildings->getAvailableBuildingTypes().size());
 }
 
+void VCUI::updateOffer()
+{
+    if (const auto page = vui ? std::dynamic_pointer_cast<VPage>(vui->views->current) : nullptr)
+        page->showOffer();
+}
+
 void VCUI::onBankFull()
 {
     const City& city = *cmain.gxmember().city;
@@ -246,6 +253,26 @@ Promise<> VCUI::spendConfirm(Currency::Kind kind, double quantity, const SpendDa
         cmain.cui->hideDialog(shown);
     };
     dialog->setup({.money = kind, .quantity = quantity, .params = params, .confirmFn = {this, confirm}});
+    return answerOf(dialog, confirmed);
+}
+
+Promise<> VCUI::videoConfirm(const Reward& reward)
+{
+    const auto dialog = cmain.cui->openDialog<VVideoConfirm>();
+    const auto confirmed = std::make_shared<bool>(false);
+    dialog->setup({.reward = reward, .confirmFn = {this, [confirmed] { *confirmed = true; }}});
+    return answerOf(dialog, confirmed);
+}
+
+Promise<> VCUI::videoReward(const Reward& reward)
+{
+    const auto dialog = cmain.cui->openDialog<VVideoConfirm>();
+    dialog->setup({.reward = reward});
+    return dialog->promise();
+}
+
+Promise<> VCUI::answerOf(const std::shared_ptr<minigames::VMiniGameDialog>& dialog, std::shared_ptr<bool> confirmed)
+{
     return dialog->promise().then(this, [this, confirmed, weak = std::weak_ptr(dialog)](bool closed) -> Promise<> {
         if (*confirmed)
             return resolved();
@@ -286,6 +313,12 @@ Promise<> VCUI::flyReward(const Reward& reward, scene::DisplayObject* origin)
             cmain.cui->fly(Currency::name(kind), toInt32(std::min(reward[kind], mostFlyingIcons)), origin, icon));
     }
     return all(flights);
+}
+
+Promise<> VCUI::flyPremium(int icons)
+{
+    const scene::DisplayObject* counter = vui->header->currencies->counter(Currency::PREMIUM)->icon.get();
+    return cmain.cui->fly(Currency::name(Currency::PREMIUM), icons, {}, counter);
 }
 
 } // namespace fc::game

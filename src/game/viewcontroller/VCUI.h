@@ -41,11 +41,15 @@ public:
     void updateShell() override;
     void updateCurrencies() override;
     void updateShopNotif() override;
+    void updateOffer() override;
     /// Shows or hides the advice bubble, as the city now stands.
     void showHelp();
 
     Promise<> spendConfirm(Currency::Kind kind, double quantity, const SpendData& data = {}) override;
     Promise<> flyReward(const Reward& reward, scene::DisplayObject* origin = nullptr) override;
+    Promise<> flyPremium(int icons) override;
+    Promise<> videoConfirm(const Reward& reward) override;
+    Promise<> videoReward(const Reward& reward) override;
     Promise<> askPseudo(SubmitPseudo submitFn) override;
 
     /// Null until show().
@@ -55,6 +59,8 @@ private:
     void open(const std::shared_ptr<VPage>& page);
     void popPage();
     void showCity(bool visible);
+    /// Once the dialog has gone: fulfils if it was confirmed, and else rejects with "cancelled".
+    Promise<> answerOf(const std::shared_ptr<minigames::VMiniGameDialog>& dialog, std::shared_ptr<bool> confirmed);
     void onBankFull();
     void scheduleHelp();
     void showAdvice(const Advice& advice);

@@ -46,8 +46,6 @@ public:
     virtual Promise<> purchasePack(const std::shared_ptr<Pack>& pack);
     /// Finds the store items of the member's packs.
     Promise<Packs> loadPacks();
-    /// The offer that suits one of the game's pages, or null.
-    virtual std::shared_ptr<Pack> getPack(const std::string& /*pageName*/) { return nullptr; }
 
     /// Fulfils when the shop is on its way in, or has failed to load.
     virtual Promise<> showPayments();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/city/Currency.h"
+#include "platform/runtime/Callback.h"
 
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
     /// The quantity is 0 when the store is full.
     virtual void onProduce(const std::shared_ptr<Building>& /*building*/, Currency::Kind /*kind*/, double /*quantity*/)
     {}
+    /// There is no helicopter while the city is away. With `drop` it lets go of its gift before it leaves.
+    virtual void showHelicopter(Callback<> /*clickFn*/) {}
+    virtual void hideHelicopter(bool /*drop*/) {}
     /// The building has reached its next level.
     virtual void onUpgrade(const std::shared_ptr<Building>& /*building*/) {}
 };

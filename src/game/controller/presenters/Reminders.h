@@ -10,17 +10,17 @@ namespace fc::game {
 struct Auction;
 class Building;
 
-/// The local notifications that call the player back. These plan none.
+/// The local notifications that call the player back.
 class Reminders {
 public:
     virtual ~Reminders() = default;
 
     /// A work has begun; a builder has become idle.
-    virtual Promise<> building(const Building& /*building*/) { return resolved(); }
-    virtual Promise<> buildingNotStarted() { return resolved(); }
-    virtual void updateAuction(const std::vector<std::shared_ptr<Auction>>& /*auctions*/) {}
+    virtual Promise<> building(const Building& building) = 0;
+    virtual Promise<> buildingNotStarted() = 0;
+    virtual void updateAuction(const std::vector<std::shared_ptr<Auction>>& auctions) = 0;
     /// The attempts at league matches have changed.
-    virtual void updateJuniorMatch() {}
+    virtual void updateJuniorMatch() = 0;
 };
 
 } // namespace fc::game

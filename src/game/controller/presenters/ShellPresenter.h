@@ -35,6 +35,8 @@ public:
     virtual void updateCurrencies() {}
     /// The badge that counts what can be built.
     virtual void updateShopNotif() {}
+    /// The pack beside the current page.
+    virtual void updateOffer() {}
     virtual void showBuild() {}
     /// It is hidden for the time of a match.
     virtual void setShellVisible(bool /*visible*/) {}
@@ -49,6 +51,11 @@ public:
         return resolved();
     }
 
+    virtual Promise<> flyPremium(int /*icons*/) { return resolved(); }
+    /// Offers the reward for a video, and rejects with "cancelled" unless the player accepts.
+    virtual Promise<> videoConfirm(const Reward& /*reward*/) { return rejectedWith(Err::CANCELLED); }
+    /// Announces the reward, and fulfils when the dialog has gone.
+    virtual Promise<> videoReward(const Reward& /*reward*/) { return resolved(); }
     /// Opens the dialog for the member's name and country, with the focus on the name. The promise rejects with
     /// "cancelled" when the player closes it.
     virtual Promise<> askPseudo(SubmitPseudo /*submitFn*/) { return rejectedWith(Err::CANCELLED); }

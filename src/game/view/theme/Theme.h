@@ -83,6 +83,9 @@ public:
     std::shared_ptr<minigames::VMiniGameLoading> createLoadingModal() override;
     std::shared_ptr<minigames::VMiniGameTutorial> createTutorial() override;
 
+    std::shared_ptr<minigames::VMiniGamePaymentDialog> createPaymentDialog() override;
+    std::shared_ptr<minigames::VMiniGamePaymentItemRenderer> createPaymentItem() override;
+
     CMain& cmain;
 
     std::string fontMain = "oswald_40";

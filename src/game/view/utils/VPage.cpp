@@ -58,11 +58,17 @@ void VPage::addPack()
 {
     addColumn(vpack = std::make_shared<VPack>(cmain));
     vpack->setVisible(false);
+    vpack->signalEnded.add(this, [this] { showOffer(); });
 }
 
 void VPage::setup(const Setup& setup)
 {
     patch(packFn_, setup.packFn);
+    showOffer();
+}
+
+void VPage::showOffer()
+{
     const auto pack = vpack ? packFn_() : nullptr;
     if (pack)
         vpack->setup({.pack = pack});

@@ -44,6 +44,8 @@ public:
     }
 
     void setup(const Setup& setup);
+    /// Asks anew which offer the column shows, if any.
+    void showOffer();
     void resize(double width, double height) override;
 
     /// Another page covers this one, or it has left the stack. It may come twice in a row.

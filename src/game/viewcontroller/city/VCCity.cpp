@@ -13,6 +13,7 @@
 #include "game/view/city/VActions.h"
 #include "game/view/city/VCity.h"
 #include "game/view/city/VMainBuilding.h"
+#include "game/view/city/VSky.h"
 #include "game/view/city/VTitle.h"
 #include "game/view/city/VTooltip.h"
 #include "game/viewcontroller/VCMenu.h"
@@ -302,6 +303,18 @@ void VCCity::onUpgrade(const BuildingPtr& building)
 {
     if (vcity)
         getVBuilding(building)->onUpgrade();
+}
+
+void VCCity::showHelicopter(Callback<> clickFn)
+{
+    if (vcity)
+        vcity->sky->showHelicopter(std::move(clickFn));
+}
+
+void VCCity::hideHelicopter(bool drop)
+{
+    if (vcity)
+        vcity->sky->hideHelicopter(drop);
 }
 
 void VCCity::dispose()

@@ -52,6 +52,8 @@ public:
 
     void onProduce(const BuildingPtr& building, Currency::Kind kind, double quantity) override;
     void onUpgrade(const BuildingPtr& building) override;
+    void showHelicopter(Callback<> clickFn) override;
+    void hideHelicopter(bool drop) override;
     void dispose() override;
 
     std::shared_ptr<CCity> ccity;

@@ -3,6 +3,7 @@
 #include "foundation/log/Log.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CCity.h"
+#include "game/controller/community/CPayments.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CTraining.h"
 #include "game/model/team/Team.h"
@@ -13,7 +14,6 @@
 #include "game/view/training/VTraining.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/team/VCPlayerDragNDrop.h"
-#include "minigames/payments/MiniGamePayments.h"
 #include "platform/scene/Juggler.h"
 
 namespace fc::game {
@@ -50,7 +50,7 @@ const VCTeam::TeamPtr& VCTeam::team() const
 
 VPage::PackFn VCTeam::packFn(std::string kind)
 {
-    return {this, [this, kind = std::move(kind)] { return game.payments->getPack(kind); }};
+    return {this, [this, kind = std::move(kind)] { return cmain.cpayments->getPack(kind); }};
 }
 
 Callback<void(const VCTeam::TeamPtr&)> VCTeam::teamFn()

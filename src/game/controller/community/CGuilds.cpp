@@ -1,0 +1,83 @@
+#include "game/controller/community/CGuilds.h"
+
+#include "foundation/meta/JsonTable.h"
+#include "game/CMain.h"
+#include "game/controller/CUI.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/GXMember.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CChats.h"
+#include "game/data/Data.h"
+#include "game/model/team/Team.h"
+#include "minigames/server/MiniGamePolling.h"
+
+namespace fc::game {
+
+using namespace minigames;
+
+namespace {
+
+constexpr const char* donationMessage = "guild.money";
+
+} // namespace
+
+CGuilds::CGuilds(CMain& cmain) : MiniGameGuilds(cmain, std::make_shared<CChats>(cmain)), cmain(cmain)
+{
+    cmain.polling->registerByType(donationMessage).add(this, [this](const Value& message) { onDonation(message); });
+}
+
+void CGuilds::init()
+{
+    setPlayerGuild(playerGuild());
+}
+
+void CGuilds::dispose()
+{
+    MiniGameGuilds::dispose();
+    cmain.polling->unregister(donationMessage);
+}
+
+CChats& CGuilds::chats() const
+{
+    return static_cast<CChats&>(*guildChat);
+}
+
+GuildPtr CGuilds::setPlayerGuild(GuildPtr guild)
+{
+    GXMember& me = cmain.gxmember();
+    if (guild != me.guild)
+        guildChat->reset();
+    me.team->guild = me.juniorTeam->guild = guild;
+    MiniGameGuilds::setPlayerGuild(guild);
+    setChatPolling(true);
+    return guild;
+}
+
+Promise<GuildPtr> CGuilds::showCreate()
+{
+    return cmain.ccity->ccurrencies->withCurrency(Currency::MONEY, Data::current().guildCreationPrice)
+        .then(this, [this] { return MiniGameGuilds::showCreate(); });
+}
+
+Promise<> CGuilds::chatAskMoney()
+{
+    return guildChat->send({{"type", Data::guildDonationType}, {"m", "money"}});
+}
+
+Promise<> CGuilds::chatGive(const MiniGameChatItem& ask)
+{
+    return guildChat->send({{"type", "donations.send"}, {"m", ask.id}});
+}
+
+void CGuilds::onDonation(const Value& message)
+{
+    const auto reward = JSONUtils::read<Reward>(message["data"]["reward"]);
+    const Promise<> read =
+        cmain.cui->showAlert(cmain.lang->t("guilds.donations.receive", Record{{"money", reward.money}}));
+    // The city that came with the login holds the gift already.
+    if (!message["isOffline"].truthy())
+        read.then(this, [this, reward] { cmain.ccity->ccurrencies->addReward(reward); });
+}
+
+} // namespace fc::game
