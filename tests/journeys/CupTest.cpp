@@ -1,0 +1,115 @@
+#include "foundation/utils/TimeUtils.h"
+#include "game/controller/competition/CHCup.h"
+#include "game/model/league/Tournament.h"
+#include "game/model/match/Match.h"
+#include "game/view/cup/VTournament.h"
+#include "game/view/cup/VTournamentTree.h"
+#include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "server/features/Cups.h"
+#include "support/game/ManagerJourney.h"
+#include "ui/controls/Button.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+struct CupJourney : testing::Test, test::ManagerJourney {
+    CupJourney()
+    {
+        startManager({}, [](server::World& world, server::Squad& squad) {
+            rate(squad, 200);
+            server::Cups::enter(world, squad, 2);
+        });
+    }
+
+    VTournamentTree& bracket() { return get<VTournamentTree>(); }
+
+    /// Shows a cup of that many groups, which has not been drawn.
+    void showBracketOf(int groups)
+    {
+        openPage(Entry::cup, "cupPage");
+        const auto cup = std::make_shared<Tournament>();
+        cup->leagues.assign(groups, me().team->hcup->leagues.front());
+        cup->init();
+        get<VTournament>().setup({.tournament = cup});
+        get<VTournament>().showTab(VTournament::Tab::knockout);
+    }
+
+    /// In the bracket's own units.
+    void swipe(double dx, double dy)
+    {
+        const Point from{1200, 300};
+        drag(bracket().localToGlobal(from), bracket().localToGlobal(from + Point{dx, dy}), 40);
+        advance(1000);
+    }
+};
+
+TEST_F(CupJourney, OpensOnTheGroupsAndKeepsItsTabOnARefresh)
+{
+    openPage(Entry::cup, "groups");
+    EXPECT_TRUE(shows("Group A"));
+    EXPECT_TRUE(shows("Group B"));
+    EXPECT_FALSE(find("leaveCup"));
+    tap(get("rank", get<ui::InfiniteContainer>("groups").getItemRenderer(0).get()));
+    advance(600);
+    EXPECT_TRUE(find<minigames::VMiniGameDialog>());
+    goBack();
+
+    tapNamed("leagues.matches.title");
+    firstTeam().chcup->updateView();
+    frames(2);
+    tap(*get<ui::InfiniteContainer>("cupMatches").getItemRenderer(0));
+    EXPECT_TRUE(reaches("matchPage"));
+}
+
+TEST_F(CupJourney, TheBracketSnapsByColumnAndPacksTheFirstInView)
+{
+    showBracketOf(8);
+    screenshot("cup-undrawn");
+    EXPECT_EQ(bracket().getItemY(3, 0), 660);
+    EXPECT_EQ(bracket().getItemY(1, 1), 550);
+    EXPECT_EQ(bracket().getItemY(0, 3), 770);
+    EXPECT_FALSE(find("card0.7"));
+
+    for (const auto& [dx, dy, x] : {std::tuple{-90, 0, 0}, {-300, 0, 0}, {-450, -30, -540}, {-900, 0, -1080}}) {
+        swipe(dx, dy);
+        EXPECT_EQ(bracket().content().x(), x) << dx;
+        EXPECT_EQ(get<ui::Scroller>("rounds").content().x(), x);
+    }
+    EXPECT_EQ(get("card2.1").y() - get("card2.0").y(), 220);
+    EXPECT_FALSE(find("card0.0"));
+    EXPECT_LE(ui::Spacing::right(get("winner")), bracket().viewport().right());
+}
+
+TEST_F(CupJourney, ACupWithoutRoundsHasAnEmptyBracket)
+{
+    showBracketOf(0);
+    swipe(-900, 0);
+    EXPECT_EQ(shownTexts(&bracket()), Texts());
+}
+
+TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
+{
+    restart(7 * TimeUtils::HOUR);
+    openPage(Entry::cup, "bracket");
+    screenshot("cup-won");
+    EXPECT_EQ(shownTexts(&get("winner")).at(0), "80");
+    EXPECT_EQ(std::ranges::count(shownTexts(&get("winner")), "Red Star"), 1);
+    EXPECT_EQ(get<ui::Button>("leaveCup").textTag(), "80");
+
+    const unsigned premium = me().premium();
+    tapNamed("leaveCup");
+    advance(1000);
+    EXPECT_FALSE(find("cupPage"));
+    EXPECT_EQ(me().premium(), premium + 80);
+
+    goBack();
+    EXPECT_FALSE(find("leaveCup"));
+    restart();
+    EXPECT_FALSE(me().team->hcup);
+    EXPECT_EQ(me().premium(), premium + 80);
+}
+
+} // namespace
+} // namespace fc::game

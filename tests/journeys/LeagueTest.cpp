@@ -1,0 +1,186 @@
+#include "game/model/league/League.h"
+#include "foundation/utils/TimeUtils.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/model/match/Match.h"
+#include "game/view/league/VLeague.h"
+#include "game/view/theme/Theme.h"
+#include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/match/VCMatch.h"
+#include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "server/features/Leagues.h"
+#include "support/game/ManagerJourney.h"
+#include "ui/controls/Button.h"
+#include "ui/text/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+using TimeUtils::HOUR;
+
+struct LeagueJourney : testing::Test, test::ManagerJourney {
+    void startAtLevel(int level, const Start& options = {})
+    {
+        startManager(options, [level](server::World& world, server::Squad& squad) {
+            squad.team->leagueLevel = level;
+            rate(squad, 200);
+            server::Leagues::join(world, squad);
+        });
+    }
+
+    ui::InfiniteList<LeagueEntry>& list() { return get<ui::InfiniteList<LeagueEntry>>("leagueList"); }
+    League& league() { return *me().team->league; }
+
+    ui::Container& row(int index)
+    {
+        list().centerAt(index, 0);
+        return *list().getItemRenderer(index);
+    }
+
+    std::string cell(int index, std::string_view name) { return get<ui::Text>(name, &row(index)).text(); }
+
+    void showTab(std::string_view name)
+    {
+        list().scrollTo(0, list().paddingT);
+        tapNamed(name);
+        advance(600);
+    }
+
+    int ownFixture()
+    {
+        const auto isOwn = [this](const auto& match) { return match->involves(me().team.get()); };
+        return static_cast<int>(std::ranges::find_if(league().matchs, isOwn) - league().matchs.begin());
+    }
+};
+
+TEST_F(LeagueJourney, ANewMemberNamesTheClubAndPlaysTheFirstFixture)
+{
+    start();
+    cmain().vcmenu->open(Entry::league);
+    ASSERT_TRUE(reaches("pseudo"));
+    goBack();
+    EXPECT_FALSE(find("leaguePage"));
+
+    openPage(Entry::league, "pseudo");
+    get<ui::Input>("pseudo").setText("Red Star");
+    tapNamed("ok");
+    ASSERT_TRUE(reaches("leaguePage"));
+    screenshot("league-local");
+    EXPECT_FALSE(find("juniorStrategy"));
+
+    tapNamed("playMatch");
+    EXPECT_TRUE(reaches("canvas"));
+}
+
+TEST_F(LeagueJourney, AWinShowsInTheTableAndALocalFixtureOpensItsPage)
+{
+    startAtLevel(1);
+    openPage(Entry::league, "leaguePage");
+    tapNamed("playMatch");
+    ASSERT_TRUE(reaches("canvas"));
+    tapNamed("finish");
+    tapNamed("accept");
+    tapNamed("continue");
+    ASSERT_TRUE(reaches("leaguePage"));
+    advance(5000);
+    EXPECT_EQ(cell(1, "teamName"), "Red Star");
+    EXPECT_EQ(cell(1, "points"), "3");
+    EXPECT_EQ(get<ui::Text>("teamName", &row(1)).color(), Theme::colorMe);
+
+    showTab("leagues.matches.title");
+    EXPECT_EQ(cell(list().numItems() - 1, "result"), "-");
+    tap(row(ownFixture()));
+    EXPECT_TRUE(reaches("matchPage"));
+    screenshot("league-fixture");
+    EXPECT_FALSE(find("playMatch"));
+}
+
+TEST_F(LeagueJourney, ListsTheTableAndTheRewardsAndStaysPutOnARefresh)
+{
+    startAtLevel(server::Leagues::levelPro);
+    league().teams[0]->goals = -3;
+    league().teams[2]->team = nullptr;
+    openPage(Entry::league, "leaguePage");
+    EXPECT_EQ(cell(0, "points"), "Points");
+    EXPECT_EQ(cell(1, "goalAverage"), "-3");
+    EXPECT_EQ(cell(2, "goalAverage"), "+0");
+    EXPECT_EQ(cell(3, "teamName"), "?");
+
+    showTab("leagues.rewards.title");
+    ASSERT_EQ(list().numItems(), 8);
+    const std::vector<Texts> earned{{"Cup", "Level +2", "Skill limit +20"},
+                                    {"Cup", "Level +1", "Skill limit +10"},
+                                    {"Cup", "Level +1", "Skill limit +10"},
+                                    {"Cup", "", ""},
+                                    {"", "", ""}};
+    for (int i = 0; i < std::ssize(earned); ++i)
+        EXPECT_EQ((Texts{cell(i, "cup"), cell(i, "promotion"), cell(i, "quality")}), earned[i]);
+
+    const double position = list().content().y();
+    firstTeam().cleague->updateView();
+    frames(2);
+    EXPECT_TRUE(find("promotion"));
+    EXPECT_EQ(list().content().y(), position);
+
+    openPage(Entry::league, "leaguePage");
+    EXPECT_EQ(list().content().y(), list().paddingT);
+    tap(row(2));
+    advance(600);
+    EXPECT_TRUE(find<minigames::VMiniGameDialog>());
+}
+
+TEST_F(LeagueJourney, AFinishedProFixtureReplaysToItsStoredScore)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(2 * HOUR);
+    openPage(Entry::league, "leaguePage");
+    showTab("leagues.matches.title");
+    const Match& last = *league().matchs.back();
+    EXPECT_EQ(cell(list().numItems() - 1, "result"), TimeUtils::date(*last.startTime, "d/m H:i"));
+
+    const std::string stored = cell(ownFixture(), "result");
+    tap(row(ownFixture()));
+    ASSERT_TRUE(reaches("canvas"));
+    cmain().vcmatch->setSpeed(30);
+    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), stored);
+}
+
+TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndThePageMovesOnToTheNext)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().matchs.back()->startDelay() - 20000);
+    openPage(Entry::league, "leaguePage");
+    const auto season = me().team->league;
+    const unsigned premium = me().premium();
+
+    ASSERT_TRUE(advanceUntil([&] { return find("leagueReward"); }));
+    advance(1000);
+    screenshot("league-reward");
+    EXPECT_TRUE(shows("You finished number 1 in the level 4 league"));
+    EXPECT_EQ(me().premium(), premium + season->getReward(1)->premium);
+    tapNamed("ok");
+    advance(600);
+    EXPECT_FALSE(find("leagueReward"));
+    EXPECT_EQ(get<VLeague>().league()->level, 6);
+    EXPECT_TRUE(find<VNextMatch>());
+}
+
+TEST_F(LeagueJourney, TheJuniorsHaveTheirOwnLeagueAndAWayToTheirTactics)
+{
+    startAtLevel(1);
+    setBuildingLevel("junior", 1);
+    openPage(Entry::junior, "leaguePage");
+    screenshot("league-junior");
+    firstTeam().cleague->updateView();
+    frames(2);
+    EXPECT_EQ(get<VLeague>().league(), me().juniorTeam->league);
+
+    tapNamed("juniorStrategy");
+    advance(600);
+    EXPECT_FALSE(find("leaguePage"));
+}
+
+} // namespace
+} // namespace fc::game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/view/shell/VLateralMenu.h"
+#include "server/model/Squad.h"
+#include "support/game/Journey.h"
+
+namespace fc::test {
+
+/// A journey through the competitions, for a member who has a name.
+class ManagerJourney : public Journey {
+public:
+    using Entry = game::VLateralMenu::Entry;
+    using Texts = std::vector<std::string>;
+
+    /// `prepare` changes the first team on the server before the game opens.
+    void startManager(const Start& options, const std::function<void(server::World&, server::Squad&)>& prepare);
+    /// Follows a menu's entry, and waits for the page of that name.
+    void openPage(Entry entry, std::string_view page);
+    /// Waits for something of that name to show, and for it to come to rest.
+    bool reaches(std::string_view name);
+    void goBack();
+
+    /// Makes every player of the squad that good at everything.
+    static void rate(server::Squad& squad, int rating);
+};
+
+} // namespace fc::test
