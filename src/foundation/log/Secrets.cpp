@@ -11,15 +11,27 @@ constexpr std::array<std::string_view, 10> names{"c",         "sid",        "ver
                                                  "pushToken", "signedData", "signature", "purchaseToken", "jsonData"};
 constexpr std::string_view mask = "***";
 
-/// Where the JSON value that begins at `start` ends.
+/// Where the JSON value that begins at `start` ends, be it a scalar, a record or a list.
 std::size_t endOfJsonValue(const std::string& text, std::size_t start)
 {
-    if (text[start] != '"')
-        return text.find_first_of(",}", start);
-    std::size_t i = start + 1;
-    while (i < text.size() && text[i] != '"')
-        i += text[i] == '\\' ? 2 : 1;
-    return i + 1;
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted && c == '\\')
+            ++i;
+        else if (quoted && c == '"' && depth == 0)
+            return i + 1;
+        else if (quoted || c == '"')
+            quoted = quoted != (c == '"');
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if (depth == 0 && (c == ',' || c == '}' || c == ']'))
+            return i;
+        else if (c == '}' || c == ']')
+            --depth;
+    }
+    return text.size();
 }
 
 void maskParameters(std::string& text, const std::string& name)

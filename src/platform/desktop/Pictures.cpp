@@ -11,19 +11,34 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int longestSide = 8192;
 
-/// A small PNG may claim gigabytes of pixels, so its header is read before the decoder allocates them.
-bool claimsTooMuch(std::string_view png)
+/// The bytes that lie beyond the file's end are left out.
+std::uint32_t bigEndian(std::string_view file, std::size_t at, std::size_t count)
+{
+    std::uint32_t value = 0;
+    for (const char byte : file.substr(std::min(at, file.size()), count))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::uint32_t longestSideOfPng(std::string_view file)
 {
     constexpr std::size_t sizeAt = 16;
-    if (png.size() < sizeAt + 8)
-        return false;
-    const auto side = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const char byte : png.substr(at, 4))
-            value = value << 8 | static_cast<unsigned char>(byte);
-        return value;
-    };
-    return std::max(side(sizeAt), side(sizeAt + 4)) > longestSide;
+    return std::max(bigEndian(file, sizeAt, 4), bigEndian(file, sizeAt + 4, 4));
+}
+
+/// Walks the segments as far as the frame header, passing over stray bytes as the decoder does.
+std::uint32_t longestSideOfJpeg(std::string_view file)
+{
+    for (std::size_t at = file.find('\xFF'); at != file.npos; at = file.find('\xFF', at)) {
+        const std::uint32_t marker = bigEndian(file, ++at, 1);
+        const bool isFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame)
+            return std::max(bigEndian(file, at + 4, 2), bigEndian(file, at + 6, 2));
+        const bool hasLength = marker > 0x01 && marker != 0xFF && (marker < 0xD0 || marker > 0xD9);
+        if (hasLength)
+            at += 1 + bigEndian(file, at + 1, 2);
+    }
+    return 0;
 }
 
 Surface load(std::string_view file)
@@ -32,7 +47,8 @@ Surface load(std::string_view file)
     const bool png = file.starts_with("\x89PNG");
     if (!png && !file.starts_with("\xFF\xD8"))
         throw DecodeError("The picture is neither a PNG nor a JPEG");
-    if (png && claimsTooMuch(file))
+    // A small file may claim gigabytes of pixels, so its header is read before the decoder allocates them.
+    if ((png ? longestSideOfPng(file) : longestSideOfJpeg(file)) > longestSide)
         throw DecodeError("The picture is too large");
 
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
@@ -42,8 +58,6 @@ Surface load(std::string_view file)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         throw DecodeError(std::string("The picture is damaged: ") + SDL_GetError());
-    if (std::max(surface->w, surface->h) > longestSide)
-        throw DecodeError("The picture is too large");
     return surface;
 }
 

@@ -1,10 +1,9 @@
 #include "platform/runtime/SealedFileStore.h"
 
-#include <array>
-#include <fmt/format.h>
+#include "platform/runtime/Crypto.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 namespace fc::inline runtime {
 namespace {
@@ -120,10 +119,7 @@ std::string SealedFileStore::labelOf(const std::string& name) const
 
 Files::Path SealedFileStore::fileOf(const std::string& name) const
 {
-    std::string label = labelOf(name);
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
-    SHA256(bytes(label), label.size(), digest.data());
-    return Files::storage(fmt::format("protected/{:02x}.sealed", fmt::join(digest, "")));
+    return Files::storage("protected/" + Crypto::sha256Hex(labelOf(name)) + ".sealed");
 }
 
 } // namespace fc::inline runtime

@@ -28,6 +28,16 @@ TEST_F(LogTest, ALineHoldsTheTimeTheTagTheFittedNameAndTheValues)
     EXPECT_TRUE(Log::traces().ends_with("02:05 ! bare\n"));
 }
 
+TEST_F(LogTest, ASecretInsideJsonTextIsHiddenWholeWhateverItsShape)
+{
+    for (const std::string secret : {R"("a\",b}")", "12", R"({"id":1,"proof":["x}","y"]})", "[1,2]"}) {
+        Log::named("").warn(R"({"verif":)" + secret + R"(,"kept":1})");
+        EXPECT_EQ(lines.back(), R"(00:00 ! {"verif":"***","kept":1})");
+    }
+    Log::named("").warn(R"(sent "sid":"abc" and failed)");
+    EXPECT_EQ(lines.back(), R"(00:00 ! sent "sid":"***" and failed)");
+}
+
 TEST_F(LogTest, ARestrictionSilencesAllButErrors)
 {
     Log& early = Log::named("noisy.inner.Early");

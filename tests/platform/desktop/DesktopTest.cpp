@@ -76,5 +76,29 @@ TEST(PicturesTest, APngComesBackPremultipliedAndDamageIsAnError)
         EXPECT_THROW(decoder.decode(damaged), DecodeError);
 }
 
+TEST(PicturesTest, AJpegIsDecodedUnlessItsHeaderClaimsTooMuch)
+{
+    using namespace std::string_literals;
+    // One grey block: tables with a single code each, and a scan that says "no difference, end of block".
+    const auto jpeg = [](const std::string& heightAndWidth) {
+        const std::string oneCode = "\x01" + std::string(16, '\0');
+        return "\xFF\xD8\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01') + "\xFF\xC4\x00\x14\x00"s + oneCode +
+               "\xFF\xC4\x00\x14\x10"s + oneCode + "\xFF\xC0\x00\x0B\x08"s + heightAndWidth + "\x01\x01\x11\x00"s +
+               "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9"s;
+    };
+
+    SdlPictureDecoder decoder;
+    EXPECT_EQ(decoder.decode(jpeg("\x00\x01\x00\x01"s)).pixels, (std::vector<std::uint8_t>{128, 128, 128, 255}));
+
+    // Cut off before its scan, the file could only be called damaged by the decoder itself.
+    const std::string huge = jpeg("\x00\x01\x75\x30"s);
+    try {
+        decoder.decode(huge.substr(0, huge.find("\xFF\xDA")));
+        FAIL();
+    } catch (const DecodeError& error) {
+        EXPECT_STREQ(error.what(), "The picture is too large");
+    }
+}
+
 } // namespace
 } // namespace fc::desktop
