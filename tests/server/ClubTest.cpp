@@ -72,7 +72,7 @@ TEST_F(ClubTest, ARecruitedJuniorIsReplacedAndTheNextMustWait)
 {
     const Value juniors = ann.record["juniorTeam"]["players"];
     const Record first{{"playerId", juniors.at(4)["playerId"]}};
-    EXPECT_EQ(ann.refusal("POST /juniors/recruit", first), "proTeamRequired");
+    EXPECT_EQ(ann.refusal("POST /juniors/recruit", first), "error.proTeamRequired");
     server.editMember(ann.id(), [](server::World&, server::Member& member) {
         member.city.buildings.push_back(std::make_shared<game::Building>(game::DataBuildings::STRATEGY, 1));
     });

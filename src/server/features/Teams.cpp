@@ -155,7 +155,7 @@ Value recruit(Request& request)
     Squad& first = world.get<Squad>(member.id);
     Squad& juniors = world.get<Squad>(member.juniorId);
     const auto player = juniors.player(request.id("playerId"));
-    require(member.city.getNbInstances(DataBuildings::STRATEGY) > 0, "proTeamRequired");
+    require(member.city.getNbInstances(DataBuildings::STRATEGY) > 0, "error.proTeamRequired");
     if (first.recruitTime > world.now + grace)
         throw Err("junior.recruit.wait", Record{{"time", first.recruitTime - world.now}});
 
