@@ -1,0 +1,129 @@
+#include "minigames/payments/MiniGamePayments.h"
+
+#include "minigames/payments/Pack.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "minigames/view/payments/VMiniGameCurrency.h"
+#include "minigames/view/payments/VMiniGamePaymentDialog.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/payment/PaymentAPI.h"
+#include "platform/runtime/Json.h"
+#include "support/minigames/ScriptedGame.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::test {
+namespace {
+
+using namespace minigames;
+
+struct Store : multiplatform::PaymentAPI {
+    std::optional<Err> failure;
+    std::vector<std::string> orders;
+
+    Promise<multiplatform::Payment> purchase(const std::string&, const std::string&, const std::string& itemId,
+                                             const std::string& option) override
+    {
+        orders.push_back(itemId + ' ' + option);
+        return failure ? rejectedWith(*failure) : Promise<multiplatform::Payment>();
+    }
+};
+
+struct MiniGamePaymentsTest : testing::Test, ScriptedGame {
+    std::shared_ptr<Store> store = std::make_shared<Store>();
+
+    MiniGamePaymentsTest()
+    {
+        setConfig(Json::parse(R"({"sharedVersion": 1, "items": {"prices": {"playstore": [
+            {"id": "big_4.99usd", "quantity": 500, "bonus": 50, "price": "$4.99", "uses": 1},
+            {"id": "small_0.99usd", "quantity": 100, "price": "$0.99"},
+            {"id": "star_9.99usd", "price": "$9.99", "special": true}]}}})"));
+        account.set("premium", 30);
+        prepareGame = [this](MiniGame& game) { game.external.setPayment(store); };
+    }
+
+    MiniGamePayments& payments() { return *game().payments; }
+    bool isShopOpen() { return find<VMiniGamePaymentDialog>() != nullptr; }
+    static Value::List pushed(const char* type, Value data)
+    {
+        return {Record{{"id", 1}, {"type", type}, {"data", data}}};
+    }
+};
+
+TEST_F(MiniGamePaymentsTest, AShortfallSpendsNothingAndOpensOneShop)
+{
+    boot();
+    EXPECT_FALSE(payments().consumePremium(50, "test"));
+    EXPECT_FALSE(payments().checkPremium(31));
+    advance(1000);
+    EXPECT_TRUE(shows("+50"));
+    EXPECT_FALSE(find("star_9.99usd"));
+    EXPECT_TRUE(payments().consumePremium(30, "test"));
+    payments().earnPremium(7, "test");
+    EXPECT_EQ(get<VMiniGamePremium>().textLabel(), "7");
+    screenshot("framework-shop");
+
+    tapNamed("close");
+    advance(1500);
+    EXPECT_FALSE(isShopOpen());
+}
+
+TEST_F(MiniGamePaymentsTest, APurchaseIsCreditedByTheServersMessage)
+{
+    boot();
+    payments().showPayments();
+    store->failure = Err::CANCELLED;
+    tapNamed("big_4.99usd");
+    advance(1000);
+    EXPECT_TRUE(isShopOpen());
+
+    store->failure.reset();
+    answer("/polling", {ok(Record{{"polling", pushed("payment", Record{{"premium", 580}})}}), ok()});
+    tapNamed("big_4.99usd");
+    advance(1500);
+    EXPECT_TRUE(shows("lib.payments.complete.text"));
+    tapNamed("accept");
+    advance(1500);
+    EXPECT_EQ(me().premium(), 580u);
+    EXPECT_FALSE(isShopOpen());
+
+    payments().showPayments();
+    advance(1000);
+    EXPECT_TRUE(find("small_0.99usd"));
+    EXPECT_FALSE(find("big_4.99usd")) << "it could be bought only once";
+}
+
+TEST_F(MiniGamePaymentsTest, APaymentThatCameWithTheLoginIsNotCreditedAgain)
+{
+    account.set("polling", pushed("payment", Record{{"premium", 999}}));
+    boot();
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_EQ(me().premium(), 30u);
+}
+
+TEST_F(MiniGamePaymentsTest, APaidPackIsBoughtThoughThePollFailsAndOneWithoutAnItemIsRefused)
+{
+    account.set("polling", pushed("packs", Json::parse(R"([{"name": "a", "productId": "star_9.99usd"},
+        {"name": "b", "price": "4.99"}, {"name": "c", "productId": "gone"}])")));
+    boot();
+    const auto packs = await(payments().loadPacks()).value();
+    ASSERT_EQ(packs.size(), 3u);
+    ASSERT_TRUE(packs[1]->item);
+    EXPECT_EQ(packs[1]->item->id, "big_4.99usd");
+
+    answer("/polling", {refusal("broken")});
+    EXPECT_TRUE(await(payments().purchasePack(packs[0])).resolved());
+    advance(1000);
+    EXPECT_FALSE(shows("payment.failed"));
+    EXPECT_EQ(await(payments().purchasePack(packs[2])).reason().message, "payment.itemNotLoaded");
+    EXPECT_EQ(store->orders, std::vector<std::string>{"star_9.99usd a"});
+    EXPECT_EQ(me().packs.size(), 2u);
+
+    store->failure = "declined";
+    payments().purchasePack(packs[1]);
+    advance(1500);
+    EXPECT_TRUE(shows("payment.failed"));
+}
+
+} // namespace
+} // namespace fc::test
