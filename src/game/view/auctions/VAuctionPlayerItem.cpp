@@ -11,7 +11,8 @@ namespace fc::game {
 
 namespace {
 
-constexpr scene::Color colorOwnSale = 0x0000FF;
+/// A light blue, since the rows are dark blue.
+constexpr scene::Color colorOwnSale = 0x5AB4FF;
 constexpr scene::Color colorLeading = 0x00FF00;
 
 } // namespace

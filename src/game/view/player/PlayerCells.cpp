@@ -4,6 +4,7 @@
 #include "game/model/team/Player.h"
 #include "game/view/player/VPlayerPosition.h"
 #include "game/view/theme/Theme.h"
+#include "platform/scene/Quad.h"
 #include "ui/display/Image.h"
 #include "ui/text/IconLabel.h"
 
@@ -12,6 +13,8 @@ namespace fc::game {
 PlayerCells::PlayerCells(VColumnRow& row) : row_(row)
 {
     Theme& theme = row.theme();
+    shade_ = row.add<scene::Quad>(1, 1, scene::black);
+    shade_->setAlpha(0.55);
     badge = row.add<VPlayerPosition>(row.cmain);
     post = row.addChild(theme.createText());
     post->setWidth(50);
@@ -30,7 +33,8 @@ PlayerCells::PlayerCells(VColumnRow& row) : row_(row)
 std::shared_ptr<ui::IconLabel> PlayerCells::createIconCell(const std::string& icon) const
 {
     Theme& theme = row_.theme();
-    const ui::IconLabelSettings settings{.textSettings = theme.textSettingsDefault};
+    const ui::IconLabelSettings settings{
+        .textSettings = theme.textSettingsDefault, .iconAlign = ui::HAlign::right, .gap = 6};
     auto cell = theme.createIconLabelImage(theme.texture(icon), {}, &settings);
     cell->label->setWordWrap(false);
     return cell;
@@ -56,6 +60,7 @@ void PlayerCells::show(const Player* player)
     const GXLang& lang = row_.lang();
     const auto title = [&](const std::string& attribute) { return lang.t("players.attributes." + attribute); };
 
+    shade_->setVisible(!player);
     badge->setVisible(player != nullptr);
     if (player)
         badge->setPlayer(*player);
@@ -70,6 +75,8 @@ void PlayerCells::show(const Player* player)
 void PlayerCells::layOut()
 {
     const int gap = row_.spacing.gap;
+    shade_->setWidth(row_.w());
+    shade_->setHeight(row_.h());
     badge->setX(row_.innerL());
     post->setX(ui::Spacing::right(*badge, gap));
     name->setX(post->visible() ? ui::Spacing::right(*post, gap) : post->x());

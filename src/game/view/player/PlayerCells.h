@@ -2,6 +2,9 @@
 
 #include "game/view/utils/VListItem.h"
 
+namespace fc::scene {
+class Quad;
+}
 namespace fc::ui {
 class IconLabel;
 class Text;
@@ -25,7 +28,7 @@ public:
     /// Due whenever the row has been resized.
     void layOut();
 
-    /// A cell with an icon before its text.
+    /// A cell with an icon after its text.
     std::shared_ptr<ui::IconLabel> createIconCell(const std::string& icon) const;
     /// A value stands at the right of its icon cell, and a title in the middle, without the icon.
     static void fillIconCell(ui::IconLabel& cell, const std::string& text, bool isTitle);
@@ -41,6 +44,8 @@ public:
 
 private:
     VColumnRow& row_;
+    /// Keeps the column titles legible on any picture.
+    std::shared_ptr<scene::Quad> shade_;
 };
 
 } // namespace fc::game

@@ -4,6 +4,7 @@
 #include "game/model/team/Player.h"
 #include "game/view/theme/Theme.h"
 #include "platform/runtime/Utf8.h"
+#include "platform/scene/Quad.h"
 #include "ui/display/Image.h"
 #include "ui/text/Text.h"
 
@@ -11,6 +12,7 @@ namespace fc::game {
 
 namespace {
 
+constexpr int frameWidth = 8;
 constexpr int nameInset = 30;
 constexpr int ratingWidth = 105;
 constexpr int ratingY = 240;
@@ -50,6 +52,10 @@ void VFormationFieldPlayer::addInjuryMark()
     injury_ = add<ui::Container>();
     injury_->name = "injury";
     injury_->setVisible(false);
+    // The time lies across the player's face.
+    const auto band = injury_->add<scene::Quad>(size_.x - 2 * frameWidth, 56, scene::black);
+    band->setPosition(frameWidth, 12);
+    band->setAlpha(0.55);
     const auto icon = injury_->addChild(theme().createImage("icons/icon_injury"));
     icon->setScale(2);
     icon->setX(size_.x - icon->width());

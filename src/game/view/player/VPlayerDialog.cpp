@@ -34,6 +34,7 @@ void VPlayerDialog::init()
     name_->setPosition(ui::Spacing::right(*quality_, inset), 15);
     junior_ = addChild(theme().createIconLabelImage(assets().ui("icons/icon_junior")));
     junior_->name = "junior";
+    junior_->setIconAlign(ui::HAlign::left);
     junior_->label->setSettings(theme().textSettingsBigger);
     junior_->label->setAutoSizeH(true);
     junior_->label->setColor(Theme::colorJunior);

@@ -23,6 +23,8 @@ constexpr int cardHeight = 214;
 constexpr int cardGap = 50;
 /// The substitutes' heads stand out of their strip by this much.
 constexpr int stripOffset = 30;
+/// The cards' places are made for this much room, which a 16:9 screen gives. In more they stay in the middle.
+constexpr Point designSize{1330, 938};
 
 } // namespace
 
@@ -149,6 +151,7 @@ Promise<> VFormation::swap(const PlayerPtr& first, const PlayerPtr& second)
 void VFormation::resize(double width, double height)
 {
     VContainer::resize(width, height);
+    field->setPosition(-400 + half(width - designSize.x), half(height - designSize.y));
     formationButton_->setX(width - formationButton_->w());
     advancedButton->setX(formationButton_->x());
 

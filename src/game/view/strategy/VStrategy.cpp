@@ -19,7 +19,6 @@ VStrategy::VStrategy(CMain& cmain) : VPage(cmain)
     tabs = addContent(std::make_shared<ui::SlideTabSet>());
     tabs->itemSpacing = spacing.gap;
     formation = tabs->addTab(std::make_shared<VFormation>(cmain));
-    formation->field->setX(-400);
     settings = tabs->addTab(std::make_shared<VStrategySettings>(cmain));
     tabs->signalChange.add(this, [this] { updateArrows(); });
 

@@ -111,7 +111,6 @@ void VTeamDialog::layOutHeader()
     const auto place = [this](ui::Container& part, double x) {
         part.setPosition(x, strip_->y() + half(strip_->height() - part.h()));
     };
-    teamName_->setW(640);
     place(*teamName_, strip_->x() + inset);
     place(*quality_, ui::Spacing::right(*teamName_, inset));
     place(*emblem_, ui::Spacing::right(*strip_) - emblem_->w());

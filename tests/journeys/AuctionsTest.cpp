@@ -1,0 +1,141 @@
+#include "game/controller/GXLang.h"
+#include "game/controller/team/CAuctions.h"
+#include "game/data/Data.h"
+#include "game/view/auctions/VAuctionPlayerItem.h"
+#include "game/view/auctions/VAuctions.h"
+#include "game/view/auctions/VBidDialog.h"
+#include "support/game/SquadJourney.h"
+#include "ui/text/Input.h"
+
+namespace fc::game {
+namespace {
+
+constexpr scene::Color green = 0x00FF00, red = 0xFF0000, blue = 0x5AB4FF;
+constexpr double pollPeriod = Data::pollingAuctions * 1000;
+
+struct AuctionsJourney : test::SquadJourney {
+    using List = ui::InfiniteList<std::shared_ptr<Auction>>;
+
+    void open()
+    {
+        pages().showAuctions();
+        advance(transition);
+    }
+
+    CAuctions& market() { return *firstTeam().cauctions; }
+    List& list() { return get<List>("auctions"); }
+    ui::Input& field() { return get<ui::Input>("price"); }
+    ui::Button& bidButton() { return get<ui::Button>("bid"); }
+
+    VAuctionPlayerItem& rowOf(const std::shared_ptr<Auction>& auction)
+    {
+        list().centerAt(list().indexOf(auction));
+        return *list().getItemRenderer<VAuctionPlayerItem>(list().indexOf(auction));
+    }
+
+    void enter(const std::string& text)
+    {
+        tap(field());
+        advance(200);
+        pressKey('A', false, true);
+        type(text);
+        frames();
+    }
+
+    void bid(const std::shared_ptr<Auction>& auction, double price)
+    {
+        tap(*rowOf(auction).bidButton);
+        advance(transition);
+        enter(numberText(price));
+        tapAndWait("bid");
+    }
+};
+
+TEST_F(AuctionsJourney, TheDialogPreparesAnOffer)
+{
+    start();
+    open();
+    const auto auction = std::make_shared<Auction>(*market().cache->front());
+    for (const auto& [value, offer] : {std::pair{0, "1"}, {5, "6"}, {25, "27"}, {100, "110"}}) {
+        auction->value = value;
+        pages().showAuction(auction);
+        advance(transition);
+        EXPECT_EQ(field().text(), offer);
+    }
+
+    auction->valueMax = 110;
+    tapNamed("raise");
+    EXPECT_EQ(field().text(), "121");
+    EXPECT_EQ(bidButton().textTag(), "11");
+
+    enter("1 2x");
+    EXPECT_EQ(field().text(), "12");
+    enter(std::string(30, '9'));
+    EXPECT_EQ(field().text(), "999999999");
+    enter("x");
+    EXPECT_FALSE(bidButton().enabled());
+
+    enter("100");
+    EXPECT_EQ(bidButton().textTag(), "0");
+    tapAndWait("bid");
+    EXPECT_TRUE(shows(cmain().gxlang->t("error.auctions.insufficientOffer")));
+    EXPECT_TRUE(find<VBidDialog>());
+}
+
+TEST_F(AuctionsJourney, PricesShowWhereTheClubStandsAndAWonPlayerJoins)
+{
+    start();
+    grant({.recruiterPoints = 10000});
+    await(market().sell(team().players.back()));
+    open();
+    const auto& lots = *market().cache;
+    const auto own = *std::ranges::find_if(lots, &Auction::own);
+    const auto wanted = *std::ranges::find_if_not(lots, &Auction::own);
+    EXPECT_EQ(rowOf(own).price->label->color(), blue);
+    EXPECT_EQ(rowOf(wanted).price->label->color(), scene::white);
+
+    bid(wanted, 5000);
+    EXPECT_FALSE(find<VBidDialog>());
+    ASSERT_EQ(wanted->valueMax, 5000);
+    EXPECT_EQ(rowOf(wanted).price->label->color(), green);
+
+    // The same lot as it comes back once another has bid more.
+    const auto outbid = std::make_shared<Auction>(*wanted);
+    outbid->valueMax.reset();
+    get<VAuctions>().setAuctions({wanted, outbid, own});
+    EXPECT_EQ(rowOf(outbid).price->label->color(), red);
+    screenshot("auctions-standing");
+
+    const std::string name = wanted->player->name;
+    const auto size = team().players.size();
+    jump(wanted->relativeTime() + 1000);
+    ASSERT_TRUE(advanceUntil([&] { return shows(cmain().gxlang->t("auctions.event.won")); }));
+    settle();
+    EXPECT_GT(team().players.size(), size);
+    EXPECT_NE(std::ranges::find(team().players, name, &Player::name), team().players.end());
+}
+
+TEST_F(AuctionsJourney, PollingKeepsTheScrollPositionAndEndsWithThePage)
+{
+    start();
+    open();
+    list().scrollTo(0, -200);
+    const auto polls = [this] {
+        int count = 0;
+        const auto show = std::exchange(market().callback, nullptr);
+        market().callback = {this, [&](const CAuctions::List& lots) { ++count, show(lots); }};
+        advance(pollPeriod);
+        market().callback = show;
+        return count;
+    };
+    EXPECT_EQ(polls(), 1);
+    EXPECT_EQ(list().content().y(), -200);
+
+    pages().showTraining();
+    pressKey(Key::escape);
+    EXPECT_EQ(polls(), 0);
+    EXPECT_GT(list().numItems(), 1);
+}
+
+} // namespace
+} // namespace fc::game

@@ -1,0 +1,272 @@
+#include "foundation/records/MiniGameGuild.h"
+#include "foundation/utils/TimeUtils.h"
+#include "game/controller/CUI.h"
+#include "game/view/common/VSpendConfirm.h"
+#include "game/view/player/VFormationFieldPlayer.h"
+#include "game/view/player/VPlayerProfileDialog.h"
+#include "game/view/player/VPlayerUpgradeDialog.h"
+#include "game/view/player/VSquadPlayerItem.h"
+#include "game/view/strategy/VStrategy.h"
+#include "game/view/team/VTeamDialog.h"
+#include "game/view/theme/Theme.h"
+#include "game/view/training/VTraining.h"
+#include "server/features/Ladder.h"
+#include "support/game/SquadJourney.h"
+#include "ui/controls/Button.h"
+
+namespace fc::game {
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct PlayerJourney : test::SquadJourney {
+    ui::Button& trainButton(int index, const char* name)
+    {
+        return get<ui::Button>(name, get<VTraining>().getItem(index).get());
+    }
+
+    void showProfile(const std::shared_ptr<Player>& player)
+    {
+        pages().showPlayer(player);
+        advance(transition);
+    }
+
+    Names shownOf(Names buttons)
+    {
+        std::erase_if(buttons, [this](const std::string& name) { return !find<ui::Button>(name); });
+        return buttons;
+    }
+    Names actions() { return shownOf({"heal", "sell", "dismiss", "recruit"}); }
+
+    bool showsCardOf(const std::shared_ptr<Player>& player)
+    {
+        return std::ranges::any_of(shown(), [&](scene::DisplayObject* object) {
+            const auto* card = dynamic_cast<VFormationFieldPlayer*>(object);
+            return card && card->player() == player;
+        });
+    }
+};
+
+TEST_F(PlayerJourney, TrainingSpendsPointsAndAShortfallOffersThePurchase)
+{
+    start();
+    setBuildingLevel("training", 1);
+    grant({.premium = 100});
+    const auto keeper = team().players[0];
+    const int defense = keeper->defense;
+    city().setBalance(Currency::TRAINING, keeper->trainingCost());
+    team().players[1]->attack = toInt32(team().caracMax);
+    pages().showTraining();
+    frames();
+    EXPECT_FALSE(trainButton(1, "trainAttack").enabled());
+    EXPECT_EQ(trainButton(0, "trainDefense").tag->label->color(), scene::white);
+
+    tap(trainButton(0, "trainDefense"));
+    advance(transition);
+    EXPECT_EQ(keeper->defense, defense + 1);
+    EXPECT_FALSE(find<VPlayerProfileDialog>());
+    EXPECT_EQ(trainButton(2, "trainAttack").tag->label->color(), Theme::colorAlert);
+    screenshot("training-short");
+
+    tap(trainButton(0, "trainDefense"));
+    advance(transition);
+    ASSERT_TRUE(find<VSpendConfirm>());
+    tapAndWait("confirm");
+    EXPECT_EQ(keeper->defense, defense + 2);
+    EXPECT_LT(city().premium(), 100);
+}
+
+TEST_F(PlayerJourney, ATrainingRowOpensTheProfileFromItsNameAlone)
+{
+    start();
+    pages().showTraining();
+    frames();
+    VTraining& page = get<VTraining>();
+    await(page.centerOn(10));
+    tap(get("quality", page.getItem(10).get()));
+    advance(transition);
+    EXPECT_FALSE(find<VPlayerProfileDialog>());
+
+    const auto sold = team().players[10];
+    tap(get("name", page.getItem(10).get()));
+    advance(transition);
+    EXPECT_EQ(get<ui::Text>("playerName").text(), sold->name);
+    tapAndWait("sell");
+    tapAndWait("accept");
+    EXPECT_EQ(get<ui::Text>("name", page.getItem(10).get()).text(), team().players[10]->name);
+    EXPECT_NE(team().players[10], sold);
+}
+
+TEST_F(PlayerJourney, AFirstTeamPlayerIsHealedAndSold)
+{
+    start();
+    grant({.heals = 5});
+    changeTeam([](Team& stored, double now) { stored.players[12]->injuryTime = now + 90 * TimeUtils::MINUTE; });
+    const auto player = team().players[12];
+    const double heals = city().heals(), points = city().recruiterPoints();
+    pages().showStrategy();
+    showProfile(player);
+    EXPECT_EQ(actions(), (Names{"heal", "sell"}));
+    EXPECT_EQ(get<ui::Button>("heal").textTag(), "2");
+
+    tapAndWait("heal");
+    EXPECT_EQ(city().heals(), heals - 2);
+    EXPECT_FALSE(get<ui::Button>("heal").enabled());
+    EXPECT_EQ(shownTexts(&get("injured")), (Names{"Injured", "No"}));
+
+    tapAndWait("sell");
+    tapAndWait("reject");
+    EXPECT_TRUE(team().getPlayer(player->playerId));
+    tapAndWait("sell");
+    screenshot("sell-confirm");
+    tapAndWait("accept");
+    advance(transition);
+    EXPECT_FALSE(find<VPlayerProfileDialog>());
+    EXPECT_FALSE(showsCardOf(player));
+
+    const std::string id = player->playerId;
+    const int price = player->sellPrice;
+    restart();
+    EXPECT_FALSE(team().getPlayer(id));
+    EXPECT_EQ(city().recruiterPoints(), points + price);
+}
+
+TEST_F(PlayerJourney, JuniorsAreDismissedAndRecruited)
+{
+    start();
+    setBuildingLevel("strategy", 1);
+    setBuildingLevel("junior", 1);
+    const auto dismissed = juniors().players[1], recruited = juniors().players[2];
+    const auto size = juniors().players.size();
+    juniorPages().showStrategy();
+
+    showProfile(dismissed);
+    EXPECT_EQ(actions(), (Names{"dismiss", "recruit"}));
+    tapAndWait("dismiss");
+    tapAndWait("accept");
+    advance(transition);
+    EXPECT_FALSE(showsCardOf(dismissed));
+    EXPECT_EQ(juniors().players.size(), size);
+
+    team().juniorRecruitTime = TimeUtils::now2() + 3000;
+    showProfile(recruited);
+    EXPECT_FALSE(get<ui::Button>("recruit").enabled());
+    advance(2100);
+    EXPECT_FALSE(get<ui::Button>("recruit").tag->visible());
+    tapAndWait("recruit");
+    tapAndWait("accept");
+    advance(transition);
+    EXPECT_EQ(get<VStrategy>().formation->team(), firstTeam().team);
+    EXPECT_TRUE(showsCardOf(recruited));
+    EXPECT_GT(team().juniorRecruitDelay(), 0);
+}
+
+TEST_F(PlayerJourney, UpgradesWaitForTheOpenDialogAndComeOneByOne)
+{
+    start();
+    const auto& players = juniors().players;
+    players[0]->attack = 48;
+    players[0]->defense = players[1]->defense = 20;
+    cmain().cui->showAlert("Full time");
+    juniorPages().onPlayerUpgrade({{players[0], 3, 2}, {team().players[0], 1, 1}, {players[1], 0, 1}});
+    advance(transition);
+    EXPECT_FALSE(find<VPlayerUpgradeDialog>());
+
+    const auto gains = [this] { return shownTexts(&get<ui::InfiniteList<AttributeGain>>()); };
+    tapAndWait("accept");
+    EXPECT_EQ(get<VPlayerUpgradeDialog>().title->text(), players[0]->name);
+    EXPECT_EQ(gains(), (Names{"Attack", "45", "+3", "Defence", "18", "+2"}));
+    tapAndWait("ok");
+    EXPECT_EQ(gains(), (Names{"Defence", "19", "+1"}));
+    tapAndWait("ok");
+    EXPECT_FALSE(find<VPlayerUpgradeDialog>());
+}
+
+TEST_F(PlayerJourney, AnotherTeamIsFetchedAndOffersWhatTheGuildAllows)
+{
+    start();
+    const auto other = std::make_shared<Team>();
+    server.edit([&](server::World& world) { other->teamId = std::to_string(server::Ladder::randomBot(world)); });
+    pages().showTeam(other);
+    advance(transition);
+    tap(get<VSquadPlayerItem>());
+    advance(transition);
+    ASSERT_TRUE(find<VPlayerProfileDialog>());
+    EXPECT_EQ(actions(), Names());
+    tapAndWait("close");
+
+    using enum MiniGameGuildMember::Rights;
+    const auto offered = [&](unsigned mine, std::optional<unsigned> theirs) {
+        me().guild = std::make_shared<MiniGameGuild>();
+        const auto enrol = [this](const std::string& id, unsigned rights) {
+            me().guild->members.push_back(
+                std::make_shared<MiniGameGuildMember>(MiniGameGuildMember{.memberId = id, .rights = rights}));
+        };
+        enrol(me().memberId, mine);
+        if (theirs)
+            enrol(other->teamId, *theirs);
+        get<VTeamDialog>().update();
+        return shownOf({"friendly", "viewGuild", "invite", "editMember"});
+    };
+    EXPECT_EQ(offered(RIGHTS_MEMBER, {}), (Names{"friendly"}));
+    EXPECT_EQ(offered(RIGHTS_CONFIRMED, {}), (Names{"friendly", "invite"}));
+    EXPECT_EQ(offered(RIGHTS_RIGHTHAND, RIGHTS_RIGHTHAND), (Names{"friendly", "editMember"}));
+    EXPECT_EQ(offered(RIGHTS_RIGHTHAND, RIGHTS_CHIEF), (Names{"friendly"}));
+    me().guild.reset();
+
+    tapNamed("friendly");
+    EXPECT_TRUE(advanceUntil([this] { return find("pause"); }));
+    advance(transition);
+    EXPECT_FALSE(find<VTeamDialog>());
+}
+
+struct SquadScreens : PlayerJourney, testing::WithParamInterface<test::Journey::Start> {};
+
+// Journeys fail on a missing text or picture, so this tour also checks each language's.
+TEST_P(SquadScreens, AllShow)
+{
+    const Start& look = GetParam();
+    start(look);
+    const auto shoot = [&](const std::string& name, std::string_view widget) {
+        advance(transition);
+        EXPECT_TRUE(find(widget)) << widget;
+        screenshot("squad-" + look.language + std::to_string(look.width) + "-" + name);
+    };
+    team().players[5]->injuryTime = TimeUtils::now2() + 200 * TimeUtils::MINUTE;
+    team().juniorRecruitTime = TimeUtils::now2() + TimeUtils::HOUR;
+
+    pages().showStrategy();
+    shoot("formation", "slot0");
+    tapNamed("formation");
+    shoot("chooser", "formations");
+    tapAndWait("5-4-1");
+    shoot("formation541", "slot0");
+    tapNamed("advanced");
+    shoot("tactics", "markingRange");
+    pages().showTraining();
+    shoot("training", "trainAttack");
+    pages().showAuctions();
+    shoot("auctions", "auctions");
+    tap(get("auctions"));
+    shoot("bid", "bidDialog");
+    tapAndWait("close");
+    pages().showPlayer(team().players[5]);
+    shoot("profile", "heal");
+    pages().showPlayer(juniors().players[9]);
+    shoot("junior", "recruit");
+    tapAndWait("close");
+    juniorPages().onPlayerUpgrade({{juniors().players[9], 2, 1}});
+    shoot("upgrade", "ok");
+    tapAndWait("ok");
+    pages().showTeam(firstTeam().team);
+    shoot("team", "squad");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SquadScreens,
+                         testing::Values(test::Journey::Start{},
+                                         test::Journey::Start{.language = "de", .width = 2048, .height = 1536},
+                                         test::Journey::Start{.language = "fa", .width = 2960, .height = 1440}),
+                         [](const auto& look) { return look.param.language; });
+
+} // namespace
+} // namespace fc::game

@@ -1,0 +1,174 @@
+#include "foundation/utils/TimeUtils.h"
+#include "game/controller/GXLang.h"
+#include "game/view/player/VFormationFieldPlayer.h"
+#include "game/view/player/VPlayerProfileDialog.h"
+#include "game/view/strategy/VFormationItem.h"
+#include "game/view/strategy/VStrategy.h"
+#include "support/game/SquadJourney.h"
+#include "ui/containers/SlideTabSet.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Slider.h"
+
+namespace fc::game {
+namespace {
+
+struct StrategyJourney : test::SquadJourney {
+    void open(VCTeam& owner)
+    {
+        owner.showStrategy();
+        frames();
+    }
+
+    VStrategy& page() { return get<VStrategy>(); }
+    VFormationFieldPlayer& card(int slot) { return get<VFormationFieldPlayer>("slot" + std::to_string(slot)); }
+    VFormationFieldPlayer& substitute(int index)
+    {
+        return *page().formation->substitutes->getItemRenderer<VFormationFieldPlayer>(index);
+    }
+
+    /// In the formation's own units, which the window scales.
+    void nudge(int slot, double distance)
+    {
+        const Point from = centerOf(card(slot));
+        drag(from, page().formation->localToGlobal(page().formation->globalToLocal(from) + Point{0, distance}));
+        advance(transition);
+    }
+
+    void drop(const scene::DisplayObject& dragged, const scene::DisplayObject& target)
+    {
+        drag(centerOf(dragged), centerOf(target));
+        advance(transition);
+    }
+
+    Strategy storedStrategy()
+    {
+        Strategy stored;
+        settle();
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            stored = *world.get<server::Squad>(member.id).team->strategy;
+        });
+        return stored;
+    }
+};
+
+TEST_F(StrategyJourney, AShortMoveIsATapAndALongerOneADrag)
+{
+    start();
+    open(pages());
+    const auto before = team().players;
+    nudge(6, 35);
+    EXPECT_FALSE(find<VPlayerProfileDialog>());
+    EXPECT_EQ(team().players, before) << "dropped on itself";
+    EXPECT_EQ(card(6).alpha(), 1);
+
+    nudge(6, 25);
+    EXPECT_EQ(get<ui::Text>("playerName").text(), before[6]->name);
+}
+
+TEST_F(StrategyJourney, ADropSwapsTwoPlayersUnlessOneIsInjured)
+{
+    start();
+    changeTeam([](Team& stored, double now) { stored.players[3]->injuryTime = now + TimeUtils::HOUR; });
+    open(pages());
+    const auto before = team().players;
+
+    // Sideways, which must not turn the page.
+    press(centerOf(card(1)));
+    moveTo(centerOf(card(2)));
+    moveTo(centerOf(card(4)));
+    EXPECT_EQ((std::array{card(1).alpha(), card(2).alpha(), card(4).alpha()}), (std::array{0.3, 1.0, 0.5}));
+    screenshot("formation-drag");
+    release(centerOf(card(4)));
+    advance(transition);
+    EXPECT_EQ(card(1).player(), before[4]);
+    EXPECT_EQ(card(4).player(), before[1]);
+    EXPECT_EQ(page().tabs->current(), 0);
+    EXPECT_FALSE(find("draggedCard"));
+
+    drop(substitute(0), card(9));
+    EXPECT_EQ(card(9).player(), before[11]);
+
+    drop(card(2), card(3));
+    EXPECT_TRUE(shows(cmain().gxlang->t("error.player.injured")));
+    EXPECT_EQ(card(3).player(), before[3]);
+
+    const std::string promoted = before[11]->playerId;
+    restart();
+    EXPECT_EQ(team().players[9]->playerId, promoted);
+}
+
+TEST_F(StrategyJourney, TheSharedPageSwapsOnlyTheTeamThatItShows)
+{
+    start();
+    open(pages());
+    tapAndWait("advanced");
+    open(juniorPages());
+    EXPECT_EQ(page().tabs->current(), 0);
+    EXPECT_TRUE(shows(cmain().gxlang->t("help.junior.strategy")));
+
+    const auto seniors = team().players;
+    const auto moved = juniors().players[1];
+    drop(card(1), card(9));
+    EXPECT_EQ(juniors().players[9], moved) << "two listeners would swap them back";
+    EXPECT_EQ(team().players, seniors);
+}
+
+TEST_F(StrategyJourney, AChosenFormationGlidesIntoPlaceAndIsSaved)
+{
+    start();
+    open(pages());
+    EXPECT_DOUBLE_EQ(card(0).x(), 130 + 1825 * 0.5 + 30 * 0.02);
+    EXPECT_DOUBLE_EQ(card(0).y(), 635);
+
+    tapAndWait("formation");
+    for (const std::string_view formation : DataStrategy::formations) {
+        auto& item = get<VFormationItem>(formation);
+        EXPECT_TRUE(get<ui::Image>("preview", &item).texture());
+        EXPECT_EQ(get<ui::Button>("select", &item).enabled(), formation != "4-3-3");
+    }
+
+    const Point from = card(8).position();
+    tap(get("select", &get("4-4-2")));
+    advance(150);
+    const Point midway = card(8).position();
+    advance(400);
+    EXPECT_NE(midway, from);
+    EXPECT_NE(midway, card(8).position());
+    EXPECT_FALSE(find("formations"));
+    advance(2000);
+    EXPECT_EQ(storedStrategy().formation, "4-4-2");
+}
+
+TEST_F(StrategyJourney, ASliderIsSavedTwoSecondsAfterItsLastMove)
+{
+    start();
+    open(pages());
+    tapAndWait("nextTab");
+    auto& row = get("passSpeed");
+    const Point middle = centerOf(get("slider", &row));
+    drag(middle, middle - Point{100, 0});
+    advance(1500);
+    drag(middle, {1279, middle.y});
+    EXPECT_EQ(shownTexts(&row).back(), "100%");
+
+    advance(1800);
+    EXPECT_EQ(page().tabs->current(), 1);
+    EXPECT_EQ(storedStrategy().passSpeed, 0.5);
+    advance(400);
+    EXPECT_EQ(storedStrategy().passSpeed, 1);
+}
+
+TEST_F(StrategyJourney, AnInjuryMarkEndsByItselfAndAnEmptySlotShowsNobody)
+{
+    start();
+    team().players.resize(10);
+    team().players[2]->injuryTime = TimeUtils::now2() + 3000;
+    open(pages());
+    EXPECT_FALSE(find("slot10"));
+    EXPECT_TRUE(find("injury", &card(2)));
+    advance(3100);
+    EXPECT_FALSE(find("injury"));
+}
+
+} // namespace
+} // namespace fc::game
