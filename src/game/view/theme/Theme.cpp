@@ -80,6 +80,7 @@ void Theme::configure()
     buttonSettingsBase.h = textInputSettings.height = 80;
     buttonSettingsBase.setPadding(10);
     textInputSettings.setPadding(20);
+    textAreaSettings.setPadding(20);
 
     paymentDialogShowPremium = false;
     // The shop's list is horizontal, so this is the width of its cards.
@@ -142,10 +143,11 @@ void Theme::configureDialogs()
     dialogSettings.closeOffsetX = -48;
     dialogSettings.closeOffsetY = 48;
 
-    decltype(dialogSizes) sizes{{"default", {1500, 900}},     {"small", {550, 320}},    {"options", {580, 856}},
-                                {"username", {550, 480}},     {"video", {550, 380}},    {"payment", {1546, 650}},
-                                {"player", {1000, 750}},      {"building", {650, 800}}, {"league.rewards", {670, 650}},
-                                {"player.upgrade", {550, 380}}, {"guilds.member", {650, 500}}};
+    decltype(dialogSizes) sizes{
+        {"default", {1500, 900}},       {"small", {550, 320}},        {"options", {580, 856}},
+        {"username", {550, 480}},       {"video", {550, 380}},        {"payment", {1546, 650}},
+        {"player", {1000, 750}},        {"building", {650, 800}},     {"league.rewards", {670, 650}},
+        {"player.upgrade", {550, 380}}, {"guilds.member", {650, 500}}};
     sizes.merge(dialogSizes);
     dialogSizes = std::move(sizes);
 }

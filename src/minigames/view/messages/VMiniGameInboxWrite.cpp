@@ -12,6 +12,7 @@ namespace {
 
 constexpr int partGap = 10;
 constexpr int recipientGap = 4;
+constexpr int shortestTextarea = 200;
 
 } // namespace
 
@@ -124,6 +125,11 @@ void VMiniGameInboxWrite::layOut()
     recipients_->layout->update();
     recipients_->setH(recipients_->layout->childrenHeight());
     ui::Container& content = scroller_->content();
+    content.layout->update();
+    // The text gives way, as far as it can, so that the send button shows without scrolling.
+    const double room = h() - messageTextarea_->y() - partGap - send_->h();
+    messageTextarea_->setH(
+        std::clamp<double>(room, shortestTextarea, std::max(shortestTextarea, messageTextarea_->settings.height)));
     content.layout->update();
     send_->setX(w() - send_->w());
     content.resize(w(), content.layout->childrenHeight());

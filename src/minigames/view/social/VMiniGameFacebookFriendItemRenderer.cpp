@@ -6,6 +6,8 @@ void VMiniGameFacebookFriendItemRenderer::addCheck(std::shared_ptr<ui::Button> b
 {
     check = addChild(std::move(button));
     check->setTouchable(false);
+    // It lies on a corner of the picture, and must not hide it.
+    check->setScale(std::min(1.0, picture->width() / 2 / check->w()));
 }
 
 void VMiniGameFacebookFriendItemRenderer::setData(const FriendPtr& person)
@@ -31,7 +33,7 @@ void VMiniGameFacebookFriendItemRenderer::setH(double h)
 {
     Button::setH(h);
     picture->setY(half(h - picture->height()));
-    check->setY(picture->y() + picture->height() - check->h() + gap / 4);
+    check->setY(picture->y() + picture->height() - check->height() + gap / 4);
     username->setY(picture->y());
     username->setHeight(picture->height());
 }

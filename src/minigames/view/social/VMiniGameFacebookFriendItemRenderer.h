@@ -6,7 +6,7 @@
 
 namespace fc::minigames {
 
-/// A tile of the friends picker. The theme adds all three parts before it sizes the tile.
+/// A tile of the friends picker. The theme adds all three parts, the picture first, before it sizes the tile.
 class VMiniGameFacebookFriendItemRenderer : public ui::InfiniteContainerItemButton<FriendPtr> {
 public:
     void addPicture(std::shared_ptr<VMiniGameFacebookPicture> image) { picture = addChild(std::move(image)); }
