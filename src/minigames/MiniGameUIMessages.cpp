@@ -263,6 +263,7 @@ Promise<> MiniGameUI::showPopupDialog(const Value& popup)
         button->setW(sizeOr(popup["buttonWidth"], 200));
         if (popup["url"].truthy())
             button->click = {this, [this, url = popup["url"].toText()] { game.goUrl(url); }};
+        button->enableSecureClick();
         dialog->addButton(button);
     }
     dialog->resize(sizeOr(popup["width"], 400), sizeOr(popup["height"], 300));

@@ -57,6 +57,7 @@ std::shared_ptr<ui::Button> linkToggle(MiniGame& game, const std::string& type, 
     auto toggle = game.theme().createOptionsLinkButtonToggle(type);
     toggle->name = "link." + type;
     toggle->setSelected(linked);
+    toggle->enableSecureClick();
     toggle->click = {toggle.get(), [&game, &self = *toggle, change] {
                          const bool link = self.selected();
                          const Promise<> changed = change(link);
@@ -87,6 +88,7 @@ std::shared_ptr<ui::Button> pageButton(MiniGame& game, const std::string& key, s
     auto button = game.theme().createOptionsButton(game.lang->t(key));
     button->name = key;
     button->click = {&game, std::move(open)};
+    button->enableSecureClick();
     return button;
 }
 

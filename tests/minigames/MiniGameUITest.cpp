@@ -3,6 +3,8 @@
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogMessage.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
+#include "minigames/view/dialogs/VMiniGameLinkDialog.h"
+#include "minigames/view/misc/VMiniGameHomeScreen.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
 #include "minigames/view/theme/MiniGameTheme.h"
 #include "platform/runtime/Json.h"
@@ -10,6 +12,7 @@
 #include "ui/containers/Callout.h"
 #include "ui/controls/Button.h"
 #include "ui/lists/InfiniteList.h"
+#include "ui/text/IconLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@ struct MiniGameUITest : testing::Test, ScriptedGame {
 
     MiniGameUI& screen() { return *game().ui; }
     void slide() { advance(700); }
+    void shortcut(int key) { send(KeyInput{.keyCode = key, .pressed = false, .control = true, .alt = true}); }
     void escape()
     {
         pressKey(Key::escape);
@@ -60,6 +64,88 @@ struct MiniGameUITest : testing::Test, ScriptedGame {
         slide();
     }
 };
+
+TEST_F(MiniGameUITest, OnTheSplashTheThemeRefusesDialogsAndTheShortcutsAreIgnored)
+{
+    // An unreadable configuration stops the boot before the theme's init().
+    Files::write(Files::bundle("config/config.json"), "{");
+    launch();
+    ASSERT_TRUE(advanceUntil([&] { return shows("Error loading game"); }));
+    EXPECT_NO_THROW(game().theme().createTextArea());
+    EXPECT_THROW(game().theme().createDialogAlert(), std::logic_error);
+    shortcut('O');
+    shortcut('F');
+    slide();
+    EXPECT_FALSE(find("options") || logged("toggled stats"));
+}
+
+TEST_F(MiniGameUITest, TheSplashOutlastsAPendingHideAndGoesAtOnceAtShutdown)
+{
+    boot();
+    screen().showSplash("Wait");
+    screen().hideSplash();
+    screen().showSplash();
+    screen().progressSplash(0.5);
+    slide();
+    screenshot("framework-splash");
+    EXPECT_TRUE(shows("Version: ") && !shows("Wait"));
+    screen().dispose();
+    EXPECT_FALSE(find("splash"));
+}
+
+TEST_F(MiniGameUITest, EveryKindOfDialogShowsItsText)
+{
+    boot();
+    MiniGameTheme& theme = game().theme();
+    const auto expectShown = [this](const std::string& kind, const std::string& text) {
+        slide();
+        screenshot("framework-" + kind);
+        EXPECT_TRUE(shows(text)) << kind;
+    };
+
+    screen().showAlert("Sold.", "Transfer");
+    expectShown("alert", "Transfer");
+    screen().showConfirm("Buy him?", {.price = theme.createIconLabel({}, "250")});
+    expectShown("confirm", "250");
+    screen().showPopup(Record{{"id", "news"}, {"title", "News"}, {"message", "A new cup"}, {"button", "Read"}});
+    expectShown("popup", "A new cup");
+
+    const auto link = theme.createLinkDialog();
+    link->setup({.service = "facebook",
+                 .remote = {"Rovers"},
+                 .local = {"United"},
+                 .displayFn = {this, [](const AccountSummary& club) { return club.name; }}});
+    screen().showDialog(link, true);
+    expectShown("link", "Rovers");
+    EXPECT_EQ(link->overwrite->textLabel(), "United");
+
+    screen().showOptions();
+    expectShown("options", "ID: 7");
+    tapNamed("lib.languages");
+    expectShown("select", game().lang->t("lib.languages.fr"));
+
+    screen().hideAllDialogs();
+    screen().showRawMessage("Out of order", "Error");
+    expectShown("message", "Out of order");
+    tapNamed("close");
+    EXPECT_FALSE(find<VMiniGameDialog>());
+}
+
+TEST_F(MiniGameUITest, TheHomeScreenOffersOnlyTheLoginsThatAreAskedFor)
+{
+    boot();
+    const auto home = screen().root().layerViews->addChild(game().theme().createHomeScreen());
+    screen().fillDisplay(*home);
+    std::vector<bool> logins;
+    home->setup({.loginFacebook = true, .loginGuest = true, .connectFn = {this, [&](bool withFacebook) {
+                                                                              logins.push_back(withFacebook);
+                                                                          }}});
+    screenshot("framework-home");
+    tap(*home->buttonGuest);
+    tap(*home->buttonFacebook);
+    EXPECT_EQ(logins, (std::vector{false, true}));
+    EXPECT_FALSE(home->buttonTarnwick->visible());
+}
 
 TEST_F(MiniGameUITest, AConfirmIsAcceptedOnlyByItsButtonAndAnAlertByAnything)
 {
@@ -177,7 +263,7 @@ TEST_F(MiniGameUITest, ToastsTakeTurnsAndTheNetworkSymbolDoesNotPileUp)
 TEST_F(MiniGameUITest, TheOptionsStoreEveryChoiceAndRebootIntoANewLanguage)
 {
     boot();
-    send(KeyInput{.keyCode = 'O', .pressed = false, .control = true, .alt = true});
+    shortcut('O');
     for (const bool everyone : {true, false}) {
         choose("lib.options.messages", everyone ? "all" : "guild");
         EXPECT_EQ(me().data["messagesAllowed"], everyone);
