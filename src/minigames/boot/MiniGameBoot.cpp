@@ -2,6 +2,7 @@
 
 #include "foundation/log/Log.h"
 #include "foundation/utils/ObjectUtils.h"
+#include "foundation/utils/TimeUtils.h"
 #include "minigames/MiniGame.h"
 #include "minigames/MiniGameDisplay.h"
 #include "minigames/MiniGameErrors.h"
@@ -177,8 +178,9 @@ Promise<> MiniGameBoot::loadLogged()
 {
     logger.info("loadLogged");
     Member& me = *game.member->me;
-    game.external.ads()->init(game.config["ads"], me.isPayer, me.country, me.registrationTime,
-                              game.external.device()->subType, game.build);
+    const double accountAge = me.registrationTime > 0 ? TimeUtils::now() - me.registrationTime : 0;
+    game.external.ads()->init(game.config["ads"], me.isPayer, me.country, accountAge, game.external.device()->subType,
+                              game.build);
     game.payments->initAfterConnect();
 
     me.language = getMemberLanguage(&me);

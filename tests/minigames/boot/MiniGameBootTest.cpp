@@ -1,9 +1,11 @@
 #include "minigames/boot/MiniGameBoot.h"
 
+#include "foundation/utils/TimeUtils.h"
 #include "minigames/assets/MiniGameAssets.h"
 #include "minigames/view/misc/VMiniGameSplashScreen.h"
 #include "minigames/view/theme/MiniGameTheme.h"
 #include "multiplatform/ExternalAPI.h"
+#include "multiplatform/ads/AdsAPI.h"
 #include "multiplatform/videos/VideosAPI.h"
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
@@ -177,6 +179,21 @@ TEST_F(BootTest, TheLoginCanOverrideTheConfiguration)
     boot();
     EXPECT_EQ(game().config["shop"]["b"], 2);
     EXPECT_EQ(me().pseudo, "guest_7");
+}
+
+TEST_F(BootTest, AdsAreGivenTheAccountsAgeAndNotItsDate)
+{
+    setConfig(Json::parse(R"({"ads": {"frequency": [{"days": 3, "minTime": 0}]}})"));
+    prepareDevice = [](extensions::StandIns& device) { device.mediation.showOutcome = extensions::Outcome::succeed; };
+    const auto showsAd = [this](double registrationTime) {
+        account.set("registrationTime", registrationTime);
+        boot();
+        await(game().external.ads()->getAd());
+        return await(game().external.ads()->showAd()).resolved();
+    };
+    EXPECT_FALSE(showsAd(0));
+    EXPECT_FALSE(showsAd(TimeUtils::now() - TimeUtils::DAY));
+    EXPECT_TRUE(showsAd(TimeUtils::now() - 4 * TimeUtils::DAY));
 }
 
 TEST_F(BootTest, TheMembersLanguageIsLoadedOrFallsBack)

@@ -1,0 +1,45 @@
+#include "minigames/authentificator/MiniGameAuthentificator.h"
+#include "minigames/member/MiniGameMember.h"
+#include "minigames/server/MiniGameServer.h"
+#include "support/game/Journey.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::test {
+
+struct AccountLinkJourney : testing::Test, Journey {};
+
+TEST_F(AccountLinkJourney, APlayerThatAnotherClubHoldsOffersTheChoiceAndOnlyLoadingChangesClub)
+{
+    start();
+    const std::string firstClub = me().memberId;
+    const std::string player = me().playstoreId;
+    ASSERT_NE(player, "") << "the first boot links the games service unseen";
+
+    // The device forgets its club, while the same player stays signed in.
+    ASSERT_TRUE(await(game().server->authentificator->unlinkDevice()).resolved());
+    game().member->reset();
+    launch();
+    ASSERT_TRUE(advanceUntil([&] { return find("overwrite") != nullptr; }, 20000)) << log;
+    const std::string secondClub = me().memberId;
+    const std::string secondCode = me().c;
+    ASSERT_NE(secondClub, firstClub) << "the reply about the conflict was read as the member's record";
+    advance(1000);
+    screenshot("account-conflict");
+
+    expectError("onReady: failed");
+    pressKey(27);
+    ASSERT_TRUE(awaitReady());
+    EXPECT_EQ(me().memberId, secondClub);
+    EXPECT_EQ(me().c, secondCode);
+    EXPECT_EQ(me().playstoreId, "");
+
+    game().server->authentificator->linkGamecenter(true);
+    tapNamed("load");
+    ASSERT_TRUE(advanceUntil([&] { return bootCount() == 2; }) && awaitReady());
+    EXPECT_EQ(me().memberId, firstClub);
+    EXPECT_EQ(me().playstoreId, player);
+    EXPECT_FALSE(logged(me().c) || logged(secondCode));
+}
+
+} // namespace fc::test
