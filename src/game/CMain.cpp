@@ -28,6 +28,7 @@
 #include "game/view/city/VHelicopter.h"
 #include "game/view/errors/VErrorStack.h"
 #include "game/view/menu/VMenuTile.h"
+#include "game/view/shop/VPack.h"
 #include "game/view/team/VTeamName.h"
 #include "game/view/theme/Theme.h"
 #include "game/view/utils/VItem.h"
@@ -101,6 +102,7 @@ void CMain::createScreens()
     csounds->registerClickClass<VMenuTile>();
     csounds->registerClickClass<VTeamName>();
     csounds->registerClickClass<VRow>();
+    csounds->registerClickClass<VPack>();
     presenters.city = vccity = makeScreen<VCCity>();
     csounds->registerClickClass<VBuilding>();
     csounds->registerClickClass<VHelicopter>();
