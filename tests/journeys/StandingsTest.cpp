@@ -40,6 +40,7 @@ TEST_F(StandingsJourney, AWonChallengeClimbsTheLadderUntilNoneAreLeft)
     openPage(Entry::exhibition, "podium");
     EXPECT_EQ(ladder().content().y(), ladder().paddingT);
     EXPECT_TRUE(std::ranges::is_sorted(ladder().items(), {}, &Team::testMatchRanking));
+    EXPECT_EQ(std::ranges::count(ladder().items(), me().team->teamId, &Team::teamId), 1);
     EXPECT_FALSE(find("challenge", &rung(0)));
 
     tap(get("teamName", &rung(-1)));

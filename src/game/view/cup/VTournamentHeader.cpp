@@ -13,7 +13,7 @@ namespace fc::game {
 namespace {
 
 constexpr double headerHeight = 100;
-constexpr double rewardWidth = 190;
+constexpr double rewardWidth = 330;
 /// Rounds with fewer fixtures have names of their own.
 constexpr int firstNumberedRound = 16;
 
@@ -25,10 +25,11 @@ public:
         background->setWidth(width);
         background->setHeight(headerHeight);
 
-        const double textWidth = width - rewardWidth - 2 * spacing.gap;
+        const double textWidth = width - 2 * spacing.gap;
         title_ = addChild(TeamLabels::createCell(theme(), theme().textSettingsBig, textWidth, 50, ui::HAlign::left));
-        title_->setPosition(spacing.gap, innerT());
-        date_ = addChild(TeamLabels::createCell(theme(), theme().textSettingsSmall, textWidth, 30, ui::HAlign::left));
+        title_->setX(spacing.gap);
+        date_ = addChild(
+            TeamLabels::createCell(theme(), theme().textSettingsSmall, textWidth - rewardWidth, 44, ui::HAlign::left));
         date_->setPosition(spacing.gap, ui::Spacing::below(*title_));
 
         reward_ = add<VReward>(cmain);
@@ -45,7 +46,7 @@ public:
         date_->setText(match.timed() ? lang().date(*match.startTime) : "");
         reward_->setup({.reward = round.reward});
         reward_->fitLine(rewardWidth);
-        reward_->setY(half(headerHeight - reward_->lineHeight()));
+        reward_->setY(date_->y() + half(date_->height() - reward_->lineHeight()));
     }
 
 private:

@@ -72,6 +72,8 @@ void VExhibition::setup(const Setup& setup)
 
     podium_->setup({.teams = sortOnRank(setup.top3), .teamFn = teamFn_});
     Teams rows = setup.opponents;
+    // The server may list the player's team among them.
+    std::erase_if(rows, [this](const auto& listed) { return listed->teamId == team_->teamId; });
     rows.push_back(team_);
     list_->setItems(sortOnRank(std::move(rows)));
     list_->scrollTo(0, list_->paddingT);

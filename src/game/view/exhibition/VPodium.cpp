@@ -20,10 +20,13 @@ public:
     explicit VPodiumItem(CMain& cmain) : VContainer(cmain)
     {
         name_ = add<VTeamName>(cmain);
-        name_->setW(placeWidth);
+        // At full size the flag would leave no room for the name.
+        constexpr double nameScale = 0.6;
+        name_->setW(placeWidth / nameScale);
+        name_->setScale(nameScale);
         plaque_ = addChild(theme().createImage("actions/building_title", ScaleGrids::buildingTitle));
         plaque_->setWidth(placeWidth);
-        plaque_->setY(ui::Spacing::below(*name_));
+        plaque_->setY(name_->height() + 5);
         reward_ = add<VReward>(cmain);
         reward_->layout->horizontalAlign = ui::HAlign::center;
     }
@@ -57,7 +60,7 @@ VPodium::VPodium(CMain& cmain) : VContainer(cmain)
         places_[i] = add<VPodiumItem>(cmain);
         places_[i]->name = "place" + std::to_string(i + 1);
         places_[i]->setPosition(half(field->width() - placeWidth) + sides[i] * (placeWidth + placeGap),
-                                ui::Spacing::below(*steps, -placeGap));
+                                ui::Spacing::below(*steps, 5));
     }
     resize(field->width(), ui::Spacing::below(*field));
 }

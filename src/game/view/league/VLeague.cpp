@@ -33,6 +33,7 @@ VLeague::VLeague(CMain& cmain) : VPage(cmain)
     nextMatch = list_->add<VNextMatch>(cmain);
     nextMatch->setScale(cardScale);
     leagueEmblem = list_->add<VLeagueEmblem>(cmain);
+    leagueEmblem->setScale(cardScale);
 
     strategyButton_ = list_->addChild(theme().createButtonMenu(assets().ui("menu/icon_strategy")));
     strategyButton_->name = "juniorStrategy";
@@ -131,7 +132,7 @@ void VLeague::layOutHeader()
     tabs_->setW(width);
     tabs_->setY(-spacing.gap - tabs_->h());
 
-    const double lineHeight = nextMatch->visible() ? VNextMatch::naturalHeight * cardScale : leagueEmblem->h();
+    const double lineHeight = nextMatch->visible() ? VNextMatch::naturalHeight * cardScale : leagueEmblem->height();
     const double top = std::floor(tabs_->y() - spacing.gap - lineHeight);
     nextMatch->resize(width, VNextMatch::naturalHeight);
     nextMatch->setPosition(half(width - width * cardScale), top);

@@ -44,9 +44,9 @@ void VCTeam::showExhibition()
 {
     logger.info("showExhibition");
     const auto page = cmain.vcui->showPage<VExhibition>();
-    cmain.vcui->showCurrency(Currency::TRAINING);
-    cmain.vcui->showPageTitle(lang().t("matches.exhibition"));
     updateHeaderTeam();
+    cmain.vcui->showPageTitle(lang().t("matches.exhibition"));
+    cmain.vcui->showCurrency(Currency::TRAINING);
     cmain.cui->withLoadingModal(cteam.cmatches->getChallenges(), 0.5).then(this, [this](const Ladder& ladder) {
         showLadder(ladder);
     });
@@ -78,10 +78,10 @@ Promise<> VCTeam::showLeague()
                                             .playFn = {this, [this] { return playLeagueMatch(); }},
                                             .strategyFn = {this, [this] { showStrategy(); }},
                                             .packFn = packFn(junior ? "juniorLeague" : "league")});
-    cmain.vcui->showCurrency(Currency::TRAINING);
-    cmain.vcui->showPageTitle(lang().t(junior ? "leagues.junior" : "leagues.title"));
     team()->setNotification("league", 0);
     updateHeaderTeam();
+    cmain.vcui->showPageTitle(lang().t(junior ? "leagues.junior" : "leagues.title"));
+    cmain.vcui->showCurrency(Currency::TRAINING);
     return resolved();
 }
 

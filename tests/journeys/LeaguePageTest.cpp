@@ -1,6 +1,6 @@
-#include "game/model/league/League.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/model/league/League.h"
 #include "game/model/match/Match.h"
 #include "game/view/league/VLeague.h"
 #include "game/view/theme/Theme.h"
