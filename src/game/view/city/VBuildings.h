@@ -22,6 +22,9 @@ public:
     void setup(const Setup& setup);
     /// Draws the nearer buildings over those behind them.
     void sortOnY();
+    /// Draws all the buildings, then their bubbles and bars, then the texts on those. No building hides a neighbour's
+    /// bubble that way, and each atlas takes one draw call instead of one for each building.
+    void paint(scene::Painter& painter) override;
 
 private:
     std::shared_ptr<City> city_;
