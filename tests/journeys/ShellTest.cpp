@@ -2,6 +2,7 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/controller/presenters/CityPresenter.h"
 #include "game/model/city/City.h"
 #include "game/view/common/VModalList.h"
 #include "game/view/common/VNotification.h"
@@ -128,6 +129,17 @@ TEST_F(ShellJourney, TheBackKeyNeverLeavesAnEmptyScreen)
     EXPECT_EQ(page(), "B");
     for (int i = 0; i < 4; ++i)
         EXPECT_NE(back(), "city");
+}
+
+TEST_F(ShellJourney, TheCityComesBackFromAMatchHiddenBehindTheOpenPage)
+{
+    start();
+    cmain().presenters.city->hideCity();
+    open<'A'>();
+    cmain().presenters.city->showCity();
+    EXPECT_FALSE(find("city"));
+    vcui().showStadium();
+    EXPECT_TRUE(find("city"));
 }
 
 TEST_F(ShellJourney, LockedMenuButtonsSayWhyForTwoSeconds)

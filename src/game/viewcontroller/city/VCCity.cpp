@@ -16,7 +16,9 @@
 #include "game/view/city/VSky.h"
 #include "game/view/city/VTitle.h"
 #include "game/view/city/VTooltip.h"
+#include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "platform/runtime/tween/Tween.h"
 #include "platform/scene/Juggler.h"
@@ -79,6 +81,9 @@ void VCCity::showCity()
 {
     show(cmain.ccity);
     centerOn(ccity->cbuildings->getFirstBuildingPerType(DataBuildings::MAIN));
+    // A match returns to the page that started it, and the town must not go on being drawn behind that.
+    if (const auto& shell = cmain.vcui->vui)
+        vcity->setVisible(shell->header->home());
 }
 
 void VCCity::update()
