@@ -67,7 +67,13 @@ void VNextMatch::addPlayButton()
     playButton->addLabel(theme().createText(theme().textSettingsBig));
     playButton->addTag(theme().createIconLabelImage(theme().currencyIcon(Currency::PREMIUM)));
     playButton->resize(columnWidth, 100);
-    playButton->click = {this, [this] { return playFn_(); }};
+    // The click gives no promise: a tutorial step would wait for it, and keep its overlay up for the whole match.
+    const auto play = [this] {
+        const Owner self = this;
+        playButton->setEnabled(false);
+        playFn_().after(self, [this] { playButton->setEnabled(true); });
+    };
+    playButton->click = {this, play};
 
     const std::string loading = lang().t("lib.general.loading");
     loading_ = std::make_unique<ui::CycleAnimationText>(*playButton->label, loading, loading + "...");
