@@ -36,10 +36,9 @@ void VStrategySettingItem::setData(const Item& setting)
 
 void VStrategySettingItem::onSlide(double value)
 {
-    if (setting_.settingsFn)
-        setting_.settingsFn(setting_.slider, value);
-    else
-        *setting_.value = value;
+    // A reply may have given the team another strategy object than the one that this row reads.
+    *setting_.value = value;
+    setting_.settingsFn(setting_.slider, value);
     showValue();
 }
 
