@@ -23,7 +23,8 @@ constexpr std::size_t shortestName = 4;
 constexpr std::size_t longestName = 25;
 constexpr std::size_t longestDescription = 1000;
 constexpr double mostPointsRequired = 1e9;
-constexpr int longestList = 50;
+/// The ranking dialog asks for this many.
+constexpr int longestList = 100;
 /// Beyond this, the oldest request or invitation lapses.
 constexpr std::size_t mostWaiting = 100;
 
