@@ -35,6 +35,7 @@
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/match/VCMatch.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameDisplay.h"
@@ -99,6 +100,7 @@ void CMain::createScreens()
 {
     presenters.shell = vcui = makeScreen<VCUI>();
     vcmenu = makeScreen<VCMenu>();
+    vcguild = makeScreen<VCGuild>();
     csounds->registerClickClass<VMenuTile>();
     csounds->registerClickClass<VTeamName>();
     csounds->registerClickClass<VRow>();

@@ -14,6 +14,7 @@
 #include "game/view/shell/VUI.h"
 #include "game/view/shop/VBankPage.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/payments/Pack.h"
 #include "multiplatform/ExternalAPI.h"
@@ -98,7 +99,7 @@ Promise<> VCMenu::open(Entry entry)
     case Entry::exhibition: VCTeam::first(cmain).showExhibition(); break;
     case Entry::junior: VCTeam::junior(cmain).showLeague(); break;
     case Entry::bank: return showBank();
-    case Entry::guild: guildFn(); break;
+    case Entry::guild: return cmain.vcguild->showGuilds();
     case Entry::ranking: VCTeam::first(cmain).showRanking(); break;
     case Entry::records: VCTeam::first(cmain).showRecords(); break;
     case Entry::settings: return cmain.cui->showOptions();

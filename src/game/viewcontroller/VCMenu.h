@@ -3,7 +3,6 @@
 #include "game/view/shell/VLateralMenu.h"
 #include "game/viewcontroller/VController.h"
 #include "multiplatform/payment/PaymentItem.h"
-#include "ui/Action.h"
 
 namespace fc::game {
 
@@ -18,9 +17,6 @@ public:
     Promise<> showBank();
     /// Where each entry of a menu leads.
     Promise<> open(VLateralMenu::Entry entry);
-
-    /// The pages of the other view-controllers.
-    ui::Action guildFn;
 
 private:
     void openBank(const multiplatform::PaymentItems& items);

@@ -6,9 +6,12 @@
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
+#include "game/controller/community/CChats.h"
+#include "game/controller/community/CGuilds.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
 #include "game/view/buildings/VBuildingsModalList.h"
+#include "game/view/chat/VChatPanel.h"
 #include "game/view/city/VCity.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
@@ -55,11 +58,43 @@ void VCUI::show()
                 .playFn = {this, [this] { cmain.vcmenu->show(); }},
                 .homeFn = {this, [this] { cmain.vcmenu->showHome(); }}});
     vui->help->clickFn = {this, [this](const Advice& advice) { cmain.ccity->chelp->show(advice); }};
+    bindChat();
     updateShopNotif();
     onBankFull();
 
     moneyChanges_ = member.city->signalMoney.add(this, [this] { onBankFull(); });
     buildingChanges_ = cmain.ccity->cbuildings->signalBuildings.add(this, [this] { showHelp(); });
+}
+
+void VCUI::bindChat()
+{
+    CGuilds& guilds = *cmain.cguilds;
+    CChats& chats = guilds.chats();
+    vui->sideChat->setup(
+        {.chat = chats.chat,
+         .postFn = {&chats, [&chats](const std::string& text) -> Promise<> { return chats.post(text); }},
+         .askFn = {&guilds, [&guilds] { return guilds.chatAskMoney(); }},
+         .giveFn = {&guilds, [&guilds](const minigames::MiniGameChatItem& ask) { return guilds.chatGive(ask); }}});
+
+    const auto refresh = [this] { updateChatNotif(); };
+    chatChanges_.dropCallbacks();
+    chats.chat->signalLoaded.add(&chatChanges_, refresh);
+    chats.chat->signalItemAdded.add(&chatChanges_, refresh);
+    chats.chat->signalItemRemoved.add(&chatChanges_, refresh);
+    vui->sideChat->signalToggle.add(&chatChanges_, [this, &chats](bool open) {
+        chats.setVisible(open);
+        updateChatNotif();
+    });
+    updateChatNotif();
+}
+
+// With nothing to read, the badge reminds the player that money can be asked for.
+void VCUI::updateChatNotif()
+{
+    const VChatPanel& panel = *vui->sideChat;
+    const CChats& chats = cmain.cguilds->chats();
+    const bool counts = !panel.open() && chats.chat->isLoaded;
+    panel.notification->setValue(counts ? std::max(chats.countUnseen(), panel.content->canAsk() ? 1 : 0) : 0);
 }
 
 void VCUI::open(const std::shared_ptr<VPage>& page)

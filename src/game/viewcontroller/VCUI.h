@@ -61,6 +61,8 @@ private:
     void showCity(bool visible);
     /// Once the dialog has gone: fulfils if it was confirmed, and else rejects with "cancelled".
     Promise<> answerOf(const std::shared_ptr<minigames::VMiniGameDialog>& dialog, std::shared_ptr<bool> confirmed);
+    void bindChat();
+    void updateChatNotif();
     void onBankFull();
     void scheduleHelp();
     void showAdvice(const Advice& advice);
@@ -70,6 +72,8 @@ private:
     Subscription buildListBackKey_;
     Subscription moneyChanges_;
     Subscription buildingChanges_;
+    /// Owns the listeners on the chat, whose model changes with the guild.
+    Lifetime chatChanges_;
     Subscription nextHelp_;
     Subscription savingsCheck_;
     Promise<> helpStep_;

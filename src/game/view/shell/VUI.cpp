@@ -3,11 +3,11 @@
 #include "foundation/utils/Patch.h"
 #include "game/CMain.h"
 #include "game/controller/GXLang.h"
+#include "game/view/chat/VChatPanel.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/help/VAdvise.h"
 #include "game/view/theme/Theme.h"
 #include "minigames/MiniGameDisplay.h"
-#include "ui/containers/SidePanel.h"
 
 namespace fc::game {
 
@@ -31,6 +31,7 @@ VUI::VUI(CMain& cmain) : VContainer(cmain)
     help = add<VAdvise>(cmain);
     help->setVisible(false);
     views = add<ViewStack>();
+    sideChat = add<VChatPanel>(cmain);
     header = add<VHeader>(cmain);
     menu = add<VLateralMenu>(cmain);
 }
@@ -44,13 +45,6 @@ std::shared_ptr<ui::Button> VUI::addCornerButton(const std::string& textKey, con
     button->resize(298, 202);
     button->label->setY(button->innerB() - button->label->height() - 5);
     return button;
-}
-
-void VUI::addSideChat(std::shared_ptr<ui::SidePanel> panel)
-{
-    sideChat = std::move(panel);
-    addChildAt(sideChat, getChildIndex(*header));
-    layOutSideChat();
 }
 
 void VUI::setup(const Setup& setup)
@@ -87,15 +81,8 @@ void VUI::resize(double width, double height)
     views->resize(right - left, height);
     shopButton->setPosition(right - spacing.paddingR - shopButton->w(),
                             height - insets.spacingB() - spacing.paddingB - shopButton->h());
-    layOutSideChat();
-}
-
-void VUI::layOutSideChat()
-{
-    if (sideChat) {
-        sideChat->setX(w());
-        sideChat->resize(chatWidth, h());
-    }
+    sideChat->setX(width);
+    sideChat->resize(chatWidth, height);
 }
 
 } // namespace fc::game

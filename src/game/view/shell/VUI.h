@@ -4,13 +4,10 @@
 #include "game/view/shell/VLateralMenu.h"
 #include "game/view/utils/ViewStack.h"
 
-namespace fc::ui {
-class SidePanel;
-}
-
 namespace fc::game {
 
 class VAdvise;
+class VChatPanel;
 
 /// The shell that lies over the city for the whole game. VCUI drives it.
 class VUI : public VContainer {
@@ -29,8 +26,6 @@ public:
 
     explicit VUI(CMain& cmain);
 
-    /// Puts the guild's chat at the right edge, above the pages and below the header.
-    void addSideChat(std::shared_ptr<ui::SidePanel> panel);
     void setup(const Setup& setup);
     /// Refreshes the header, the menu and the current page.
     void update() override;
@@ -41,13 +36,12 @@ public:
     std::shared_ptr<ui::Button> playButton;
     std::shared_ptr<VAdvise> help;
     std::shared_ptr<ViewStack> views;
-    std::shared_ptr<ui::SidePanel> sideChat;
+    std::shared_ptr<VChatPanel> sideChat;
     std::shared_ptr<VHeader> header;
     std::shared_ptr<VLateralMenu> menu;
 
 private:
     std::shared_ptr<ui::Button> addCornerButton(const std::string& textKey, const std::string& icon);
-    void layOutSideChat();
 };
 
 } // namespace fc::game

@@ -85,6 +85,8 @@ public:
 
     std::shared_ptr<minigames::VMiniGamePaymentDialog> createPaymentDialog() override;
     std::shared_ptr<minigames::VMiniGamePaymentItemRenderer> createPaymentItem() override;
+    std::shared_ptr<minigames::VMiniGameGuildRequest> createGuildRequestItem() override;
+    ChatItemFactory getChatItemFactory(const minigames::MiniGameChatItem& item) override;
 
     CMain& cmain;
 
@@ -111,6 +113,8 @@ protected:
     void configure() override;
     ui::TextSettings createTextDefaultSettings() override { return textSettings(32, 36); }
     Object createTutorialArrow() override;
+    std::shared_ptr<minigames::VMiniGameChatItem> createChatMessage() override;
+    std::shared_ptr<minigames::VMiniGameChatItem> createChatEvent() override;
 
 private:
     void configureSplash();

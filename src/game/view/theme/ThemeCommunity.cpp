@@ -1,8 +1,11 @@
 #include "game/controller/GXLang.h"
+#include "game/data/Data.h"
+#include "game/view/chat/VChatDonationItem.h"
 #include "game/view/shop/VPaymentDialog.h"
 #include "game/view/shop/VPaymentItemRenderer.h"
 #include "game/view/theme/Theme.h"
 #include "minigames/MiniGame.h"
+#include "minigames/view/guilds/VMiniGameGuildRequest.h"
 #include "ui/lists/InfiniteCarousel.h"
 #include "ui/text/Text.h"
 
@@ -25,6 +28,30 @@ std::shared_ptr<VMiniGamePaymentDialog> Theme::createPaymentDialog()
 std::shared_ptr<VMiniGamePaymentItemRenderer> Theme::createPaymentItem()
 {
     return std::make_shared<VPaymentItemRenderer>(cmain);
+}
+
+std::shared_ptr<VMiniGameGuildRequest> Theme::createGuildRequestItem()
+{
+    auto row = MiniGameTheme::createGuildRequestItem();
+    row->label->setAutoSizeH(true);
+    return row;
+}
+
+Theme::ChatItemFactory Theme::getChatItemFactory(const MiniGameChatItem& item)
+{
+    if (item.type() == Data::guildDonationType)
+        return {"donation", [this] { return std::make_shared<VChatDonationItem>(cmain); }};
+    return MiniGameTheme::getChatItemFactory(item);
+}
+
+std::shared_ptr<VMiniGameChatItem> Theme::createChatMessage()
+{
+    return std::make_shared<VChatMessageItem>(cmain);
+}
+
+std::shared_ptr<VMiniGameChatItem> Theme::createChatEvent()
+{
+    return std::make_shared<VChatEventItem>(cmain);
 }
 
 } // namespace fc::game

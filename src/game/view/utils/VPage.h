@@ -58,10 +58,13 @@ public:
     std::shared_ptr<VPack> vpack;
     std::shared_ptr<ui::Container> content;
 
-private:
+protected:
+    /// For a page with a column of its own.
     void addColumn(const std::shared_ptr<VContainer>& column);
-    void layOutBackgrounds();
     void layOutColumn(VContainer* column) const;
+
+private:
+    void layOutBackgrounds();
 
     PackFn packFn_;
 };

@@ -6,10 +6,6 @@
 
 #include <deque>
 
-namespace fc::inline foundation {
-class MiniGameGuild;
-}
-
 namespace fc::game {
 
 struct Auction;
@@ -66,9 +62,6 @@ public:
     void onTournamentUpdate() override;
 
     CTeam& cteam;
-    /// Open a guild's page, and refresh the member's own.
-    Callback<void(const std::shared_ptr<MiniGameGuild>&)> guildFn;
-    Callback<> guildChangedFn;
 
 private:
     const TeamPtr& team() const;

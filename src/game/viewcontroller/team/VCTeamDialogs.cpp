@@ -11,6 +11,7 @@
 #include "game/view/player/VPlayerUpgradeDialog.h"
 #include "game/view/team/VTeamDialog.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/guilds/MiniGameGuilds.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
@@ -32,14 +33,14 @@ void VCTeam::showTeam(const TeamPtr& shown)
         return cteam.cmatches->playFriendly(dialog->team());
     };
     const auto showGuild = [this, dialog] {
-        guildFn(dialog->team()->guild);
+        cmain.vcguild->showGuild(dialog->team()->guild);
         dialog->hide();
     };
     // A team's id is its owner's member id.
     const auto invite = [this, dialog] { return game.guilds->showMemberInviteConfirm(dialog->team()->teamId); };
     const auto editMember = [this, dialog] {
         const auto member = cmain.gxmember().guild->getMember(dialog->team()->teamId);
-        return game.guilds->showMemberEdit(member).then(this, [this] { guildChangedFn(); });
+        return game.guilds->showMemberEdit(member).then(this, [this] { cmain.vcguild->updateGuild(); });
     };
     dialog->setup({.team = shown,
                    .playerFn = playerFn(),

@@ -1,0 +1,197 @@
+#include "game/controller/GXLang.h"
+#include "game/controller/community/CChats.h"
+#include "game/controller/community/CGuilds.h"
+#include "game/model/team/Team.h"
+#include "game/view/chat/VChatPanel.h"
+#include "game/view/common/VNotification.h"
+#include "game/view/guild/VGuildItem.h"
+#include "game/view/shell/VUI.h"
+#include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/guild/VCGuild.h"
+#include "server/model/Member.h"
+#include "support/game/MatchDay.h"
+#include "support/server/TestClient.h"
+#include "ui/controls/Button.h"
+#include "ui/text/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+struct GuildJourney : testing::Test, test::Journey {
+    void openGuilds()
+    {
+        await(cmain().vcguild->showGuilds());
+        advance(500);
+    }
+    void write(std::string_view input, const std::string& text)
+    {
+        tapNamed(input);
+        advance(500);
+        type(text);
+    }
+    /// Another member, who has founded the "Lions".
+    test::TestClient founder()
+    {
+        test::TestClient chief(server.url());
+        server.editMember(chief.id(), [](auto&, server::Member& member) { member.city.add(Currency::MONEY, 50000); });
+        chief.call("PUT /guilds", {{"name", "Lions"}, {"description", "We roar on match days."}, {"country", "FR"}});
+        return chief;
+    }
+    void joinLions()
+    {
+        openGuilds();
+        write("guildSearch", "Lions");
+        tapNamed("search");
+        advance(500);
+        EXPECT_FALSE(find("guild.La Cantera"));
+        tapNamed("guild.Lions");
+        tapNamed("joinGuild");
+        tapNamed("accept");
+        advance(1500);
+    }
+    VChatPanel& panel() { return *cmain().vcui->vui->sideChat; }
+    std::string badge() { return panel().notification->visible() ? panel().notification->label->text() : ""; }
+    unsigned askId()
+    {
+        for (const auto& item : cmain().cguilds->guildChat->chat->items)
+            if (item->type() == "donations.ask" && item->memberId == me().memberId)
+                return item->id;
+        return 0;
+    }
+};
+
+TEST_F(GuildJourney, AMemberFindsAGuildTalksGivesReceivesAndLeaves)
+{
+    start();
+    test::TestClient chief = founder();
+    openGuilds();
+    screenshot("guild-search");
+    EXPECT_FALSE(panel().visible());
+    joinLions();
+    ASSERT_TRUE(me().guild);
+    EXPECT_EQ(me().juniorTeam->guild, me().guild);
+    screenshot("guild");
+    EXPECT_FALSE(find("editGuild"));
+
+    chief.call("POST /chats", {{"id", 0}, {"m", "Welcome!"}});
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.ask"}, {"m", "money"}});
+    EXPECT_TRUE(advanceUntil([&] { return badge() == "2"; }, 120000)) << badge();
+    tapNamed("chatHandle");
+    advance(1000);
+    EXPECT_EQ(badge(), "");
+
+    write("chatInput", "Hello");
+    tapNamed("chatSubmit");
+    chief.call("POST /chats", {{"id", 0}, {"m", "Good to have you"}});
+    EXPECT_TRUE(advanceUntil([&] { return shows("Good to have you") && shows("Hello"); }, 5000));
+
+    tapNamed("give");
+    advance(500);
+    EXPECT_FALSE(get<ui::Button>("give").enabled());
+    EXPECT_NE(chief.poll().find("guild.money"), std::string::npos);
+
+    const double money = city().money();
+    tapNamed("ask");
+    advance(1000);
+    screenshot("chat");
+    EXPECT_FALSE(get<ui::Button>("ask").enabled());
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askId()}});
+    tapNamed("accept");
+    advance(1000);
+    const double received = city().money();
+    EXPECT_GT(received, money);
+    restart();
+    EXPECT_EQ(city().money(), received);
+
+    openGuilds();
+    tapNamed("leaveGuild");
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_FALSE(me().team->guild);
+    EXPECT_FALSE(panel().visible());
+    EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
+}
+
+TEST_F(GuildJourney, AFounderAcceptsARequestAndAKickShowsInRed)
+{
+    start({.language = "de", .width = 2048, .height = 1536});
+    grant({.money = 50000});
+    openGuilds();
+    tapNamed("createGuild");
+    write("guildName", "Eagles");
+    screenshot("guild-create-de");
+    tapNamed("submit");
+    advance(1500);
+    ASSERT_TRUE(me().guild);
+    await(cmain().cguilds->update({.name = "Eagles", .country = "DE", .requiresRequest = true}));
+
+    test::TestClient guest(server.url());
+    guest.call("POST /guilds/request", {{"guildId", me().guild->guildId}});
+    me().guild->complete = false;
+    openGuilds();
+    screenshot("guild-chief-de");
+    tapNamed("guildRequests");
+    advance(1000);
+    screenshot("guild-requests-de");
+    tapNamed("acceptRequest");
+    tapNamed("accept");
+    advance(1000);
+    tapNamed("close");
+    advance(1000);
+    EXPECT_TRUE(find("member." + guest.id()));
+    EXPECT_TRUE(
+        guest.refusal("POST /guilds/rights", {{"memberId", me().memberId}, {"rights", -1}}).starts_with("guild"));
+
+    await(cmain().cguilds->memberKick(guest.id()));
+    tapNamed("chatHandle");
+    ASSERT_TRUE(advanceUntil([&] { return find("guild.kick"); }, 5000));
+    EXPECT_EQ(get<ui::Text>({}, find("guild.kick")).color(), 0xFF6262u);
+    tapNamed("chatHandle");
+    tapNamed("guildRanking");
+    advance(1000);
+    screenshot("guild-ranking-de");
+    EXPECT_TRUE(find("guild.Eagles"));
+}
+
+TEST_F(GuildJourney, AnyTextShowsAsItWasWrittenAndAnArrowLeadsToARequest)
+{
+    start({.language = "fa", .width = 2960, .height = 1440});
+    test::TestClient chief = founder();
+    joinLions();
+    tapNamed("chatHandle");
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.ask"}, {"m", "money"}});
+    const std::string texts[] = {std::string(1000, 'w'), "<b>{member}</b> &amp; <font size='99'>", "Goal ⚽🎉",
+                                 "سلام به همه"};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& text : texts) {
+            chief.call("POST /chats", {{"id", 0}, {"m", text}});
+            EXPECT_TRUE(advanceUntil([&] { return shows(text.substr(0, 100)); }, 10000)) << text;
+        }
+    }
+    ASSERT_TRUE(advanceUntil([&] { return find("earlierRequest"); }, 10000));
+    advance(1000);
+    screenshot("chat-fa");
+    tapNamed("earlierRequest");
+    advance(1500);
+    EXPECT_TRUE(find("give"));
+    EXPECT_FALSE(find("earlierRequest"));
+}
+
+struct GuildMatchJourney : testing::Test, test::MatchDay {
+    GuildMatchJourney() : MatchDay(Start()) {}
+};
+
+TEST_F(GuildMatchJourney, TheChatRestsDuringAMatch)
+{
+    CGuilds& guilds = *cmain().cguilds;
+    await(guilds.find().then(this, [&](const CGuilds::Guilds& found) { return guilds.join(found.at(0)->guildId); }));
+    EXPECT_TRUE(guilds.guildChat->isPolling());
+    arrange();
+    kickOff();
+    EXPECT_FALSE(guilds.guildChat->isPolling());
+}
+
+} // namespace
+} // namespace fc::game

@@ -1,0 +1,264 @@
+#include "foundation/utils/TimeUtils.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CPayments.h"
+#include "game/controller/community/CPush.h"
+#include "game/model/team/Auction.h"
+#include "game/model/team/Team.h"
+#include "game/view/city/VHelicopter.h"
+#include "game/view/shop/VBankItem.h"
+#include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/VCUI.h"
+#include "minigames/MiniGameTutorial.h"
+#include "minigames/authentificator/MiniGameAuthentificator.h"
+#include "minigames/payments/Pack.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "minigames/server/MiniGameServer.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/payment/PaymentAPI.h"
+#include "platform/extensions/standins/StandIns.h"
+#include "platform/runtime/Json.h"
+#include "server/features/Offers.h"
+#include "support/game/Journey.h"
+#include "support/server/TestClient.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+using extensions::Outcome;
+using TimeUtils::MINUTE;
+
+struct ShopJourney : testing::Test, test::Journey {
+    static constexpr const char* bundle = "club.mplay_4.99usd";
+
+    void openBank()
+    {
+        await(cmain().vcmenu->showBank());
+        advance(500);
+    }
+    void offerPack(const std::string& kind)
+    {
+        server.editMember(me().memberId,
+                          [&](auto& world, auto& member) { server::Offers::offerPack(world, member, kind); });
+        await(game().polling->get());
+        advance(500);
+    }
+    void sendHelicopter(bool video)
+    {
+        cmain().tutorial->complete("help");
+        cmain().vcui->showStadium();
+        server.editMember(me().memberId,
+                          [&](auto& world, auto& member) { server::Offers::sendHelicopter(world, member, video); });
+        await(game().polling->get());
+        advance(7000);
+    }
+    void buy(std::string_view card)
+    {
+        tapNamed(card);
+        tapNamed("Buy");
+        tapNamed("accept");
+        advance(4000);
+    }
+    /// The minutes until each reminder, by type.
+    std::map<std::string, long> reminders()
+    {
+        settle();
+        std::map<std::string, long> planned;
+        for (const auto& [id, notification] : device().mobileServices.schedule())
+            planned[cmain().cpush->types.at(id)] = std::lround((notification.fireTime - clock.wallTime()) / MINUTE);
+        return planned;
+    }
+};
+
+TEST_F(ShopJourney, TheBankSellsGemsForMoneyAndCurrenciesForGems)
+{
+    start();
+    openBank();
+    screenshot("bank");
+    EXPECT_EQ(std::ranges::count_if(shown(), [](auto* object) { return dynamic_cast<VBankItem*>(object); }), 10);
+
+    tapNamed(bundle);
+    tapNamed("Cancel");
+    advance(4000);
+    EXPECT_FALSE(find("accept"));
+    EXPECT_EQ(me().premium(), 0u);
+
+    buy(bundle);
+    EXPECT_EQ(me().premium(), 550u);
+
+    const double heals = city().heals();
+    tapNamed("bundle.heals");
+    tapNamed("confirm");
+    advance(2000);
+    EXPECT_GT(city().heals(), heals);
+    const auto bought = std::pair(me().premium(), city().heals());
+    EXPECT_GE(bought.first, 350u);
+    await(game().save());
+    restart();
+    EXPECT_EQ(std::pair(me().premium(), city().heals()), bought);
+
+    cmain().ccity->ccurrencies->usePremium(5000, false);
+    advance(1500);
+    screenshot("shop");
+    buy(bundle);
+    EXPECT_FALSE(find("shop"));
+    EXPECT_EQ(me().premium(), bought.first + 550);
+}
+
+TEST_F(ShopJourney, PacksBringTheirGoodsAndLeaveThePageWhenBoughtOrOver)
+{
+    start({.language = "de"});
+    openBank();
+    offerPack("money");
+    screenshot("bank-money-pack-de");
+    EXPECT_TRUE(cmain().cpayments->getPack("juniorLeague"));
+    EXPECT_FALSE(cmain().cpayments->getPack("training"));
+    buy("pack");
+    EXPECT_GE(city().money(), 2 * city().moneyMax());
+    EXPECT_FALSE(find("pack"));
+
+    for (const auto& [kind, team] : {std::pair("player", me().team), std::pair("junior", me().juniorTeam)}) {
+        const auto players = team->players.size();
+        offerPack(kind);
+        screenshot(std::string("bank-pack-") + kind);
+        buy("pack");
+        EXPECT_EQ(team->players.size(), players + 1) << kind;
+    }
+
+    offerPack("heals");
+    me().packs.front()->setEndTime(2000);
+    openBank();
+    EXPECT_TRUE(find("pack"));
+    advance(2000);
+    EXPECT_FALSE(find("pack"));
+}
+
+TEST_F(ShopJourney, TheHelicopterPaysOnceAndForAVideoOnlyWhenItIsWatched)
+{
+    start();
+    sendHelicopter(false);
+    const double expected = city().money() + std::ceil(city().moneyMax() / 10);
+    get<VHelicopter>().clickFn();
+    get<VHelicopter>().clickFn();
+    advance(1000);
+    screenshot("gift");
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_EQ(city().money(), expected);
+
+    sendHelicopter(true);
+    advance(5000);
+    for (const Outcome outcome : {Outcome::cancel, Outcome::succeed}) {
+        EXPECT_EQ(me().premium(), 0u);
+        device().mediation.showOutcome = outcome;
+        tap(get("helicopter").localToGlobal({}));
+        tapNamed("accept");
+        advance(5000);
+    }
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_EQ(me().premium(), 5u);
+    restart();
+    EXPECT_EQ(me().premium(), 5u);
+}
+
+TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceAfterARestart)
+{
+    start();
+    openBank();
+    expectError("IOErrorEvent");
+    game().external.payment()->setPaymentUrl("http://127.0.0.1:1/payment");
+    tapNamed(bundle);
+    tapNamed("Buy");
+    advance(2000);
+    EXPECT_EQ(me().premium(), 0u);
+
+    restart();
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_TRUE(device().billing.owned().empty());
+    restart();
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_FALSE(find("accept"));
+}
+
+TEST_F(ShopJourney, RemindersFollowTheClubsTimersAndTheSwitch)
+{
+    start();
+    grant({.money = 1000});
+    auto planned = reminders();
+    EXPECT_EQ(planned["1d"], 24 * 60);
+    EXPECT_EQ(planned["7d"], 7 * 24 * 60);
+    EXPECT_EQ(planned["buildingNotStarted"], 1);
+
+    CPush& push = *cmain().cpush;
+    const auto followed = [&](double minutes) {
+        return std::make_shared<Auction>(Auction{.endTime = clock.wallTime() + minutes * MINUTE, .followed = true});
+    };
+    push.updateAuction({followed(6), followed(20), followed(40)});
+    EXPECT_EQ(reminders()["auction"], 15);
+    push.updateAuction({followed(6)});
+    EXPECT_FALSE(reminders().contains("auction"));
+
+    push.setEnabled(false);
+    EXPECT_TRUE(reminders().empty());
+
+    city().buildings[0]->buildingTime = clock.wallTime() + 10 * MINUTE;
+    city().buildings[1]->buildingTime = clock.wallTime() + 5 * MINUTE;
+    Team& juniors = *me().juniorTeam;
+    juniors.leagueLevel = 3;
+    juniors.juniorMatchMax = 3;
+    juniors.setJuniorMatchCount(1);
+    juniors.juniorNextMatchTime = clock.wallTime() + 10 * MINUTE;
+    juniors.juniorNextMatchTimeInit = 60 * MINUTE;
+    push.setEnabled(true);
+    planned = reminders();
+    EXPECT_EQ(planned["1d"], 24 * 60);
+    EXPECT_EQ(planned["building"], 5);
+    EXPECT_EQ(planned["juniorMatchsFull"], 70);
+    EXPECT_FALSE(planned.contains("buildingNotStarted"));
+}
+
+TEST_F(ShopJourney, StadiumLevelFiveUnlocksItsAchievement)
+{
+    start();
+    for (const int level : {4, 5}) {
+        setBuildingLevel("main", level);
+        advance(1000);
+        EXPECT_EQ(device().games.isUnlocked("achievement_stadium_level_5"), level == 5);
+    }
+}
+
+TEST_F(ShopJourney, AnAccountThatAnotherMemberHoldsIsOnlyLoadedWhenChosen)
+{
+    start();
+    const std::string own = me().memberId;
+    test::TestClient other(server.url());
+    const std::string token = Json::parse(other.post(
+        "/identity/token", {{"service", "facebook"}, {"id", "1"}, {"name", "N"}, {"secret", "secret"}}))["token"]
+                                  .text();
+    other.call("POST /linkService", {{"service", "facebook"}, {"login", "1"}, {"verif", token}});
+
+    const auto cancelled = game().server->authentificator->link("facebook", "1", token);
+    advance(1500);
+    screenshot("link-conflict");
+    tapNamed("close");
+    EXPECT_FALSE(await(cancelled).resolved());
+    EXPECT_EQ(me().memberId, own);
+    EXPECT_EQ(other.login()["facebookId"], "1");
+
+    game().server->authentificator->link("facebook", "1", token);
+    tapNamed("load");
+    ASSERT_TRUE(advanceUntil([&] { return bootCount() == 2; }));
+    // The games service still names the first member, so the boot asks about that account too.
+    tapNamed("overwrite");
+    ASSERT_TRUE(awaitReady());
+    EXPECT_EQ(me().memberId, other.id());
+}
+
+} // namespace
+} // namespace fc::game
