@@ -28,9 +28,11 @@ void VCTeam::showTeam(const TeamPtr& shown)
     logger.info("showTeam");
     VTeamDialog* const dialog = cmain.cui->openDialog<VTeamDialog>().get();
     const auto playFriendly = [this, dialog] {
+        // Hiding them all disposes of this dialog at once.
+        const TeamPtr opponent = dialog->team();
         dialog->hide();
         cmain.cui->hideAllDialogs();
-        return cteam.cmatches->playFriendly(dialog->team());
+        return cteam.cmatches->playFriendly(opponent);
     };
     const auto showGuild = [this, dialog] {
         cmain.vcguild->showGuild(dialog->team()->guild);
@@ -38,9 +40,17 @@ void VCTeam::showTeam(const TeamPtr& shown)
     };
     // A team's id is its owner's member id.
     const auto invite = [this, dialog] { return game.guilds->showMemberInviteConfirm(dialog->team()->teamId); };
-    const auto editMember = [this, dialog] {
-        const auto member = cmain.gxmember().guild->getMember(dialog->team()->teamId);
-        return game.guilds->showMemberEdit(member).then(this, [this] { cmain.vcguild->updateGuild(); });
+    const auto editMember = [this, dialog]() -> Promise<> {
+        const auto& guild = cmain.gxmember().guild;
+        const auto member = guild ? guild->getMember(dialog->team()->teamId) : nullptr;
+        // Either of the two may have left the guild since the button was shown.
+        if (!member) {
+            dialog->update();
+            return resolved();
+        }
+        return game.guilds->showMemberEdit(member)
+            .then(this, [this] { cmain.vcguild->updateGuild(); })
+            .then(dialog, [dialog] { dialog->update(); });
     };
     dialog->setup({.team = shown,
                    .playerFn = playerFn(),
