@@ -114,6 +114,24 @@ TEST_F(GuildJourney, AMemberFindsAGuildTalksGivesReceivesAndLeaves)
     EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
 }
 
+TEST_F(GuildJourney, AGiftThatWaitedForTheLoginIsCreditedOnce)
+{
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    await(cmain().cguilds->chatAskMoney());
+    const unsigned ask = askId();
+    const double money = city().money();
+
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", ask}});
+    restart();
+    const double received = city().money();
+    EXPECT_GT(received, money);
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_EQ(city().money(), received);
+}
+
 TEST_F(GuildJourney, AFounderAcceptsARequestAndAKickShowsInRed)
 {
     start({.language = "de", .width = 2048, .height = 1536});
