@@ -38,8 +38,8 @@
 #include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/match/VCMatch.h"
 #include "game/viewcontroller/team/VCTeam.h"
+#include "game/viewcontroller/tutorial/CTutorial.h"
 #include "minigames/MiniGameDisplay.h"
-#include "minigames/MiniGameTutorial.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
@@ -91,8 +91,9 @@ void CMain::configure()
 
     server = cserver = local_ ? std::make_shared<CServerLocal>(*this) : std::make_shared<CServer>(*this);
     cmatchmaker = std::make_shared<CMatchMaker>(*this);
-    tutorial = std::make_shared<MiniGameTutorial>(*this);
     guilds = cguilds = std::make_shared<CGuilds>(*this);
+    tutorial = ctutorial = std::make_shared<CTutorial>(*this);
+    presenters.tutorial = ctutorial;
     createScreens();
 }
 
@@ -234,6 +235,8 @@ void CMain::showScreens()
 
 void CMain::startGuidance()
 {
+    if (!config["query"]["skipTuto"].truthy())
+        ctutorial->init(ccity);
     resolved().then(this, [this] { vcui->showHelp(); });
     cpush->onStart();
 }

@@ -81,6 +81,13 @@ public:
             typeid(Dialog), [&] { return construct ? construct() : dressed(std::make_shared<Dialog>()); }));
     }
     /// Fulfils when the dialog has slid in.
+    /// The cached dialog as it stands, with the listeners of whoever opened it. Null when there is none.
+    template <class Dialog>
+    std::shared_ptr<Dialog> findDialog() const
+    {
+        const auto found = dialogs_.find(typeid(Dialog));
+        return found == dialogs_.end() ? nullptr : std::static_pointer_cast<Dialog>(found->second);
+    }
     Promise<> showDialog(const std::shared_ptr<VMiniGameDialog>& dialog, bool disposeOnClose);
     /// Closes it as the code does, not as the player does.
     Promise<> hideDialog(VMiniGameDialog& dialog, bool dispose = false);

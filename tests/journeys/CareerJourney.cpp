@@ -176,11 +176,15 @@ struct RandomPlay : testing::TestWithParam<unsigned>, ScriptedClub {
     {
         Value club = Record{{"premium", city().premium()}};
         for (const auto& each : city().buildings)
-            club.slot("buildings").set(std::to_string(each->buildingId), Value::List{each->type, each->level, each->position, each->isUpgrading()});
+            club.slot("buildings")
+                .set(std::to_string(each->buildingId),
+                     Value::List{each->type, each->level, each->position, each->isUpgrading()});
         for (const auto& team : {me().team, me().juniorTeam}) {
             club.slot(team->teamId).set("formation", team->strategy->formation);
             for (const auto& player : team->players)
-                club.slot(team->teamId).set(player->playerId, Value::List{player->position, player->attack, player->defense, player->trainings, player->injured()});
+                club.slot(team->teamId)
+                    .set(player->playerId, Value::List{player->position, player->attack, player->defense,
+                                                       player->trainings, player->injured()});
         }
         return club;
     }
@@ -209,7 +213,8 @@ TEST_P(RandomPlay, TheServerRefusesNothingAndAgreesInTheEnd)
     for (const auto& [part, value] : before.record())
         EXPECT_EQ(after[part], value) << part;
     for (const auto kind : {Currency::MONEY, Currency::HEALS, Currency::TRAINING, Currency::RECRUITER})
-        EXPECT_NEAR(city().balance(kind), cityBefore->balance(kind), 3 + city().production(kind) / 600) << Currency::name(kind);
+        EXPECT_NEAR(city().balance(kind), cityBefore->balance(kind), 3 + city().production(kind) / 600)
+            << Currency::name(kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1u, 2u, 3u));

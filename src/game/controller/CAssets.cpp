@@ -75,7 +75,8 @@ void CAssets::unloadCity()
 
 Promise<> CAssets::loadMatch()
 {
-    return all({loadAtlas("stadium"), loadAtlas(bluePlayers), loadAtlas(redPlayers), loadMatchSounds()}).then(this, [this] { cachePlayerFrames(); });
+    return all({loadAtlas("stadium"), loadAtlas(bluePlayers), loadAtlas(redPlayers), loadMatchSounds()})
+        .then(this, [this] { cachePlayerFrames(); });
 }
 
 void CAssets::unloadMatch()
@@ -128,7 +129,8 @@ scene::Texture CAssets::player(bool blue, std::string_view state, int orientatio
     if (const auto frames = playerFrames_.find(state); frames != playerFrames_.end())
         if (const auto kits = frames->second.find({orientation, frame}); kits != frames->second.end())
             return kits->second[blue];
-    return getAtlasTexture(blue ? bluePlayers : redPlayers, fmt::format("{}/position_{}/{:02}", state, orientation, frame));
+    return getAtlasTexture(blue ? bluePlayers : redPlayers,
+                           fmt::format("{}/position_{}/{:02}", state, orientation, frame));
 }
 
 void CAssets::cachePlayerFrames()
@@ -138,7 +140,8 @@ void CAssets::cachePlayerFrames()
         if (parts.size() != 3)
             continue;
         const int orientation = toInt32(parseInt(StringUtils::replaceFirst(parts[1], "position_", "")));
-        playerFrames_[parts[0]][{orientation, toInt32(parseInt(parts[2]))}] = {getAtlasTexture(redPlayers, name), getAtlasTexture(bluePlayers, name)};
+        playerFrames_[parts[0]][{orientation, toInt32(parseInt(parts[2]))}] = {getAtlasTexture(redPlayers, name),
+                                                                               getAtlasTexture(bluePlayers, name)};
     }
 }
 

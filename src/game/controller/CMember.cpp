@@ -32,7 +32,9 @@ Promise<> CMember::changePseudo()
     const auto submit = [this, changed](const std::string& pseudo, const std::string& country) {
         return submitPseudo(pseudo, Utf8::toUpper(country)).then(this, [changed] { changed.resolve(); });
     };
-    cmain_.presenters.shell->askPseudo({this, submit}).otherwise(this, [changed](const Err& error) { changed.reject(error); });
+    cmain_.presenters.shell->askPseudo({this, submit}).otherwise(this, [changed](const Err& error) {
+        changed.reject(error);
+    });
     return changed.promise();
 }
 
@@ -41,7 +43,8 @@ Promise<> CMember::submitPseudo(const std::string& pseudo, const std::string& co
     if (pseudo == me->pseudo && country == me->country)
         return resolved();
     return cmain_.ccity->ccurrencies->usePremium(cmain_.gxmember().premiumChangePseudo)
-        .then(this, [this, pseudo, country] { return game.ui->withLoadingModal(cmain_.cserver->editMember(pseudo, country), 0); })
+        .then(this, [this, pseudo,
+                     country] { return game.ui->withLoadingModal(cmain_.cserver->editMember(pseudo, country), 0); })
         .then(this, [this] { cmain_.presenters.shell->updateShell(); });
 }
 

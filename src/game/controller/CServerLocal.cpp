@@ -47,7 +47,8 @@ constexpr SquadRow squad[] = {
 
 Record player(const char* name, const char* post, Ratings ratings)
 {
-    return {{"name", name}, {"post", post}, {"age", ratings.age}, {"attack", ratings.attack}, {"defense", ratings.defense}};
+    return {
+        {"name", name}, {"post", post}, {"age", ratings.age}, {"attack", ratings.attack}, {"defense", ratings.defense}};
 }
 
 Value players(bool junior)
@@ -86,13 +87,24 @@ Record city()
 {
     const Value::List buildings{Record{{"type", "main"}, {"level", 1}, {"position", 0}},
                                 Record{{"type", "bank"}, {"level", 1}, {"position", 1}}};
-    return {{"cityId", "0"}, {"name", "localcity"}, {"level", 1}, {"builders", 1}, {"money", 2}, {"heals", 100},
-            {"recruiterPoints", 100}, {"trainingPoints", 100}, {"buildings", buildings}};
+    return {{"cityId", "0"},
+            {"name", "localcity"},
+            {"level", 1},
+            {"builders", 1},
+            {"money", 2},
+            {"heals", 100},
+            {"recruiterPoints", 100},
+            {"trainingPoints", 100},
+            {"buildings", buildings}};
 }
 
 Record auction(const char* id, Record player, double valueMax, double minutes)
 {
-    return {{"auctionId", id}, {"player", std::move(player)}, {"value", 0}, {"valueMax", valueMax}, {"endTime", TimeUtils::now2() + minutes * MINUTE}};
+    return {{"auctionId", id},
+            {"player", std::move(player)},
+            {"value", 0},
+            {"valueMax", valueMax},
+            {"endTime", TimeUtils::now2() + minutes * MINUTE}};
 }
 
 } // namespace
@@ -120,7 +132,8 @@ Promise<Value> CServerLocal::httpRequest(const std::string&, const std::string& 
 
 void CServerLocal::createMember()
 {
-    cmain.cmember->fromJSON(Record{{"language", "fr"}, {"premium", 1000000}, {"city", city()}, {"team", team(false)}, {"juniorTeam", team(true)}});
+    cmain.cmember->fromJSON(Record{
+        {"language", "fr"}, {"premium", 1000000}, {"city", city()}, {"team", team(false)}, {"juniorTeam", team(true)}});
     const Record season{{"league", DataLeague::generate(*cmain.gxmember().juniorTeam)}};
     cmain.cmember->fromJSON(Record{{"juniorTeam", season}});
 }

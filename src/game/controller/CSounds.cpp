@@ -10,8 +10,8 @@ namespace {
 double volumeOf(std::string_view name)
 {
     static const std::map<std::string_view, double> volumes{
-        {"money", 0.5}, {"achievement", 0.5}, {"neighborhood", 0.4}, {"match_start", 0.5}, {"match_end", 0.5},
-        {"match_kick", 0.4}, {"match_success", 0.7}, {"match_fail", 0.5}, {"match_crowd", 0.3},
+        {"money", 0.5},      {"achievement", 0.5},   {"neighborhood", 0.4}, {"match_start", 0.5}, {"match_end", 0.5},
+        {"match_kick", 0.4}, {"match_success", 0.7}, {"match_fail", 0.5},   {"match_crowd", 0.3},
     };
     const auto volume = volumes.find(name.substr(0, name.rfind('_')));
     return volume == volumes.end() ? 1 : volume->second;

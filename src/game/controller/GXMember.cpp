@@ -7,7 +7,8 @@ namespace fc::game {
 
 const JsonTable<Message>& Message::jsonTable()
 {
-    static const JsonTable<Message> table({{"text", &Message::text}, {"data", &Message::data}, {"date", &Message::date}});
+    static const JsonTable<Message> table(
+        {{"text", &Message::text}, {"data", &Message::data}, {"date", &Message::date}});
     return table;
 }
 

@@ -1,6 +1,6 @@
+#include "game/controller/CServer.h"
 #include "game/controller/CErrors.h"
 #include "game/controller/CMember.h"
-#include "game/controller/CServer.h"
 #include "platform/runtime/Json.h"
 #include "support/game/ScriptedClub.h"
 
@@ -13,8 +13,10 @@ using namespace game;
 TEST(RelativeTimes, BecomeAbsoluteAtAnyDepthExceptInTheMembersPacks)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"startTime":5,"Time":7,"name":"xTime","in":[{"endTime":1},3]})", R"({"startTime":1005,"Time":7,"name":"xTime","in":[{"endTime":1001},3]})"},
-        {R"({"memberId":"4","packs":[{"endTime":1}],"team":{"nextTime":1}})", R"({"memberId":"4","packs":[{"endTime":1}],"team":{"nextTime":1001}})"},
+        {R"({"startTime":5,"Time":7,"name":"xTime","in":[{"endTime":1},3]})",
+         R"({"startTime":1005,"Time":7,"name":"xTime","in":[{"endTime":1001},3]})"},
+        {R"({"memberId":"4","packs":[{"endTime":1}],"team":{"nextTime":1}})",
+         R"({"memberId":"4","packs":[{"endTime":1}],"team":{"nextTime":1001}})"},
         {R"({"packs":[{"endTime":1}],"injuryTime":null})", R"({"packs":[{"endTime":1001}],"injuryTime":null})"},
     };
     for (const auto& [sent, expected] : cases) {

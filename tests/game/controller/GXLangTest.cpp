@@ -1,5 +1,5 @@
-#include "foundation/utils/TimeUtils.h"
 #include "game/controller/GXLang.h"
+#include "foundation/utils/TimeUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,12 @@ using namespace TimeUtils;
 
 namespace {
 
-const Record texts{{"lib.time.d", "d"}, {"lib.time.h", "h"}, {"lib.time.m", "m"}, {"lib.time.s", "s"},
-                   {"buildings.types.bank.name", "Bank"}, {"line", "{who:Player}, {what:Building}, {cost:Money}, {wait:Time}"}};
+const Record texts{{"lib.time.d", "d"},
+                   {"lib.time.h", "h"},
+                   {"lib.time.m", "m"},
+                   {"lib.time.s", "s"},
+                   {"buildings.types.bank.name", "Bank"},
+                   {"line", "{who:Player}, {what:Building}, {cost:Money}, {wait:Time}"}};
 
 } // namespace
 

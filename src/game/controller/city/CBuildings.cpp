@@ -79,7 +79,8 @@ void CBuildings::handleBuilding(const Ptr& building, const Fields& fields)
         building->productionTime = building->buildingTime.value_or(TimeUtils::now2());
     }
     keepListed(wipBuildings, building, building->isUpgrading());
-    keepListed(ccity.ccurrencies->productionBuildings, building, building->level > 0 && isSet(building->production()) && !building->isUpgrading());
+    keepListed(ccity.ccurrencies->productionBuildings, building,
+               building->level > 0 && isSet(building->production()) && !building->isUpgrading());
 
     building->signalUpdated.dispatch();
     signalBuildings.dispatch();
@@ -205,11 +206,12 @@ Promise<CBuildings::Ptr> CBuildings::accelerate(const Ptr& building, bool confir
     logger.info("accelerate", building->toString());
     if (!building->isUpgrading())
         return {};
-    return ccity.ccurrencies->usePremium(building->accelerateCost(), confirm, {.building = building}).then(this, [this, building] {
-        ccity.cserver->accelerateBuilding(building);
-        complete(building);
-        return building;
-    });
+    return ccity.ccurrencies->usePremium(building->accelerateCost(), confirm, {.building = building})
+        .then(this, [this, building] {
+            ccity.cserver->accelerateBuilding(building);
+            complete(building);
+            return building;
+        });
 }
 
 Promise<CBuildings::Ptr> CBuildings::move(const Ptr& building, int position)
@@ -239,7 +241,8 @@ int CBuildings::getFreePosition() const
 int CBuildings::nearestPosition(double x, double y)
 {
     const auto& slots = DataBuildings::positions;
-    const auto nearest = std::ranges::min_element(slots, {}, [=](Point slot) { return MathUtils::distance(x, y, slot.x, slot.y); });
+    const auto nearest =
+        std::ranges::min_element(slots, {}, [=](Point slot) { return MathUtils::distance(x, y, slot.x, slot.y); });
     return static_cast<int>(nearest - slots.begin());
 }
 
@@ -265,10 +268,12 @@ int CBuildings::getMainBuildingLevel() const
 
 CBuildings::Types CBuildings::getBuildingTypes() const
 {
-    Types types = ArrayUtils::filter(allTypes(), [](const BuildingType* type) { return type->name != DataBuildings::MAIN; });
+    Types types =
+        ArrayUtils::filter(allTypes(), [](const BuildingType* type) { return type->name != DataBuildings::MAIN; });
     std::ranges::stable_sort(types, {}, [this](const BuildingType* type) {
         const int count = city().getNbInstances(type->name);
-        return std::tuple(!type->isBuildable(city()), count >= type->maxInstances(), type->getNextInstanceRequiredLevel(count), type->name);
+        return std::tuple(!type->isBuildable(city()), count >= type->maxInstances(),
+                          type->getNextInstanceRequiredLevel(count), type->name);
     });
     return types;
 }
@@ -289,8 +294,10 @@ std::vector<CBuildings::Ptr> CBuildings::getUnlockedBuildings(int stadiumLevel)
 
 std::vector<CBuildings::Ptr> CBuildings::getUpgradableBuildings() const
 {
-    auto list = ArrayUtils::filter(city().buildings, [](const Ptr& building) { return !building->isUpgrading() && building->isUpgradable(); });
-    std::ranges::stable_sort(list, {}, [](const Ptr& building) { return std::pair(building->upgradeDuration(), building->upgradeCost()); });
+    auto list = ArrayUtils::filter(
+        city().buildings, [](const Ptr& building) { return !building->isUpgrading() && building->isUpgradable(); });
+    std::ranges::stable_sort(
+        list, {}, [](const Ptr& building) { return std::pair(building->upgradeDuration(), building->upgradeCost()); });
     return list;
 }
 

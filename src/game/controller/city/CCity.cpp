@@ -9,8 +9,11 @@
 namespace fc::game {
 
 CCity::CCity(CMain& cmain)
-    : Controller(cmain), cbuildings(std::make_unique<CBuildings>(*this)), ccurrencies(std::make_unique<CCurrencies>(*this)),
-      cserver(std::make_unique<CCityServer>(*this)), chelp(std::make_unique<CHelp>(*this))
+    : Controller(cmain),
+      cbuildings(std::make_unique<CBuildings>(*this)),
+      ccurrencies(std::make_unique<CCurrencies>(*this)),
+      cserver(std::make_unique<CCityServer>(*this)),
+      chelp(std::make_unique<CHelp>(*this))
 {}
 
 CCity::~CCity() = default;

@@ -46,9 +46,11 @@ Promise<> CCityServer::cancelBuilding(const std::shared_ptr<Building>& building)
     return postAbout(building, "/buildings/cancel");
 }
 
-Promise<> CCityServer::moveBuilding(const std::shared_ptr<Building>& building, const std::shared_ptr<Building>& replaced)
+Promise<> CCityServer::moveBuilding(const std::shared_ptr<Building>& building,
+                                    const std::shared_ptr<Building>& replaced)
 {
-    const Promise<> known = replaced && !idKnown(*replaced).resolved() ? all({idKnown(*building), idKnown(*replaced)}) : idKnown(*building);
+    const Promise<> known =
+        replaced && !idKnown(*replaced).resolved() ? all({idKnown(*building), idKnown(*replaced)}) : idKnown(*building);
     return inTurn(known, [this, building, replaced, position = building->position] {
         Record params{{"buildingId", building->buildingId}, {"position", position}};
         if (replaced)
@@ -70,7 +72,9 @@ Promise<> CCityServer::inTurn(const Promise<>& known, const std::function<Promis
 
 Promise<> CCityServer::postAbout(const std::shared_ptr<Building>& building, const std::string& uri)
 {
-    return inTurn(idKnown(*building), [this, building, uri] { return cmain.cserver->post(uri, {{"buildingId", building->buildingId}}); });
+    return inTurn(idKnown(*building), [this, building, uri] {
+        return cmain.cserver->post(uri, {{"buildingId", building->buildingId}});
+    });
 }
 
 } // namespace fc::game

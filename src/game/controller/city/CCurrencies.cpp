@@ -53,10 +53,11 @@ Promise<> CCurrencies::useMoney(double value, bool confirm, const SpendData& dat
 {
     // A purchase has a confirmation of its own.
     const bool asks = confirm && value > 0 && city().money() >= value;
-    return (asks ? spendConfirm(Currency::MONEY, value, data) : withCurrency(Currency::MONEY, value)).then(this, [this, value] {
-        city().add(Currency::MONEY, -value);
-        city().signalMoney.dispatch();
-    });
+    return (asks ? spendConfirm(Currency::MONEY, value, data) : withCurrency(Currency::MONEY, value))
+        .then(this, [this, value] {
+            city().add(Currency::MONEY, -value);
+            city().signalMoney.dispatch();
+        });
 }
 
 Promise<> CCurrencies::spend(Currency::Kind kind, double value)
@@ -73,10 +74,11 @@ Promise<> CCurrencies::withCurrency(Currency::Kind kind, double value)
 Promise<> CCurrencies::buy(Currency::Kind kind, double missing)
 {
     const auto purchase = Data::current().moneySelling.purchase(kind, missing);
-    return usePremium(purchase.price, true, {.currency = kind, .quantity = purchase.amount}).then(this, [this, kind, purchase] {
-        addReward(Reward::of(kind, purchase.amount), true);
-        ccity.cserver->buyResources(kind, purchase.amount);
-    });
+    return usePremium(purchase.price, true, {.currency = kind, .quantity = purchase.amount})
+        .then(this, [this, kind, purchase] {
+            addReward(Reward::of(kind, purchase.amount), true);
+            ccity.cserver->buyResources(kind, purchase.amount);
+        });
 }
 
 Promise<> CCurrencies::spendConfirm(Currency::Kind kind, double quantity, const SpendData& data)

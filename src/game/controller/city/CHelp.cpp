@@ -47,7 +47,8 @@ Advice CHelp::adviseIdleBuilder() const
     for (const auto& building : upgradable)
         if (building->upgradeCost() <= city().money())
             return {Advice::Action::upgrade, building};
-    return {Advice::Action::wait, upgradable.empty() ? nullptr : std::ranges::min(upgradable, {}, &Building::upgradeCost)};
+    return {Advice::Action::wait,
+            upgradable.empty() ? nullptr : std::ranges::min(upgradable, {}, &Building::upgradeCost)};
 }
 
 void CHelp::show(const Advice& advice)

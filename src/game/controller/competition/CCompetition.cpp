@@ -13,7 +13,8 @@ std::string resultsText(const CCompetition::Matches& matches)
 {
     Value::List results;
     for (const auto& match : matches)
-        results.push_back(Record{{"matchId", match->matchId}, {"scoreDom", match->scoreDom}, {"scoreExt", match->scoreExt}});
+        results.push_back(
+            Record{{"matchId", match->matchId}, {"scoreDom", match->scoreDom}, {"scoreExt", match->scoreExt}});
     return Json::stringify(results);
 }
 
@@ -102,9 +103,8 @@ Promise<> CCompetition::refreshTeams()
 Promise<> CCompetition::saveMatch(const MatchPtr& match)
 {
     batch_.push_back(match);
-    sending_ = juggler().delayCall(this, batchDelay, [this] {
-        std::exchange(batchSaved_, {}).resolve(saveMatches(std::exchange(batch_, {})));
-    });
+    sending_ = juggler().delayCall(
+        this, batchDelay, [this] { std::exchange(batchSaved_, {}).resolve(saveMatches(std::exchange(batch_, {}))); });
     return batchSaved_.promise();
 }
 

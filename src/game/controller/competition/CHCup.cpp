@@ -78,14 +78,15 @@ Promise<> CHCup::saveMatches(const Matches& matches)
 {
     if (!team().hcup)
         return resolved();
-    return cteam.cserver->post("/hcup/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions).then(this, [this](const Value& reply) {
-        // The player may have left meanwhile.
-        if (!team().hcup)
-            return;
-        cmain.creferences->fromJSON(team(), reply);
-        init();
-        updateView();
-    });
+    return cteam.cserver->post("/hcup/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions)
+        .then(this, [this](const Value& reply) {
+            // The player may have left meanwhile.
+            if (!team().hcup)
+                return;
+            cmain.creferences->fromJSON(team(), reply);
+            init();
+            updateView();
+        });
 }
 
 void CHCup::updateView()

@@ -34,7 +34,9 @@ std::shared_ptr<League> newLeague(CUniqueReference& ids, const Value& json)
 
 Promise<std::shared_ptr<League>> CLeagueServer::get()
 {
-    return cteam.cserver->post("GET/league", {}, CServer::heavyOptions).then(this, [this](const Value& reply) { return newLeague(*cmain.creferences, reply); });
+    return cteam.cserver->post("GET/league", {}, CServer::heavyOptions).then(this, [this](const Value& reply) {
+        return newLeague(*cmain.creferences, reply);
+    });
 }
 
 Promise<std::shared_ptr<League>> CLeagueServer::end()
@@ -55,37 +57,40 @@ Promise<std::shared_ptr<League>> CLeagueServer::end()
 
 Promise<> CLeagueServer::startMatch(const Match& match, bool force)
 {
-    return cteam.cserver->post("/league/matchs/start", {{"matchId", match.matchId}, {"force", force}}).then(this, [this](const Value& reply) {
-        readAttempts(reply);
-        if (reply["premium"].isNumber()) {
-            cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
-            cmain.gxmember().signalChanged.dispatch();
-        }
-        cmain.presenters.reminders->updateJuniorMatch();
-    });
+    return cteam.cserver->post("/league/matchs/start", {{"matchId", match.matchId}, {"force", force}})
+        .then(this, [this](const Value& reply) {
+            readAttempts(reply);
+            if (reply["premium"].isNumber()) {
+                cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
+                cmain.gxmember().signalChanged.dispatch();
+            }
+            cmain.presenters.reminders->updateJuniorMatch();
+        });
 }
 
 Promise<> CLeagueServer::lostMatch(const Match& match)
 {
-    return cteam.cserver->post("/league/matchs/loss", {{"matchId", match.matchId}}).then(this, [this](const Value& reply) {
-        readAttempts(reply);
-        if (reply["juniorNextMatchTime"].isNumber())
-            team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
-        handleJuniorUpgrade(reply);
-    });
+    return cteam.cserver->post("/league/matchs/loss", {{"matchId", match.matchId}})
+        .then(this, [this](const Value& reply) {
+            readAttempts(reply);
+            if (reply["juniorNextMatchTime"].isNumber())
+                team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
+            handleJuniorUpgrade(reply);
+        });
 }
 
 Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& matches)
 {
-    return cteam.cserver->post("/league/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions).then(this, [this](const Value& reply) {
-        if (reply.has("league")) {
-            readLeague(reply["league"]);
-            readAttempts(reply);
-            cteam.cleague->init();
-            cmain.presenters.reminders->updateJuniorMatch();
-        }
-        handleJuniorUpgrade(reply);
-    });
+    return cteam.cserver->post("/league/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions)
+        .then(this, [this](const Value& reply) {
+            if (reply.has("league")) {
+                readLeague(reply["league"]);
+                readAttempts(reply);
+                cteam.cleague->init();
+                cmain.presenters.reminders->updateJuniorMatch();
+            }
+            handleJuniorUpgrade(reply);
+        });
 }
 
 Promise<std::shared_ptr<Match>> CLeagueServer::getMatch(const std::string& matchId)

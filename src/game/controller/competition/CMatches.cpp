@@ -56,10 +56,11 @@ Promise<std::shared_ptr<Match>> CMatches::playFriendly(std::shared_ptr<Team> opp
 Promise<> CMatches::replay(const Match& match)
 {
     logger.info("replay", match.toString());
-    return cteam.cserver->league->getMatch(match.matchId).then(this, [this, noDraw = match.noDraw](const std::shared_ptr<Match>& stored) {
-        stored->noDraw = noDraw;
-        cmain.presenters.match->play(stored);
-    });
+    return cteam.cserver->league->getMatch(match.matchId)
+        .then(this, [this, noDraw = match.noDraw](const std::shared_ptr<Match>& stored) {
+            stored->noDraw = noDraw;
+            cmain.presenters.match->play(stored);
+        });
 }
 
 Promise<Ladder> CMatches::getChallenges()

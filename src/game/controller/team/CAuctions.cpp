@@ -37,7 +37,9 @@ bool pollingFilter(const Value& message)
 void CAuctions::init()
 {
     if (!team().junior)
-        messages_ = game.polling->enrol(filterName, pollingFilter).add(this, [this](const Value& message) { pollingHandler(message); });
+        messages_ = game.polling->enrol(filterName, pollingFilter).add(this, [this](const Value& message) {
+            pollingHandler(message);
+        });
 }
 
 void CAuctions::dispose()
@@ -78,7 +80,8 @@ void CAuctions::showCache()
 
 void CAuctions::sort(List& list)
 {
-    std::ranges::stable_sort(list, {}, [](const auto& auction) { return std::pair(!auction->followed, auction->endTime); });
+    std::ranges::stable_sort(list, {},
+                             [](const auto& auction) { return std::pair(!auction->followed, auction->endTime); });
 }
 
 void CAuctions::poll()

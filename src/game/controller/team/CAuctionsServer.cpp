@@ -19,21 +19,24 @@ Promise<> CAuctionsServer::create(const Player& player)
 
 Promise<CAuctions::List> CAuctionsServer::get(const AuctionFilter& filter)
 {
-    return cteam.cserver->post("GET/auctions", filter.toJSON().record(), CServer::pollingOptions).then(this, [this](const Value& reply) { return handleAuctions(reply); });
+    return cteam.cserver->post("GET/auctions", filter.toJSON().record(), CServer::pollingOptions)
+        .then(this, [this](const Value& reply) { return handleAuctions(reply); });
 }
 
-Promise<std::optional<CAuctions::List>> CAuctionsServer::bid(const std::shared_ptr<Auction>& auction, double value, const AuctionFilter& filter)
+Promise<std::optional<CAuctions::List>> CAuctionsServer::bid(const std::shared_ptr<Auction>& auction, double value,
+                                                             const AuctionFilter& filter)
 {
     Record params = filter.toJSON().record();
     params.set("auctionId", auction->auctionId);
     params.set("value", value);
-    return cteam.cserver->post("/auctions", params).then(this, [this, auction](const Value& reply) -> std::optional<CAuctions::List> {
-        if (!reply.has("list"))
-            return std::nullopt;
-        // The reply names a maximum only if the bid leads.
-        auction->valueMax.reset();
-        return handleAuctions(reply);
-    });
+    return cteam.cserver->post("/auctions", params)
+        .then(this, [this, auction](const Value& reply) -> std::optional<CAuctions::List> {
+            if (!reply.has("list"))
+                return std::nullopt;
+            // The reply names a maximum only if the bid leads.
+            auction->valueMax.reset();
+            return handleAuctions(reply);
+        });
 }
 
 CAuctions::List CAuctionsServer::handleAuctions(const Value& reply)

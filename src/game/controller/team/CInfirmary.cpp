@@ -24,7 +24,9 @@ constexpr const char* injuryMessage = "player.injury";
 void CInfirmary::init()
 {
     if (!team().junior)
-        injuries_ = game.polling->registerByType(injuryMessage).add(this, [this](const Value& message) { onReceiveInjury(message); });
+        injuries_ = game.polling->registerByType(injuryMessage).add(this, [this](const Value& message) {
+            onReceiveInjury(message);
+        });
 }
 
 void CInfirmary::dispose()

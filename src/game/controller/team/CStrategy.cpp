@@ -17,7 +17,8 @@ constexpr double saveDelay = 2;
 
 void CStrategy::edit(Slider slider, double value)
 {
-    constexpr std::array fields{&Strategy::passSpeed, &Strategy::dribbleRate, &Strategy::kickDistance, &Strategy::markingRange};
+    constexpr std::array fields{&Strategy::passSpeed, &Strategy::dribbleRate, &Strategy::kickDistance,
+                                &Strategy::markingRange};
     (*team().strategy).*fields[static_cast<std::size_t>(slider)] = std::clamp(value, 0.0, 1.0);
     save();
 }
@@ -34,7 +35,8 @@ void CStrategy::save()
 {
     const auto strategy = team().strategy;
     team().strategies[strategy->name] = strategy;
-    plannedSaves_[strategy->name] = juggler().delayCall(this, saveDelay, [this, strategy] { cteam.cserver->saveStrategy(*strategy); });
+    plannedSaves_[strategy->name] =
+        juggler().delayCall(this, saveDelay, [this, strategy] { cteam.cserver->saveStrategy(*strategy); });
 }
 
 } // namespace fc::game

@@ -13,7 +13,9 @@
 namespace fc::game {
 
 CTeamServer::CTeamServer(CTeam& cteam)
-    : CTeamController(cteam), auctions(std::make_unique<CAuctionsServer>(cteam)), league(std::make_unique<CLeagueServer>(cteam))
+    : CTeamController(cteam),
+      auctions(std::make_unique<CAuctionsServer>(cteam)),
+      league(std::make_unique<CLeagueServer>(cteam))
 {}
 
 CTeamServer::~CTeamServer() = default;
@@ -56,7 +58,9 @@ Promise<std::map<std::string, CTeamServer::TeamPtr>> CTeamServer::get(const std:
 
 Promise<std::vector<CTeamServer::TeamPtr>> CTeamServer::ranking()
 {
-    return post("GET/teams/ranking").then(this, [this](const Value& reply) { return cmain.creferences->read<std::vector<TeamPtr>>(reply["list"]); });
+    return post("GET/teams/ranking").then(this, [this](const Value& reply) {
+        return cmain.creferences->read<std::vector<TeamPtr>>(reply["list"]);
+    });
 }
 
 Promise<> CTeamServer::train(const std::vector<Training>& trainings)
@@ -110,7 +114,8 @@ Promise<Value> CTeamServer::saveChallenge(const Match& match)
     minigames::RequestOptions options = CServer::defaultOptions;
     options.silent = true;
     const Record score{{"scoreDom", match.scoreDom}, {"scoreExt", match.scoreExt}};
-    return post("/matchs/challenges/end", {{"teamId", match.extTeamId}, {"position", match.ext()->testMatchRanking}, {"match", score}}, options);
+    return post("/matchs/challenges/end",
+                {{"teamId", match.extTeamId}, {"position", match.ext()->testMatchRanking}, {"match", score}}, options);
 }
 
 Promise<Value> CJuniorTeamServer::post(const std::string& uri, Record params, Options options)

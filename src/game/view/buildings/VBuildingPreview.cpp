@@ -8,7 +8,9 @@
 namespace fc::game {
 
 VBuildingPreview::VBuildingPreview(CMain& cmain)
-    : VContainer(cmain), plot_(add<scene::DisplayContainer>()), ground_(plot_->add<scene::Image>(assets().map("front"))),
+    : VContainer(cmain),
+      plot_(add<scene::DisplayContainer>()),
+      ground_(plot_->add<scene::Image>(assets().map("front"))),
       picture_(plot_->add<ui::Image>())
 {
     name = "preview";

@@ -11,7 +11,9 @@ class City;
 class VBuildingsModalList;
 
 /// The card of one type of building: its price and time, or why it cannot be built.
-class VBuildingTypeItem : public ui::Button, public ui::IInfiniteContainerItem<const BuildingType*>, public ViewContext {
+class VBuildingTypeItem : public ui::Button,
+                          public ui::IInfiniteContainerItem<const BuildingType*>,
+                          public ViewContext {
 public:
     explicit VBuildingTypeItem(const VBuildingsModalList& owner);
 

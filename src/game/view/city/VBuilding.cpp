@@ -15,10 +15,16 @@
 namespace fc::game {
 
 VBuilding::VBuilding(CMain& cmain, int footprint, const char* burstAnimation)
-    : VContainer(cmain), image(add<ui::Image>()), tooltip(add<VTooltip>(cmain)), progress(add<VUpgradeProgress>(cmain)),
-      production(addChild(theme().createIconLabelImage(assets().ui("icons/icon_money")))), footprint_(footprint),
-      burstAnimation_(burstAnimation), bounce_(*image, 1, 1.1, 0.1, Ease::linear),
-      pulse_(*image, scene::white, 0xAAAAAA, 0.67, Ease::quadInOut), float_(*this, 0, 20, 1)
+    : VContainer(cmain),
+      image(add<ui::Image>()),
+      tooltip(add<VTooltip>(cmain)),
+      progress(add<VUpgradeProgress>(cmain)),
+      production(addChild(theme().createIconLabelImage(assets().ui("icons/icon_money")))),
+      footprint_(footprint),
+      burstAnimation_(burstAnimation),
+      bounce_(*image, 1, 1.1, 0.1, Ease::linear),
+      pulse_(*image, scene::white, 0xAAAAAA, 0.67, Ease::quadInOut),
+      float_(*this, 0, 20, 1)
 {
     setUseHandCursor(true);
     tooltip->setY(-CityLook::footprint);

@@ -30,8 +30,12 @@ std::shared_ptr<scene::Mesh> createSlotMarkers()
 } // namespace
 
 VCity::VCity(CMain& cmain)
-    : VContainer(cmain), background(add<VBackground>(cmain)), buildings(add<VBuildings>(cmain)), sky(add<VSky>(cmain)),
-      title(add<VTitle>(cmain)), actions(add<VActions>(cmain))
+    : VContainer(cmain),
+      background(add<VBackground>(cmain)),
+      buildings(add<VBuildings>(cmain)),
+      sky(add<VSky>(cmain)),
+      title(add<VTitle>(cmain)),
+      actions(add<VActions>(cmain))
 {
     name = "city";
     sky->resize(background->w(), background->h());

@@ -70,8 +70,9 @@ void VSky::hideHelicopter(bool drop)
 
 void VSky::flyAway(VHelicopter& helicopter) const
 {
-    Tween::to(flightTime, prop::position(helicopter, w() + offMap, approachY()),
-              {.ease = Ease::sineIn, .onComplete = {&helicopter, [&helicopter] { helicopter.removeFromParent(true); }}});
+    Tween::to(
+        flightTime, prop::position(helicopter, w() + offMap, approachY()),
+        {.ease = Ease::sineIn, .onComplete = {&helicopter, [&helicopter] { helicopter.removeFromParent(true); }}});
 }
 
 void VSky::dispose()

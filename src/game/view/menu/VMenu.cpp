@@ -31,8 +31,8 @@ VMenu::VMenu(CMain& cmain) : VPage(cmain)
     spacing.paddingL = spacing.paddingR = 60;
 
     board_ = add<ui::Container>();
-    league_ = board_->add<VLeagueTile>(cmain);
-    league_->click = opening(Entry::league);
+    league = board_->add<VLeagueTile>(cmain);
+    league->click = opening(Entry::league);
     exhibition_ = board_->add<VTestMatchTile>(cmain);
     exhibition_->click = opening(Entry::exhibition);
     guild_ = board_->add<VGuildTile>(cmain);
@@ -91,7 +91,7 @@ void VMenu::update()
     guild_->setLockReason(hasBuilt("guild") ? "" : Locks::guild(cmain, city));
     junior_->setLockReason(hasBuilt("junior") ? "" : Locks::junior(cmain, city));
 
-    league_->setup({.team = shown_.team, .match = shown_.nextMatch});
+    league->setup({.team = shown_.team, .match = shown_.nextMatch});
     exhibition_->setup(*shown_.team);
     junior_->setup(shown_.juniorTeam);
     guild_->setup(shown_.team->guild.get());
@@ -103,13 +103,13 @@ void VMenu::resize(double width, double height)
     VPage::resize(width, height);
     const int gap = spacing.gap;
     const double column = std::min(ui::Spacing::getEqualSize(width - spacing.paddingH(), gap, 2), widestTile);
-    league_->setW(column);
+    league->setW(column);
     exhibition_->setW(column);
     junior_->setW(column);
     guild_->setW(ui::Spacing::getEqualSize(column, gap, 2));
     bank_->setW(guild_->w());
 
-    const double right = column + gap, below = league_->h() + gap;
+    const double right = column + gap, below = league->h() + gap;
     exhibition_->setX(right);
     guild_->setY(below);
     bank_->setPosition(guild_->w() + gap, below);

@@ -33,6 +33,8 @@ public:
     void update() override;
     void resize(double width, double height) override;
 
+    std::shared_ptr<VLeagueTile> league;
+
 private:
     ui::Action opening(VLateralMenu::Entry entry);
     std::shared_ptr<ui::Button> addButton(ui::Container& row, const std::string& buttonName, const std::string& icon);
@@ -41,7 +43,6 @@ private:
     Setup shown_;
 
     std::shared_ptr<ui::Container> board_;
-    std::shared_ptr<VLeagueTile> league_;
     std::shared_ptr<VTestMatchTile> exhibition_;
     std::shared_ptr<VGuildTile> guild_;
     std::shared_ptr<VBankTile> bank_;

@@ -26,6 +26,7 @@ VUI::VUI(CMain& cmain) : VContainer(cmain)
     shopNotif = shopButton->add<VNotification>(cmain);
     shopNotif->setPosition(shopButton->w() - 10, 10);
     playButton = addCornerButton("matches.actions.play", "home_play");
+    playButton->name = "menu";
     playButton->setVisible(false);
 
     help = add<VAdvise>(cmain);
@@ -81,6 +82,7 @@ void VUI::resize(double width, double height)
     views->resize(right - left, height);
     shopButton->setPosition(right - spacing.paddingR - shopButton->w(),
                             height - insets.spacingB() - spacing.paddingB - shopButton->h());
+    playButton->setPosition(left + spacing.paddingL, shopButton->y());
     sideChat->setX(width);
     sideChat->resize(chatWidth, height);
 }

@@ -2,9 +2,9 @@
 
 #include "game/CMain.h"
 #include "game/view/theme/ThemeModifier.h"
+#include "game/view/tutorial/VTutorial.h"
 #include "game/view/utils/VLoading.h"
 #include "minigames/assets/MiniGameAssets.h"
-#include "minigames/view/misc/VMiniGameTutorial.h"
 #include "platform/runtime/Bitmap.h"
 #include "platform/runtime/Files.h"
 #include "ui/controls/Button.h"
@@ -323,6 +323,11 @@ std::shared_ptr<minigames::VMiniGameTutorial> Theme::createTutorial()
     auto tutorial = MiniGameTheme::createTutorial();
     tutorial->addTouchCatcher();
     return tutorial;
+}
+
+std::shared_ptr<minigames::VMiniGameTutorial> Theme::createTutorialInstance()
+{
+    return std::make_shared<VTutorial>(cmain);
 }
 
 Theme::Object Theme::createTutorialArrow()

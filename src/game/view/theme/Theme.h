@@ -112,6 +112,7 @@ public:
 protected:
     void configure() override;
     ui::TextSettings createTextDefaultSettings() override { return textSettings(32, 36); }
+    std::shared_ptr<minigames::VMiniGameTutorial> createTutorialInstance() override;
     Object createTutorialArrow() override;
     std::shared_ptr<minigames::VMiniGameChatItem> createChatMessage() override;
     std::shared_ptr<minigames::VMiniGameChatItem> createChatEvent() override;

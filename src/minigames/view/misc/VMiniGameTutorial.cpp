@@ -99,7 +99,8 @@ void VMiniGameTutorial::forwardToTrigger(scene::TouchEvent& event)
 {
     const scene::Touch* first = event.getTouch(*touchCatcher);
     const Object object = triggerObject_;
-    if (!object || !first || first->phase == scene::TouchPhase::hover)
+    // The overlay outlasts its step, and the second half of a double click must not do the deed again.
+    if (!object || !first || first->phase == scene::TouchPhase::hover || promise().completed())
         return;
     for (scene::Touch* touch : event.touches)
         touch->setTarget(object.get());

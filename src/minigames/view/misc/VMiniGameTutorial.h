@@ -72,6 +72,7 @@ public:
     std::shared_ptr<ui::Button> button;
 
 protected:
+    void endStep() { step_.resolve(); }
     /// After the delay, the next tap outside the target calls `onTap`.
     virtual void delayTap(double delay, Callback<> onTap);
     void delayButton(double delay, Callback<> onClick);

@@ -1,5 +1,5 @@
-#include "foundation/utils/TimeUtils.h"
 #include "game/controller/city/CBuildings.h"
+#include "foundation/utils/TimeUtils.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/city/CHelp.h"
 #include "game/data/Data.h"
@@ -16,7 +16,10 @@ struct ClubCity : testing::Test, ScriptedClub {
     ClubCity() { start(); }
 
     CBuildings& buildings() { return *ccity().cbuildings; }
-    Promise<> build(const char* type) { return buildings().add(*Data::current().buildings.getType(type), buildings().getFreePosition()); }
+    Promise<> build(const char* type)
+    {
+        return buildings().add(*Data::current().buildings.getType(type), buildings().getFreePosition());
+    }
 
     void pass(double time)
     {

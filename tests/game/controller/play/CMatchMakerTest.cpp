@@ -22,7 +22,10 @@ struct MatchDriver : testing::Test, Journey {
         return match;
     }
 
-    static auto ending(const Match& match) { return std::tuple(match.scoreDom, match.scoreExt, match.time, match.ball.x, match.ball.y); }
+    static auto ending(const Match& match)
+    {
+        return std::tuple(match.scoreDom, match.scoreExt, match.time, match.ball.x, match.ball.y);
+    }
 };
 
 TEST_F(MatchDriver, OneSeedGivesOneMatchHoweverItIsRun)

@@ -1,6 +1,6 @@
+#include "game/controller/team/CAuctions.h"
 #include "foundation/communication/HttpServer.h"
 #include "foundation/utils/TimeUtils.h"
-#include "game/controller/team/CAuctions.h"
 #include "game/data/Data.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "support/game/ScriptedClub.h"
@@ -49,10 +49,14 @@ TEST_F(Market, AnOutbidMemberIsToldAndRefunded)
     ASSERT_EQ(outcome(auctions().bid(auction, bid)), "");
 
     HttpServer rival(hostUrl + "rest");
-    const Value account = await(rival.request("POST", "/connect", Record{{"deviceId", "the rival's own device"}}, 0)).value();
+    const Value account =
+        await(rival.request("POST", "/connect", Record{{"deviceId", "the rival's own device"}}, 0)).value();
     rival.defaultParams.set("sid", account["sid"]);
-    server.editMember(account["memberId"].text(), [](server::World&, server::Member& member) { member.city.add(Currency::RECRUITER, 100000); });
-    ASSERT_EQ(outcome(rival.request("POST", "/auctions", Record{{"auctionId", auction->auctionId}, {"value", 2 * bid}}, 0)), "");
+    server.editMember(account["memberId"].text(),
+                      [](server::World&, server::Member& member) { member.city.add(Currency::RECRUITER, 100000); });
+    ASSERT_EQ(
+        outcome(rival.request("POST", "/auctions", Record{{"auctionId", auction->auctionId}, {"value", 2 * bid}}, 0)),
+        "");
 
     await(auctions().get());
     advance(1000);

@@ -94,7 +94,8 @@ TEST_F(ClubTeam, APushedInjuryFindsTheJuniorAndCostsAHealForEachHourBegun)
 {
     const auto player = junior(3);
     const Record injury{{"player", Record{{"playerId", player->playerId}, {"injuryTime", 90 * TimeUtils::MINUTE}}}};
-    game().polling->handleHttpResponse(Value::List{Record{{"id", 1000}, {"type", "player.injury"}, {"data", injury}}}, false);
+    game().polling->handleHttpResponse(Value::List{Record{{"id", 1000}, {"type", "player.injury"}, {"data", injury}}},
+                                       false);
     advance(1000);
     EXPECT_NEAR(player->injuryRemainingTime(), 90 * TimeUtils::MINUTE, 2000);
     EXPECT_TRUE(shows(player->name + " is injured"));

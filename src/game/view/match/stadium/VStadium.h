@@ -19,6 +19,7 @@ public:
 
     /// Makes the sprites anew, which a match needs whenever it has been initialised again.
     void setup(std::shared_ptr<Match> match);
+    const std::shared_ptr<Match>& match() const { return match_; }
     /// Moves the scenery and the sprites on by that many match seconds.
     void enterFrame(double elapsed);
 

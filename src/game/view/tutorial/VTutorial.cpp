@@ -1,0 +1,164 @@
+#include "game/view/tutorial/VTutorial.h"
+
+#include "game/CMain.h"
+#include "game/controller/GXLang.h"
+#include "game/view/theme/Theme.h"
+#include "game/view/tutorial/VKeyboard.h"
+#include "game/view/tutorial/VThumbs.h"
+#include "platform/runtime/tween/Tween.h"
+#include "platform/scene/Stage.h"
+#include "ui/controls/Button.h"
+#include "ui/display/Image.h"
+#include "ui/text/Text.h"
+
+namespace fc::game {
+
+namespace {
+
+using Gesture = minigames::TutorialOptions::Gesture;
+
+constexpr double darkAlpha = 0.8;
+constexpr double pulseScale = 1.1;
+constexpr double pulseTime = 0.8;
+
+bool shown(const std::shared_ptr<scene::DisplayObject>& extra)
+{
+    return extra && extra->visible();
+}
+
+} // namespace
+
+VTutorial::VTutorial(CMain& cmain)
+    : ViewContext(cmain),
+      character_(add<ui::Image>(theme().texture("tuto/manager", "ui2"))),
+      tapToContinue_(addChild(theme().createText())),
+      tapPulse_(*tapToContinue_, 1, pulseScale, pulseTime)
+{
+    character_->setTouchable(false);
+    tapToContinue_->setTouchable(false);
+    tapToContinue_->setWidth(400);
+    tapToContinue_->setText(lang().t("tutorial.tapToContinue"));
+    tapToContinue_->setPivot(half(tapToContinue_->width()), half(tapToContinue_->height()));
+
+    keys_.down = {this, [this] {
+                      if (!keys_.isKeyDown(Key::space))
+                          return;
+                      keys_.listen(nullptr);
+                      endStep();
+                  }};
+}
+
+void VTutorial::setup(const minigames::TutorialOptions& step)
+{
+    VMiniGameTutorial::setup(step);
+    hideExtras();
+    touchCatcher->setVisible(!step.noTouchCatcher);
+    tapToContinue_->setAlpha(0);
+    tapPulse_.play();
+    frames_.listen(step.target.empty() ? nullptr : this);
+}
+
+void VTutorial::cleanup()
+{
+    hideExtras();
+    tapPulse_.stop();
+    frames_.listen(nullptr);
+    VMiniGameTutorial::cleanup();
+}
+
+void VTutorial::hideExtras()
+{
+    keys_.listen(nullptr);
+    enterPulse_.reset();
+    if (const auto fade = std::exchange(tapFade_, {}))
+        fade->kill();
+    for (const Object& extra : std::initializer_list<Object>{enterButton_, keyboard_, thumbs_})
+        if (extra)
+            extra->setVisible(false);
+}
+
+bool VTutorial::endsOnTap() const
+{
+    const auto* gesture = std::get_if<Gesture>(&options.trigger);
+    return gesture && *gesture == Gesture::tap;
+}
+
+void VTutorial::update()
+{
+    const bool dark = endsOnTap() && !shown(keyboard_) && !shown(thumbs_);
+    for (const Object& strip : overlays)
+        strip->setAlpha(dark ? darkAlpha : theme().tutorialOverlayAlpha);
+    layOutExtras();
+    VMiniGameTutorial::update();
+    layOutCharacter();
+}
+
+void VTutorial::layOutExtras()
+{
+    if (enterButton_)
+        enterButton_->setPosition(half(w()), half(h()) + 150);
+    if (keyboard_)
+        keyboard_->setPosition(half(w() - keyboard_->width()), h() - 200 - keyboard_->height());
+    if (thumbs_)
+        thumbs_->resize(w(), h());
+    tapToContinue_->setPosition(half(w()), h() - 150);
+    tapToContinue_->setVisible(endsOnTap());
+}
+
+void VTutorial::layOutCharacter()
+{
+    const double x = options.characterLeft.value_or(false) ? 50 : zone().x > 500 ? 350 : 1000;
+    character_->setPosition(x, h() - character_->height() - 40);
+}
+
+// A target may still be sliding into place when its step begins.
+void VTutorial::followTarget()
+{
+    const Rect former = zone();
+    if (!promise().completed() && updatePixelZone(options.target) != former)
+        update();
+}
+
+void VTutorial::delayTap(double delay, Callback<> onTap)
+{
+    VMiniGameTutorial::delayTap(delay, std::move(onTap));
+    tapFade_ = Tween::to(0.3, prop::alpha(*tapToContinue_, 1), {.delay = delay});
+}
+
+void VTutorial::bringForward(const Object& extra)
+{
+    extra->setVisible(true);
+    addChild(extra);
+    update();
+}
+
+void VTutorial::showEnter()
+{
+    if (!enterButton_) {
+        enterButton_ = theme().createButtonMain(lang().t("lib.general.continue"));
+        enterButton_->name = "enter";
+        enterButton_->resize(400, 100);
+        enterButton_->setPivot(200, 50);
+        enterButton_->click = {this, [this] { endStep(); }};
+    }
+    enterPulse_.emplace(*enterButton_, 1, pulseScale, pulseTime).play();
+    bringForward(enterButton_);
+}
+
+void VTutorial::showKeyboard()
+{
+    if (!keyboard_)
+        keyboard_ = std::make_shared<VKeyboard>(cmain);
+    keys_.listen(&cmain.stage);
+    bringForward(keyboard_);
+}
+
+void VTutorial::showThumbs()
+{
+    if (!thumbs_)
+        thumbs_ = std::make_shared<VThumbs>(cmain);
+    bringForward(thumbs_);
+    thumbs_->animate();
+}
+
+} // namespace fc::game

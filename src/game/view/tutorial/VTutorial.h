@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/view/utils/ViewContext.h"
+#include "minigames/view/misc/VMiniGameTutorial.h"
+#include "ui/animations/CycledAnimationScale.h"
+#include "ui/listeners/FrameListener.h"
+#include "ui/listeners/KeyboardListener.h"
+
+namespace fc::game {
+
+class VKeyboard;
+class VThumbs;
+
+/// The game's tutorial overlay, with the manager who gives the lessons.
+class VTutorial : public minigames::VMiniGameTutorial, public ViewContext {
+public:
+    explicit VTutorial(CMain& cmain);
+
+    void setup(const minigames::TutorialOptions& step) override;
+    void update() override;
+    void cleanup() override;
+
+    // Each of these adds to the step on screen, and goes with it.
+
+    /// A button that ends the step.
+    void showEnter();
+    /// The keys of a match. The space bar ends the step.
+    void showKeyboard();
+    void showThumbs();
+
+protected:
+    void delayTap(double delay, Callback<> onTap) override;
+
+private:
+    void hideExtras();
+    void bringForward(const Object& extra);
+    void layOutExtras();
+    void layOutCharacter();
+    bool endsOnTap() const;
+    void followTarget();
+
+    Object character_;
+    std::shared_ptr<ui::Text> tapToContinue_;
+    ui::CycledAnimationScale tapPulse_;
+    std::shared_ptr<Animation> tapFade_;
+    std::shared_ptr<ui::Button> enterButton_;
+    std::optional<ui::CycledAnimationScale> enterPulse_;
+    std::shared_ptr<VKeyboard> keyboard_;
+    std::shared_ptr<VThumbs> thumbs_;
+    ui::KeyboardListener keys_;
+    ui::FrameListener frames_{nullptr, this, [this] { followTarget(); }};
+};
+
+} // namespace fc::game

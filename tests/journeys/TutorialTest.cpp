@@ -1,0 +1,215 @@
+#include "game/controller/GXLang.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/community/CPush.h"
+#include "game/data/Data.h"
+#include "game/model/city/City.h"
+#include "game/model/match/Match.h"
+#include "game/view/city/VCity.h"
+#include "game/view/common/VUsernameDialog.h"
+#include "game/view/match/VMatchResultDialog.h"
+#include "game/view/match/stadium/VStadium.h"
+#include "game/view/shell/VUI.h"
+#include "game/view/tutorial/VTutorial.h"
+#include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/city/VCCity.h"
+#include "game/viewcontroller/tutorial/CTutorial.h"
+#include "platform/runtime/Input.h"
+#include "support/game/Journey.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+const Steps cityAndLeague{"buildShop",   "upgradeShop", "upgradeShop2", "upgradeShop3",
+                          "upgradeMain", "menu",        "openLeague",   "league"};
+
+/// A newcomer who only ever does what the screen asks for.
+struct TutorialJourney : testing::Test, test::Journey {
+    /// In the order shown, without repeats, waits and accelerations.
+    Steps seen;
+    /// Whether each of the coming matches is won.
+    std::deque<bool> wins;
+
+    /// Null unless it is waiting for the player.
+    VTutorial* overlay()
+    {
+        auto* shown = find<VTutorial>();
+        return shown && !shown->promise().completed() ? shown : nullptr;
+    }
+
+    std::string step()
+    {
+        if (const VTutorial* shown = overlay())
+            for (const auto& [id, done] : me().data["tutorial"].record())
+                if (const auto key = "tutorial." + id;
+                    cmain().gxlang->has(key) &&
+                    shown->options.text == cmain().gxlang->t(key, shown->options.textParams))
+                    return id == "firstMatchKeyboard" ? "firstMatch" : id;
+        return find("keyboard") ? "firstMatch" : "";
+    }
+
+    bool isAsked() { return overlay() || find("finish") || find<VMatchResultDialog>() || find<VUsernameDialog>(); }
+
+    /// Gives false once nothing is asked any more.
+    bool obey()
+    {
+        if (!advanceUntil([&] { return isAsked(); }, 3000))
+            return false;
+        advance(700);
+        if (overlay())
+            followStep();
+        else if (find<VMatchResultDialog>())
+            tapNamed("continue");
+        else if (find<VUsernameDialog>())
+            nameTheClub();
+        else if (find("finish"))
+            finishMatch();
+        return true;
+    }
+
+    void followStep()
+    {
+        const std::string id = step();
+        screenshot("tutorial-" + std::to_string(100 + pictures_++) + '-' + id);
+        if (id == "waitMoney") {
+            EXPECT_TRUE(advanceUntil([&] { return step() != id; }, 15000));
+            return;
+        }
+        if (id != "accelerateBuilding" && (seen.empty() || seen.back() != id))
+            seen.push_back(id);
+        if (id == "welcome")
+            return tapNamed("enter");
+
+        const VTutorial& shown = *overlay();
+        const auto& target = shown.options.target;
+        if (target.empty())
+            return tap(Point{640, 100});
+        const auto& object = *std::get<VTutorial::Object>(target.back());
+        const auto visible = this->shown();
+        EXPECT_NE(std::ranges::find(visible, &object), visible.end()) << id;
+        const Promise<> ended = shown.promise();
+        tap(object);
+        ASSERT_TRUE(advanceUntil([&] { return ended.completed(); }, 1000)) << id;
+    }
+
+    void nameTheClub()
+    {
+        pressKey(Key::escape);
+        tap(Point{5, 715});
+        tapNamed("pseudo");
+        type("Harbour Town");
+        tapNamed("ok");
+        advance(1000);
+    }
+
+    void finishMatch()
+    {
+        Match& match = *get<VStadium>().match();
+        const bool home = match.dom() == me().team || match.dom() == me().juniorTeam;
+        match.scores[wins.at(0) == home ? 0 : 1] = 20;
+        wins.pop_front();
+        tapNamed("finish");
+        tapNamed("accept");
+        advanceUntil([&] { return find<VMatchResultDialog>(); });
+    }
+
+    void obeyUntil(const std::string& id)
+    {
+        for (int turn = 0; turn < 80 && !HasFatalFailure(); ++turn) {
+            advanceUntil([&] { return isAsked(); }, 3000);
+            frames(2);
+            if ((!id.empty() && step() == id) || !obey())
+                break;
+        }
+        ASSERT_EQ(step(), id) << testing::PrintToString(seen);
+    }
+
+    void expectOpening(const Steps& after)
+    {
+        Steps expected{"welcome", "firstMatch"};
+        expected.insert(expected.end(), cityAndLeague.begin(), cityAndLeague.end());
+        expected.insert(expected.end(), after.begin(), after.end());
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(building("shop")->level, 4);
+        EXPECT_EQ(building("main")->level, 2);
+        EXPECT_EQ(me().team->name, "Harbour Town");
+    }
+
+private:
+    int pictures_ = 0;
+};
+
+TEST_F(TutorialJourney, AFirstLeagueWinLeadsToTheNextMatchAndThenToTheAdvice)
+{
+    wins = {false, true, true};
+    start({.tutorial = true});
+    obeyUntil("");
+    expectOpening({"league2"});
+
+    cmain().vcui->showStadium();
+    obeyUntil("help");
+    obey();
+    EXPECT_FALSE(find<VTutorial>() || find<VStadium>() || find("menu"));
+}
+
+TEST_F(TutorialJourney, AFirstLeagueDefeatLeadsToTheTrainingLesson)
+{
+    wins = {true, false, false};
+    start({.tutorial = true});
+    obeyUntil("");
+    expectOpening({"lost", "buildTraining", "openTraining", "trainGoal", "trainStriker", "leagueRetry"});
+    EXPECT_EQ(me().team->players[0]->defense, 10);
+    EXPECT_EQ(me().team->players[10]->attack, 10);
+}
+
+TEST_F(TutorialJourney, TheSpaceBarEndsOnlyTheStepThatShowsIt)
+{
+    wins = {false};
+    start({.tutorial = true});
+    obeyUntil("buildShop");
+    pressKey(Key::space);
+    advance(500);
+    EXPECT_EQ(step(), "buildShop");
+    EXPECT_FALSE(find("build.shop"));
+}
+
+TEST_F(TutorialJourney, AStepCanBeSkippedAfterThirtySeconds)
+{
+    wins = {false};
+    start({.tutorial = true});
+    obeyUntil("buildShop");
+    tap(Point{640, 300});
+    advance(30000);
+    ASSERT_EQ(step(), "buildShop");
+    tap(Point{640, 300});
+    advance(500);
+    EXPECT_EQ(step(), "help");
+}
+
+struct TutorialQuit : TutorialJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialQuit, LeavesAClubThatCanBePlayed)
+{
+    wins = {GetParam() != std::string("league2"), GetParam() == std::string("league2"), false, false};
+    start({.tutorial = true});
+    obeyUntil(GetParam());
+    restart();
+    obeyUntil("");
+
+    EXPECT_FALSE(find<VTutorial>() || find<VStadium>());
+    EXPECT_TRUE(cmain().cui->back.enabled);
+    EXPECT_TRUE(cmain().vccity->vcity->zoom.touchable);
+    EXPECT_TRUE(building("shop") || city().money() >= Data::current().buildings.getType("shop")->cost(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(At, TutorialQuit,
+                         testing::Values("welcome", "firstMatch", "buildShop", "accelerateBuilding", "upgradeShop",
+                                         "waitMoney", "upgradeMain", "menu", "openLeague", "league", "league2", "lost",
+                                         "trainGoal"),
+                         [](const auto& tested) { return std::string(tested.param); });
+
+} // namespace
+} // namespace fc::game

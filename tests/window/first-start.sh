@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts the real program on an empty data folder, goes through the welcome with the mouse, kicks off with the space
+# bar, and closes the window. It needs a display: first-start.sh FOOTBALL-CLUB CLOSE-WINDOW
+set -euo pipefail
+
+data=$(mktemp -d)
+SDL_AUDIODRIVER=dummy "$1" --data-dir "$data/game" >"$data/log" 2>&1 &
+game=$!
+trap 'kill -9 $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
+
+# Repeats the command until the tutorial has recorded the step.
+reach() {
+    local step=$1
+    shift
+    for _ in $(seq 240); do
+        grep -raqF "\"$step\"" "$data/game" 2>/dev/null && return
+        kill -0 $game
+        "$@"
+        sleep 0.5
+    done
+    echo "The tutorial never reached $step." >&2
+    return 1
+}
+
+reach welcome true
+window=$(xdotool search --onlyvisible --pid $game | tail -n 1)
+xdotool windowfocus "$window"
+reach firstMatch xdotool mousemove --window "$window" 640 460 click 1
+reach firstMatchStart xdotool key space
+
+"$2" "$window"
+timeout 60 tail --pid=$game -f /dev/null
+wait $game
