@@ -2,6 +2,7 @@
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/community/CPush.h"
 #include "game/data/Data.h"
+#include "game/model/Clock.h"
 #include "game/model/city/City.h"
 #include "game/model/match/Match.h"
 #include "game/view/city/VCity.h"
@@ -187,6 +188,45 @@ TEST_F(TutorialJourney, AStepCanBeSkippedAfterThirtySeconds)
     tap(Point{640, 300});
     advance(500);
     EXPECT_EQ(step(), "help");
+}
+
+TEST_F(TutorialJourney, TheVariantsLeaveOutTheMatches)
+{
+    start();
+    me().tutoLastMatch = me().tutoNoMatch = true;
+    cmain().ctutorial->init(cmain().ccity);
+    obeyUntil("end");
+    EXPECT_EQ(seen, Steps({"welcome", "buildShop", "upgradeShop", "upgradeShop2", "upgradeShop3", "upgradeMain"}));
+}
+
+TEST_F(TutorialJourney, EachLongWorkOffersRemindersUntilTheyAreApproved)
+{
+    start();
+    const auto work = std::make_shared<Building>("shop", 1);
+    for (const auto& [minutes, approved, offered] :
+         {std::tuple{9, false, false}, {10, true, false}, {10, false, true}, {10, false, true}}) {
+        work->buildingTime = currentTime() + minutes * 60000;
+        cmain().cpush->approved = approved;
+        cmain().ctutorial->onBuildingUpgradeStart(work);
+        advance(500);
+        EXPECT_EQ(step() == "push", offered);
+        if (offered)
+            obey();
+    }
+}
+
+TEST_F(TutorialJourney, TheThumbsMimeUntilTheirStepEnds)
+{
+    start();
+    cmain().tutorial->show("firstMatch", {.trigger = CTutorial::Options::Gesture::tap});
+    cmain().ctutorial->showMatchControls(true);
+    advance(4000);
+    const Rect before = get<ui::Container>("thumbs").getChildAt(0)->getBounds(nullptr);
+    advance(250);
+    screenshot("tutorial-thumbs");
+    EXPECT_NE(get<ui::Container>("thumbs").getChildAt(0)->getBounds(nullptr), before);
+    cmain().tutorial->show("lost");
+    EXPECT_FALSE(find("thumbs"));
 }
 
 struct TutorialQuit : TutorialJourney, testing::WithParamInterface<const char*> {};

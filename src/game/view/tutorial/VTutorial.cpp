@@ -107,7 +107,9 @@ void VTutorial::layOutExtras()
 
 void VTutorial::layOutCharacter()
 {
-    const double x = options.characterLeft.value_or(false) ? 50 : zone().x > 500 ? 350 : 1000;
+    // To the left of the zone, he steps aside for the arrow.
+    const double beside = std::clamp(zone().x - arrow->width() - character_->width(), 50.0, 350.0);
+    const double x = options.characterLeft.value_or(false) ? 50 : zone().x > 500 ? beside : 1000;
     character_->setPosition(x, h() - character_->height() - 40);
 }
 

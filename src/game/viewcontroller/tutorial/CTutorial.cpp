@@ -1,6 +1,7 @@
 #include "game/viewcontroller/tutorial/CTutorial.h"
 
 #include "game/controller/CSounds.h"
+#include "game/controller/CUniqueReference.h"
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/community/CPush.h"
@@ -234,7 +235,11 @@ void CTutorial::onMatchEnd(const std::shared_ptr<Match>& match)
         return;
     if (!match->won(cmain_.creferences.get()))
         trainingLesson().after(this, [this] { hide(); });
-    else if (!cmain_.gxmember().tutoNoMatch)
+    else if (cmain_.gxmember().tutoNoMatch)
+        return;
+    else if (cmain_.vcui->vui->views->current != cmain_.cui->getView<VLeague>())
+        markDone({"league2"}); // There is no button to point at, as after the opening match.
+    else
         trigger("league2", atLeaguePlayButton()).after(this, [this] { hide(); });
 }
 
