@@ -55,11 +55,15 @@ struct TutorialJourney : testing::Test, test::Journey {
     bool isAsked() { return overlay() || find("finish") || find<VMatchResultDialog>() || find<VUsernameDialog>(); }
 
     /// Gives false once nothing is asked any more.
-    bool obey()
+    bool awaitRequest()
     {
-        if (!advanceUntil([&] { return isAsked(); }, 3000))
-            return false;
+        const bool asked = advanceUntil([&] { return isAsked(); }, 3000);
         advance(700);
+        return asked;
+    }
+
+    void obey()
+    {
         if (overlay())
             followStep();
         else if (find<VMatchResultDialog>())
@@ -68,7 +72,6 @@ struct TutorialJourney : testing::Test, test::Journey {
             nameTheClub();
         else if (find("finish"))
             finishMatch();
-        return true;
     }
 
     void followStep()
@@ -101,6 +104,7 @@ struct TutorialJourney : testing::Test, test::Journey {
         pressKey(Key::escape);
         tap(Point{5, 715});
         tapNamed("pseudo");
+        advance(200);
         type("Harbour Town");
         tapNamed("ok");
         advance(1000);
@@ -120,10 +124,9 @@ struct TutorialJourney : testing::Test, test::Journey {
     void obeyUntil(const std::string& id)
     {
         for (int turn = 0; turn < 80 && !HasFatalFailure(); ++turn) {
-            advanceUntil([&] { return isAsked(); }, 3000);
-            frames(2);
-            if ((!id.empty() && step() == id) || !obey())
+            if (!awaitRequest() || (!id.empty() && step() == id))
                 break;
+            obey();
         }
         ASSERT_EQ(step(), id) << testing::PrintToString(seen);
     }
@@ -210,8 +213,11 @@ TEST_F(TutorialJourney, EachLongWorkOffersRemindersUntilTheyAreApproved)
         cmain().ctutorial->onBuildingUpgradeStart(work);
         advance(500);
         EXPECT_EQ(step() == "push", offered);
-        if (offered)
+        if (offered) {
             obey();
+            advance(500);
+            cmain().cui->hideAllDialogs();
+        }
     }
 }
 

@@ -94,7 +94,7 @@ Promise<> VCMenu::open(Entry entry)
     case Entry::strategy: VCTeam::first(cmain).showStrategy(); break;
     case Entry::training: VCTeam::first(cmain).showTraining(); break;
     case Entry::recruit: VCTeam::first(cmain).showAuctions(); break;
-    case Entry::league: VCTeam::first(cmain).showLeague(); break;
+    case Entry::league: return VCTeam::first(cmain).showLeague();
     case Entry::cup: VCTeam::first(cmain).showTournament(); break;
     case Entry::exhibition: VCTeam::first(cmain).showExhibition(); break;
     case Entry::junior: VCTeam::junior(cmain).showLeague(); break;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Point anchor{87, 304};
 constexpr double thumbScale = 0.8;
+/// Radians. The picture stands upright.
+constexpr double lean = 0.9;
 constexpr double circleRadius = 50;
 
 std::shared_ptr<Tween> press(Image3D& thumb, bool pressed, double duration)
@@ -29,6 +31,8 @@ VThumbs::VThumbs(CMain& cmain) : VContainer(cmain), left_(addThumb()), right_(ad
     name = "thumbs";
     setTouchable(false);
     right_->image->setScaleX(-thumbScale);
+    left_->image->setRotation(lean);
+    right_->image->setRotation(-lean);
 }
 
 std::shared_ptr<Image3D> VThumbs::addThumb()

@@ -221,6 +221,7 @@ void CTutorial::insistOnClubName()
         return;
     dialog->close->setVisible(false);
     dialog->closeFn = {};
+    dialog->backHandler = cmain_.cui->back.add(this, [] {});
     hide();
 }
 
