@@ -94,6 +94,9 @@ struct TutorialJourney : testing::Test, test::Journey {
         const auto& object = *std::get<VTutorial::Object>(target.back());
         const auto visible = this->shown();
         EXPECT_NE(std::ranges::find(visible, &object), visible.end()) << id;
+        // The league's button waits for the other clubs to play.
+        if (const auto* button = dynamic_cast<const ui::Button*>(&object))
+            advanceUntil([&] { return button->enabled(); }, 10000);
         const Promise<> ended = shown.promise();
         tap(object);
         ASSERT_TRUE(advanceUntil([&] { return ended.completed(); }, 1000)) << id;

@@ -10,6 +10,7 @@
 #include "ui/controls/Button.h"
 #include "ui/display/Image.h"
 #include "ui/text/IconLabel.h"
+#include "ui/text/Text.h"
 
 namespace fc::game {
 namespace {
@@ -108,6 +109,9 @@ void VBuildingUpgradeDialog::updateUpgrade()
         return;
     const double cost = building_->upgradeCost();
     CityLook::showPrice(*upgradeButton->tag, lang(), *building_->city, cost);
+    // The green of an affordable price would vanish on this button.
+    if (auto& format = upgradeButton->tag->label->format(); format.color == Theme::colorBonus)
+        format.color = Theme::colorMe;
     upgradeButton->setW(upgradeButton->w());
     upgradeButton->label->setWidth(upgradeButton->tag->x() - upgradeButton->innerL());
     moneyChanges_ = CityLook::whenAffordable(this, *building_->city, cost, [this] { updateUpgrade(); });
