@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace fc::desktop {
 namespace {
 
@@ -77,9 +79,13 @@ Bitmap SdlPictureDecoder::decode(std::string_view file)
         const auto* in =
             static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         std::uint8_t* out = bitmap.pixel(0, y);
-        for (int x = 0; x < bitmap.width; ++x, in += Bitmap::bytesPerPixel, out += Bitmap::bytesPerPixel) {
-            const int alpha = out[3] = in[3];
-            for (int channel = 0; alpha > 0 && channel < 3; ++channel)
+        // Nearly every pixel is either opaque or clear, and needs no arithmetic.
+        for (int left = bitmap.width; left > 0; --left, in += Bitmap::bytesPerPixel, out += Bitmap::bytesPerPixel) {
+            const int alpha = in[3];
+            if (alpha == 0)
+                continue;
+            std::memcpy(out, in, Bitmap::bytesPerPixel);
+            for (int channel = 0; alpha < 255 && channel < 3; ++channel)
                 out[channel] = (in[channel] * alpha + 127) / 255;
         }
     }
