@@ -294,9 +294,11 @@ Promise<> MiniGameUI::removeCallout(const std::shared_ptr<ui::Callout>& callout,
 {
     if (!callout || !untie(*callout))
         return resolved();
-    return delayTween(callout->hide()).then(this, [this, callout, dispose] {
+    // The callout keeps its animation, and with it this handler.
+    return delayTween(callout->hide()).then(this, [this, weak = std::weak_ptr(callout), dispose] {
+        const auto callout = weak.lock();
         const auto shownAgain = [&](const ShownCallout& shown) { return shown.callout.lock() == callout; };
-        if (std::ranges::any_of(callouts_, shownAgain))
+        if (!callout || std::ranges::any_of(callouts_, shownAgain))
             return;
         callout->removeFromParent();
         callout->signalRemoved.dispatch();
