@@ -144,9 +144,9 @@ void Theme::configureDialogs()
     dialogSettings.closeOffsetY = 48;
 
     decltype(dialogSizes) sizes{
-        {"default", {1500, 900}},       {"small", {550, 320}},        {"options", {580, 856}},
-        {"username", {550, 480}},       {"video", {550, 380}},        {"payment", {1546, 650}},
-        {"player", {1000, 750}},        {"building", {650, 800}},     {"league.rewards", {670, 650}},
+        {"default", {1500, 900}},       {"small", {550, 320}},         {"options", {580, 856}},
+        {"username", {550, 480}},       {"video", {550, 380}},         {"payment", {1546, 650}},
+        {"player", {1000, 750}},        {"building", {650, 800}},      {"league.rewards", {670, 650}},
         {"player.upgrade", {550, 380}}, {"guilds.member", {650, 500}}, {"link", {800, 440}}};
     sizes.merge(dialogSizes);
     dialogSizes = std::move(sizes);

@@ -91,8 +91,11 @@ Promise<> VCCityTutorial::upgrade(const std::string& id, const std::string& type
         .then(this, [this, building] { return waitMoney(building->upgradeCost()); })
         .then(this, [this, id] { return pointAt(id, ring().getButton(VActions::upgrade)); })
         .wait(dialogOpens)
-        .then(this, [this, id] { const auto dialog = cmain.cui->findDialog<VBuildingUpgradeDialog>();
-return pointAt(id, dialog ? dialog->upgradeButton : nullptr); })
+        .then(this,
+              [this, id] {
+                  const auto dialog = cmain.cui->findDialog<VBuildingUpgradeDialog>();
+                  return pointAt(id, dialog ? dialog->upgradeButton : nullptr);
+              })
         .then(this,
               [this] {
                   cmain.cui->hideAllDialogs();
