@@ -17,6 +17,7 @@ namespace {
 
 using Gesture = minigames::TutorialOptions::Gesture;
 
+constexpr scene::Color plateColor = 0x0B1F45;
 constexpr double darkAlpha = 0.8;
 constexpr double pulseScale = 1.1;
 constexpr double pulseTime = 0.8;
@@ -31,10 +32,13 @@ bool shown(const std::shared_ptr<scene::DisplayObject>& extra)
 VTutorial::VTutorial(CMain& cmain)
     : ViewContext(cmain),
       character_(add<ui::Image>(theme().texture("tuto/manager", "ui2"))),
+      plate_(add<scene::Quad>(1, 1, plateColor)),
       tapToContinue_(addChild(theme().createText())),
       tapPulse_(*tapToContinue_, 1, pulseScale, pulseTime)
 {
     character_->setTouchable(false);
+    plate_->setTouchable(false);
+    plate_->setAlpha(0.95);
     tapToContinue_->setTouchable(false);
     tapToContinue_->setWidth(400);
     tapToContinue_->setText(lang().t("tutorial.tapToContinue"));
@@ -91,6 +95,16 @@ void VTutorial::update()
     layOutExtras();
     VMiniGameTutorial::update();
     layOutCharacter();
+    layOutPlate();
+}
+
+void VTutorial::layOutPlate()
+{
+    label->setX(std::min(label->x(), w() - label->width() - margin));
+    const Rect text = label->textBounds().inflated(14, 10);
+    plate_->setPosition(label->x() + text.x, label->y() + text.y);
+    plate_->setWidth(text.width);
+    plate_->setHeight(text.height);
 }
 
 void VTutorial::layOutExtras()

@@ -36,10 +36,13 @@ private:
     void bringForward(const Object& extra);
     void layOutExtras();
     void layOutCharacter();
+    void layOutPlate();
     bool endsOnTap() const;
     void followTarget();
 
     Object character_;
+    /// Keeps the step's text readable over the texts of the screen beneath.
+    Object plate_;
     std::shared_ptr<ui::Text> tapToContinue_;
     ui::CycledAnimationScale tapPulse_;
     std::shared_ptr<Animation> tapFade_;
