@@ -1,0 +1,123 @@
+// How long a player waits. Start/home runs from launch to the first drawn frame of an existing club's home page, with
+// the built-in server and a real GL context; Start/stadium from a friendly's kick-off request in the city to the
+// stadium's first drawn frame. Both run on the real clock and the real loop, as the program does.
+
+#include "game/CMain.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/competition/CMatches.h"
+#include "game/controller/team/CTeam.h"
+#include "minigames/Version.h"
+#include "minigames/boot/MiniGameLauncher.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/runtime/Loop.h"
+#include "server/LocalServer.h"
+#include "support/rules/TestRules.h"
+#include "support/runtime/TestFolders.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace fc {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// One launch of the game, as Main makes it, drawing into memory.
+class Launch {
+public:
+    explicit Launch(const Files::Path& world)
+        : server_(server::LocalServer::Options{world, Files::bundleFolder()}, clock_),
+          launcher_(desktop_.stage(), {.hostUrl = server_.url(), .build = minigames::Version::version}, query(),
+                    [](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
+                        return minigames::MiniGame::make<game::CMain>(stage, std::move(external), false);
+                    })
+    {
+        launcher_.start();
+    }
+
+    game::CMain& cmain() { return static_cast<game::CMain&>(launcher_.game()); }
+
+    /// Turns the loop until the condition holds and a frame has been drawn after that.
+    void runUntil(const std::function<bool()>& condition)
+    {
+        constexpr Seconds patience{60};
+        const auto begin = std::chrono::steady_clock::now();
+        while (!condition()) {
+            loop_.turn();
+            if (std::chrono::steady_clock::now() - begin > patience)
+                throw std::runtime_error("the game did not get there");
+        }
+        const long long drawn = desktop_.stage().frameCount();
+        while (desktop_.stage().frameCount() == drawn)
+            loop_.turn();
+    }
+
+    bool ready() const { return launcher_.booted().resolved(); }
+    bool shows(std::string_view name) { return contains(desktop_.stage(), name); }
+
+private:
+    static bool contains(const scene::DisplayObject& object, std::string_view name)
+    {
+        if (object.name == name)
+            return true;
+        const auto* container = dynamic_cast<const scene::DisplayContainer*>(&object);
+        return container &&
+               std::ranges::any_of(container->children(), [&](const auto& child) { return contains(*child, name); });
+    }
+
+    static Record query()
+    {
+        Record values;
+        values.set("skipTuto", true);
+        return values;
+    }
+
+    SystemClock clock_;
+    Loop loop_{clock_};
+    desktop::Desktop desktop_{{.width = 1280, .height = 720, .offscreen = true}};
+    server::LocalServer server_;
+    minigames::MiniGameLauncher launcher_;
+};
+
+/// A temporary data folder with a club in it.
+struct ExistingClub {
+    test::TestFolders folders{Files::bundleFolder()};
+    Files::Path world = folders.root() / "world.db";
+
+    ExistingClub()
+    {
+        Launch first(world);
+        first.runUntil([&] { return first.ready(); });
+    }
+};
+
+void startHome(benchmark::State& state)
+{
+    ExistingClub club;
+    for ([[maybe_unused]] auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        Launch launch(club.world);
+        launch.runUntil([&] { return launch.ready(); });
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - begin).count());
+    }
+}
+
+void startStadium(benchmark::State& state)
+{
+    ExistingClub club;
+    for ([[maybe_unused]] auto _ : state) {
+        Launch launch(club.world);
+        launch.runUntil([&] { return launch.ready(); });
+        const auto begin = std::chrono::steady_clock::now();
+        launch.cmain().ccity->cteam->cmatches->playFriendly(test::makeTeam("-901"));
+        launch.runUntil([&] { return launch.shows("canvas"); });
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - begin).count());
+    }
+}
+
+BENCHMARK(startHome)->Name("Start/home")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(startStadium)->Name("Start/stadium")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+} // namespace
+} // namespace fc
