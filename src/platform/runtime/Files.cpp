@@ -95,9 +95,20 @@ Path dataHome()
     return Path(home ? home : ".") / ".local/share";
 }
 
+/// Beside the program in a build folder, and under share/ once it is installed.
+Path defaultBundle()
+{
+    const Path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const Path installed = programFolder.parent_path() / "share/football-club/bundle";
+    std::error_code failure;
+    return !fs::is_directory(programFolder / "bundle", failure) && fs::is_directory(installed, failure)
+               ? installed
+               : programFolder / "bundle";
+}
+
 Path& bundleRoot()
 {
-    static Path folder = fs::read_symlink("/proc/self/exe").parent_path() / "bundle";
+    static Path folder = defaultBundle();
     return folder;
 }
 
