@@ -10,6 +10,7 @@ Desktop::Desktop(const WindowOptions& options) : window_(options)
     PictureDecoder::install(std::make_unique<SdlPictureDecoder>());
     Audio::install(SdlAudio::open());
     stage_.setRenderer(&renderer_);
+    stage_.idleWhenStill = true;
 }
 
 Desktop::~Desktop()

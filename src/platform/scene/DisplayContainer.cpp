@@ -88,6 +88,8 @@ void DisplayContainer::setChildIndex(const DisplayObject& child, int index)
         return;
     const auto from = children_.begin() + getChildIndex(child);
     const auto to = children_.begin() + std::clamp(index, 0, numChildren() - 1);
+    if (from != to && stage_)
+        ++frameListenersRevision;
     if (from < to)
         std::rotate(from, from + 1, to + 1);
     else
@@ -97,8 +99,11 @@ void DisplayContainer::setChildIndex(const DisplayObject& child, int index)
 void DisplayContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& drawnBefore)
 {
     for (std::size_t sorted = 1; sorted < children_.size(); ++sorted)
-        for (std::size_t i = sorted; i > 0 && drawnBefore(*children_[i], *children_[i - 1]); --i)
+        for (std::size_t i = sorted; i > 0 && drawnBefore(*children_[i], *children_[i - 1]); --i) {
             std::swap(children_[i], children_[i - 1]);
+            if (stage_)
+                ++frameListenersRevision;
+        }
 }
 
 Rect DisplayContainer::getBounds(const DisplayObject* space) const
@@ -144,6 +149,7 @@ void DisplayContainer::setStage(DisplayObject& object, Stage* stage)
 {
     if (object.stage_ == stage)
         return;
+    ++frameListenersRevision;
     object.stage_ = stage;
     if (const auto* container = object.asContainer())
         for (const auto& child : container->children_)

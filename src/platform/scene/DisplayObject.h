@@ -16,6 +16,28 @@ class Filter;
 class Painter;
 class Stage;
 
+/// Counts the changes that can alter which objects hear the frame, and in what order: objects joining or leaving a
+/// stage, children changing places, and frame listeners being added. The stage collects its listeners again after one.
+inline unsigned long long frameListenersRevision = 0;
+
+/// The frame signal of a display object.
+class FrameSignal : public Signal<double> {
+public:
+    template <class F>
+    Subscription add(Owner owner, F&& listener)
+    {
+        ++frameListenersRevision;
+        return Signal::add(std::move(owner), std::forward<F>(listener));
+    }
+
+    template <class F>
+    Subscription addOnce(Owner owner, F&& listener)
+    {
+        ++frameListenersRevision;
+        return Signal::addOnce(std::move(owner), std::forward<F>(listener));
+    }
+};
+
 /// A node of the display tree. Its parent owns it; a view that needs a child later keeps a shared_ptr to it too.
 /// Nothing has to be invalidated: every frame is painted from the tree as it then stands.
 class DisplayObject : public Lifetime, public std::enable_shared_from_this<DisplayObject> {
@@ -132,7 +154,7 @@ public:
     Signal<> signalAddedToStage;
     Signal<> signalRemovedFromStage;
     /// Every frame while the object is on the stage, visible or not, with the seconds since the last one.
-    Signal<double> signalEnterFrame;
+    FrameSignal signalEnterFrame;
 
 protected:
     /// Whether the object can be hit at all at this point: it is visible, touchable and not masked out there.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Window.h"
+#include "platform/runtime/tween/TweenClock.h"
 #include "platform/scene/Host.h"
 #include "platform/scene/input/InputRouter.h"
 #include "platform/scene/render/Painter.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr double defaultFrameRate = 60;
 // After a stall, animations go on from where they were rather than leap.
 constexpr double longestFrame = 1;
+// Painting the tree costs a still screen nearly all of its time, so once the picture has stood still for a while, it
+// is painted only a few times a second to see whether it changed. Input and tweens end that at once.
+constexpr double stillAfter = 500;
+constexpr double stillRepaintPeriod = 250;
 
 Stage* currentStage = nullptr;
 
@@ -38,14 +43,30 @@ Stage::Stage(Window& window)
 {
     stage_ = this;
     DisplayContainer::addChildAt(overlay_, 0);
-    window_.signalInput.add(input_.get(), [this](const WindowInput& input) { input_->enqueue(input); });
-    window_.signalResized.add(input_.get(), [this] { signalResized.dispatch(); });
-    window_.signalExposed.add(input_.get(), [this] { frames_->shown.clear(); });
+    const auto changed = [this] {
+        lastChange_ = Loop::current().runTime();
+        if (idling_)
+            setIdling(false);
+    };
+    window_.signalInput.add(input_.get(), [this, changed](const WindowInput& input) {
+        changed();
+        input_->enqueue(input);
+    });
+    window_.signalResized.add(input_.get(), [this, changed] {
+        changed();
+        signalResized.dispatch();
+    });
+    window_.signalExposed.add(input_.get(), [this, changed] {
+        changed();
+        frames_->shown.clear();
+    });
     setFrameRate(defaultFrameRate);
+    Loop::current().addSource(*this);
 }
 
 Stage::~Stage()
 {
+    Loop::current().removeSource(*this);
     // Objects that others still hold must not point here, and an editor must give the keyboard up.
     removeChildren();
     currentStage = outer_;
@@ -76,7 +97,21 @@ int Stage::stageHeight() const
 void Stage::setFrameRate(double framesPerSecond)
 {
     frameRate_ = framesPerSecond;
-    frameTimer_ = Loop::current().every(input_.get(), 1000 / framesPerSecond, [this] { runFrame(); });
+    setIdling(false);
+}
+
+void Stage::setIdling(bool idling)
+{
+    idling_ = idling;
+    const double period = idling ? stillRepaintPeriod : 1000 / frameRate_;
+    frameTimer_ = Loop::current().every(input_.get(), period, [this] { runFrame(); });
+}
+
+void Stage::poll()
+{
+    // A tween that has just begun must not wait for the next still frame.
+    if (idling_ && !isStill(Loop::current().runTime()))
+        setIdling(false);
 }
 
 bool Stage::isKeyDown(int keyCode) const
@@ -126,15 +161,32 @@ void Stage::runFrame()
         dispatchEnterFrame(elapsed);
     if (host_ && host_->isStarted())
         loop.guard([this, elapsed] { host_->juggler().advanceTime(elapsed); });
-    if (renderer_ && window_.active())
-        draw();
+    if (renderer_ && window_.active() && (!isStill(now) || now - lastPaint_ >= stillRepaintPeriod))
+        draw(now);
+    if (idleWhenStill && isStill(now) != idling_)
+        setIdling(!idling_);
+}
+
+bool Stage::isStill(double now)
+{
+    if (!skipUnchangedFrames || now - lastChange_ < stillAfter)
+        return false;
+    const auto tweenDue = Loop::current().tweens().nextDeadline();
+    return !tweenDue || *tweenDue > now + stillRepaintPeriod;
 }
 
 void Stage::dispatchEnterFrame(double elapsed)
 {
-    // Plain pointers will do: whatever a listener removes lives until the turn ends.
-    frameListeners_.clear();
-    collectFrameListeners(*this);
+    // Walking the whole tree every frame would cost a still screen more than all else, so the listeners are collected
+    // again only after a change that can alter them. Plain pointers will do: whatever leaves the stage changes the
+    // revision, and lives until the turn ends.
+    if (listenersRevision_ != frameListenersRevision || frameListeners_.empty()) {
+        frameListeners_.clear();
+        // The stage's own listeners may come through a plain Signal reference, so the stage is always asked.
+        frameListeners_.push_back(this);
+        collectFrameListeners(*this);
+        listenersRevision_ = frameListenersRevision;
+    }
     for (auto* object : frameListeners_)
         if (object->stage_)
             Loop::current().guard([object, elapsed] { object->signalEnterFrame.dispatch(elapsed); });
@@ -142,7 +194,7 @@ void Stage::dispatchEnterFrame(double elapsed)
 
 void Stage::collectFrameListeners(DisplayObject& object)
 {
-    if (object.signalEnterFrame.numListeners() > 0)
+    if (&object != this && object.signalEnterFrame.numListeners() > 0)
         frameListeners_.push_back(&object);
     if (const auto* container = object.asContainer())
         for (const auto& child : container->children())
@@ -156,11 +208,13 @@ const DrawList& Stage::paintFrame()
     return frames_->painted;
 }
 
-void Stage::draw()
+void Stage::draw(double now)
 {
+    lastPaint_ = now;
     paintFrame();
     if (skipUnchangedFrames && frames_->painted == frames_->shown)
         return;
+    lastChange_ = now;
     renderer_->show(frames_->painted);
     std::swap(frames_->painted, frames_->shown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Loop.h"
 #include "platform/scene/DisplayContainer.h"
 
 namespace fc::inline runtime {
@@ -18,7 +19,7 @@ struct DrawList;
 ///
 /// It holds two roots: the game's, which a Host puts here, and the overlay above it. Each frame delivers the input,
 /// dispatches the frame events, advances the host's juggler, and draws the tree unless the picture is unchanged.
-class Stage final : public DisplayContainer {
+class Stage final : public DisplayContainer, private Loop::Source {
 public:
     /// Becomes the current stage, and runs frames on the current loop. The window must outlive it.
     explicit Stage(Window& window);
@@ -41,6 +42,9 @@ public:
     /// Whether a second finger is reported.
     bool multitouch = true;
     bool skipUnchangedFrames = true;
+    /// Whether frames come only a few times a second while the picture stands still, to spare the processor. Input
+    /// and tweens bring the full rate back at once. A window's stage does this; tests keep every frame.
+    bool idleWhenStill = false;
 
     double frameRate() const { return frameRate_; }
     void setFrameRate(double framesPerSecond);
@@ -80,7 +84,12 @@ private:
     bool suspended() const;
     void dispatchEnterFrame(double elapsed);
     void collectFrameListeners(DisplayObject& object);
-    void draw();
+    /// Nothing has changed on screen for a while, no input has come and no tween runs.
+    bool isStill(double now);
+    void setIdling(bool idling);
+    void draw(double now);
+    void poll() override;
+    bool busy() const override { return false; }
 
     Window& window_;
     Stage* outer_;
@@ -89,7 +98,9 @@ private:
     std::shared_ptr<DisplayContainer> overlay_;
     std::unique_ptr<InputRouter> input_;
     std::unique_ptr<Frames> frames_;
+    /// In the tree's order, as of `listenersRevision_`.
     std::vector<DisplayObject*> frameListeners_;
+    unsigned long long listenersRevision_ = 0;
     Host* host_ = nullptr;
     std::weak_ptr<TextEditor> focus_;
     Renderer* renderer_ = nullptr;
@@ -97,6 +108,10 @@ private:
     double frameRate_ = 0;
     double lastFrameTime_;
     long long frameCount_ = 0;
+    /// Run times of the last frame that showed something new, or of the last input, and of the last paint.
+    double lastChange_ = 0;
+    double lastPaint_ = 0;
+    bool idling_ = false;
 };
 
 } // namespace fc::scene

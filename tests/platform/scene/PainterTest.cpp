@@ -1,4 +1,5 @@
 #include "platform/runtime/Xml.h"
+#include "platform/runtime/tween/Tween.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/PerspectiveContainer.h"
 #include "platform/scene/render/ColorMatrixFilter.h"
@@ -94,6 +95,36 @@ TEST_F(PainterTest, OnlyAChangedPictureIsDrawnWhileFrameEventsGoOn)
     window.signalExposed.dispatch();
     frames(2);
     EXPECT_EQ(framesShown, 3);
+}
+
+TEST_F(PainterTest, AStillPictureSlowsTheFramesUntilInputOrATweenComes)
+{
+    stage.idleWhenStill = true;
+    const auto ball = root().add<Image>(atlas.getTexture("ball"));
+    const auto framesIn = [&](double milliseconds) {
+        const long long before = stage.frameCount();
+        advance(milliseconds);
+        return stage.frameCount() - before;
+    };
+    EXPECT_GE(framesIn(400), 20) << "the picture has just changed";
+    advance(1000);
+    EXPECT_LE(framesIn(1000), 5);
+
+    // What changes by itself shows within a still frame.
+    const int shownBefore = framesShown;
+    ball->setAlpha(0.5);
+    advance(260);
+    EXPECT_EQ(framesShown, shownBefore + 1);
+
+    advance(1000);
+    send(PointerInput{.action = PointerInput::Action::move, .position = {5, 5}});
+    EXPECT_GE(framesIn(20), 1) << "input is answered at once";
+    EXPECT_GE(framesIn(200), 10);
+
+    advance(1000);
+    Tween::to(1, prop::x(*ball, 100));
+    EXPECT_GE(framesIn(20), 1) << "a tween is drawn from its start";
+    EXPECT_GE(framesIn(500), 25);
 }
 
 TEST_F(PainterTest, ASteadyFrameAllocatesNothing)

@@ -22,7 +22,6 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     placements_.resize(data_->bones.size());
     bones_.resize(data_->bones.size());
     slots_.resize(data_->slots.size());
-    pose();
 }
 
 void Skeleton::setAnimation(int track, std::string_view animation, bool loop)
@@ -31,14 +30,14 @@ void Skeleton::setAnimation(int track, std::string_view animation, bool loop)
     if (found == data_->animations.end())
         throw std::invalid_argument("The skeleton has no animation \"" + std::string(animation) + '"');
     tracks_[track] = {.animation = &*found, .loop = loop};
-    pose();
+    posed_ = false;
 }
 
 void Skeleton::clearTrack(int track)
 {
     // The entry stays, since a listener of the completion may be the caller.
     tracks_[track] = {};
-    pose();
+    posed_ = false;
 }
 
 bool Skeleton::isTrackFree(int track) const
@@ -66,14 +65,16 @@ void Skeleton::advanceTime(double seconds)
             track.time = track.loop && duration > 0 ? std::fmod(track.time, duration) : duration;
         }
     }
-    pose();
+    posed_ = false;
     for (auto& [index, track] : tracks_)
         if (std::exchange(track.completionDue, false))
             signalComplete.dispatch(index);
 }
 
-void Skeleton::pose()
+void Skeleton::pose() const
 {
+    if (std::exchange(posed_, true))
+        return;
     for (std::size_t i = 0; i < placements_.size(); ++i)
         placements_[i] = data_->bones[i].setup;
     for (std::size_t i = 0; i < slots_.size(); ++i)
@@ -91,7 +92,7 @@ void Skeleton::pose()
     }
 }
 
-void Skeleton::apply(const SkeletonData::Timeline& timeline, double time)
+void Skeleton::apply(const SkeletonData::Timeline& timeline, double time) const
 {
     using enum SkeletonData::Property;
     const Point value = timeline.valueAt(time);
@@ -112,6 +113,7 @@ void Skeleton::apply(const SkeletonData::Timeline& timeline, double time)
 template <class Visit>
 void Skeleton::forEachShown(Visit visit) const
 {
+    pose();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].attachment == SkeletonData::none)
             continue;

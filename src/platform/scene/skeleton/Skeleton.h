@@ -46,17 +46,19 @@ private:
         double alpha = 1;
     };
 
-    void pose();
-    void apply(const SkeletonData::Timeline& timeline, double time);
+    /// Brings the bones and slots up to the tracks' times. A skeleton that nobody draws or touches is never posed.
+    void pose() const;
+    void apply(const SkeletonData::Timeline& timeline, double time) const;
     /// Calls `visit(attachment, transform, alpha)` for what each slot shows, from the back.
     template <class Visit>
     void forEachShown(Visit visit) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::map<int, Track> tracks_;
-    std::vector<SkeletonData::Placement> placements_;
-    std::vector<Transform> bones_;
-    std::vector<SlotPose> slots_;
+    mutable bool posed_ = false;
+    mutable std::vector<SkeletonData::Placement> placements_;
+    mutable std::vector<Transform> bones_;
+    mutable std::vector<SlotPose> slots_;
 };
 
 } // namespace fc::scene
