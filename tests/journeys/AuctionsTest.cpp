@@ -61,15 +61,46 @@ struct AuctionsJourney : test::SquadJourney {
 TEST_F(AuctionsJourney, TheDialogPreparesAnOffer)
 {
     start();
+    // Another member sells a player, one leads the bidding for it at 1000, and one raises its price in steps.
+    test::TestClient seller(server.url()), leader(server.url()), bidder(server.url());
+    for (const auto* member : {&seller, &leader, &bidder})
+        server.editMember(member->id(), [](auto&, server::Member& it) { it.city.add(Currency::RECRUITER, 10000); });
+    std::string playerId;
+    server.editMember(seller.id(), [&](server::World& world, server::Member& member) {
+        playerId = world.get<server::Squad>(member.id).team->players.back()->playerId;
+    });
+    seller.call("PUT /auctions", {{"playerId", playerId}});
     open();
-    const auto auction = std::make_shared<Auction>(*market().cache->front());
-    for (const auto& [value, offer] : {std::pair{0, "1"}, {5, "6"}, {25, "27"}, {100, "110"}}) {
-        auction->value = value;
-        pages().showAuction(auction);
-        advance(transition);
-        EXPECT_EQ(field().text(), offer);
-    }
+    const auto sold =
+        std::ranges::find(*market().cache, playerId, [](const auto& lot) { return lot->player->playerId; });
+    ASSERT_NE(sold, market().cache->end());
+    const std::string id = (*sold)->auctionId;
 
+    const auto offerAt = [&](double value) {
+        advance(pollPeriod);
+        EXPECT_EQ(lot(id)->value, value);
+        tap(*rowOf(lot(id)).bidButton);
+        advance(transition);
+        const std::string offer = field().text();
+        tapAndWait("close");
+        return offer;
+    };
+    const auto raise = [&](test::TestClient& member, double value) {
+        member.call("POST /auctions", {{"auctionId", id}, {"value", value}});
+    };
+    EXPECT_EQ(offerAt(0), "1");
+    raise(leader, 1000);
+    raise(bidder, 4);
+    EXPECT_EQ(offerAt(5), "6");
+    raise(bidder, 24);
+    EXPECT_EQ(offerAt(25), "27");
+    raise(bidder, 99);
+    EXPECT_EQ(offerAt(100), "110");
+
+    // The same lot, as it shows once the club leads the bidding at 110.
+    const auto auction = std::make_shared<Auction>(*lot(id));
+    pages().showAuction(auction);
+    advance(transition);
     auction->valueMax = 110;
     tapNamed("raise");
     EXPECT_EQ(field().text(), "121");
