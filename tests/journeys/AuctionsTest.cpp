@@ -4,7 +4,9 @@
 #include "game/view/auctions/VAuctionPlayerItem.h"
 #include "game/view/auctions/VAuctions.h"
 #include "game/view/auctions/VBidDialog.h"
+#include "server/model/Member.h"
 #include "support/game/SquadJourney.h"
+#include "support/server/TestClient.h"
 #include "ui/text/Input.h"
 
 namespace fc::game {
@@ -24,6 +26,11 @@ struct AuctionsJourney : test::SquadJourney {
 
     CAuctions& market() { return *firstTeam().cauctions; }
     List& list() { return get<List>("auctions"); }
+    /// The market's current copy of that lot: every poll replaces them all.
+    std::shared_ptr<Auction> lot(const std::string& id)
+    {
+        return *std::ranges::find(*market().cache, id, &Auction::auctionId);
+    }
     ui::Input& field() { return get<ui::Input>("price"); }
     ui::Button& bidButton() { return get<ui::Button>("bid"); }
 
@@ -54,15 +61,46 @@ struct AuctionsJourney : test::SquadJourney {
 TEST_F(AuctionsJourney, TheDialogPreparesAnOffer)
 {
     start();
+    // Another member sells a player, one leads the bidding for it at 1000, and one raises its price in steps.
+    test::TestClient seller(server.url()), leader(server.url()), bidder(server.url());
+    for (const auto* member : {&seller, &leader, &bidder})
+        server.editMember(member->id(), [](auto&, server::Member& it) { it.city.add(Currency::RECRUITER, 10000); });
+    std::string playerId;
+    server.editMember(seller.id(), [&](server::World& world, server::Member& member) {
+        playerId = world.get<server::Squad>(member.id).team->players.back()->playerId;
+    });
+    seller.call("PUT /auctions", {{"playerId", playerId}});
     open();
-    const auto auction = std::make_shared<Auction>(*market().cache->front());
-    for (const auto& [value, offer] : {std::pair{0, "1"}, {5, "6"}, {25, "27"}, {100, "110"}}) {
-        auction->value = value;
-        pages().showAuction(auction);
-        advance(transition);
-        EXPECT_EQ(field().text(), offer);
-    }
+    const auto sold =
+        std::ranges::find(*market().cache, playerId, [](const auto& lot) { return lot->player->playerId; });
+    ASSERT_NE(sold, market().cache->end());
+    const std::string id = (*sold)->auctionId;
 
+    const auto offerAt = [&](double value) {
+        advance(pollPeriod);
+        EXPECT_EQ(lot(id)->value, value);
+        tap(*rowOf(lot(id)).bidButton);
+        advance(transition);
+        const std::string offer = field().text();
+        tapAndWait("close");
+        return offer;
+    };
+    const auto raise = [&](test::TestClient& member, double value) {
+        member.call("POST /auctions", {{"auctionId", id}, {"value", value}});
+    };
+    EXPECT_EQ(offerAt(0), "1");
+    raise(leader, 1000);
+    raise(bidder, 4);
+    EXPECT_EQ(offerAt(5), "6");
+    raise(bidder, 24);
+    EXPECT_EQ(offerAt(25), "27");
+    raise(bidder, 99);
+    EXPECT_EQ(offerAt(100), "110");
+
+    // The same lot, as it shows once the club leads the bidding at 110.
+    const auto auction = std::make_shared<Auction>(*lot(id));
+    pages().showAuction(auction);
+    advance(transition);
     auction->valueMax = 110;
     tapNamed("raise");
     EXPECT_EQ(field().text(), "121");
@@ -88,27 +126,39 @@ TEST_F(AuctionsJourney, PricesShowWhereTheClubStandsAndAWonPlayerJoins)
     grant({.recruiterPoints = 10000});
     await(market().sell(team().players.back()));
     open();
-    const auto& lots = *market().cache;
-    const auto own = *std::ranges::find_if(lots, &Auction::own);
-    const auto wanted = *std::ranges::find_if_not(lots, &Auction::own);
+    const auto own = *std::ranges::find_if(*market().cache, &Auction::own);
+    const std::string id = (*std::ranges::find_if_not(*market().cache, &Auction::own))->auctionId;
     EXPECT_EQ(rowOf(own).price->label->color(), blue);
-    EXPECT_EQ(rowOf(wanted).price->label->color(), scene::white);
+    EXPECT_EQ(rowOf(lot(id)).price->label->color(), scene::white);
 
-    bid(wanted, 5000);
+    bid(lot(id), 5000);
     EXPECT_FALSE(find<VBidDialog>());
-    ASSERT_EQ(wanted->valueMax, 5000);
-    EXPECT_EQ(rowOf(wanted).price->label->color(), green);
+    ASSERT_EQ(lot(id)->valueMax, 5000);
+    EXPECT_EQ(rowOf(lot(id)).price->label->color(), green);
 
-    // The same lot as it comes back once another has bid more.
-    const auto outbid = std::make_shared<Auction>(*wanted);
-    outbid->valueMax.reset();
-    get<VAuctions>().setAuctions({wanted, outbid, own});
-    EXPECT_EQ(rowOf(outbid).price->label->color(), red);
+    // Another member bids more on the server, and the market learns of it when it polls.
+    test::TestClient rival(server.url());
+    server.editMember(rival.id(), [](auto&, server::Member& member) { member.city.add(Currency::RECRUITER, 20000); });
+    rival.call("POST /auctions", {{"auctionId", id}, {"value", 6000}});
+    const double scroll = list().content().y();
+    advance(pollPeriod);
+    EXPECT_TRUE(shows(cmain().gxlang->t("auctions.event.overbid")));
+    EXPECT_EQ(list().content().y(), scroll);
+    EXPECT_FALSE(lot(id)->valueMax);
+    EXPECT_EQ(lot(id)->value, 5001);
+    EXPECT_EQ(rowOf(lot(id)).price->label->color(), red);
+    EXPECT_EQ(rowOf(lot(id)).price->label->text(), "5,001");
+    pressKey(Key::escape);
+    advance(transition);
     screenshot("auctions-standing");
 
-    const std::string name = wanted->player->name;
+    bid(lot(id), 7000);
+    EXPECT_EQ(lot(id)->value, 6001);
+    EXPECT_EQ(rowOf(lot(id)).price->label->color(), green);
+
+    const std::string name = lot(id)->player->name;
     const auto size = team().players.size();
-    jump(wanted->relativeTime() + 1000);
+    jump(lot(id)->relativeTime() + 1000);
     ASSERT_TRUE(advanceUntil([&] { return shows(cmain().gxlang->t("auctions.event.won")); }));
     settle();
     EXPECT_GT(team().players.size(), size);

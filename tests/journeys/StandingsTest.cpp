@@ -1,5 +1,6 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
+#include "game/view/league/VLeagueGenericItem.h"
 #include "game/view/ranking/VRankingDialog.h"
 #include "game/view/theme/Theme.h"
 #include "server/features/Cups.h"
@@ -126,7 +127,13 @@ TEST_P(CompetitionTour, ReachesEveryPage)
             screenshot(prefix + page + "-" + tab);
         }
     };
-    visit(Entry::league, "leaguePage", {"leagues.matches.title", "leagues.rewards.title"});
+    visit(Entry::league, "leaguePage", {"leagues.rewards.title", "leagues.matches.title"});
+    auto& fixtures = get<ui::InfiniteList<LeagueEntry>>("leagueList");
+    const int last = fixtures.numItems() - 1;
+    fixtures.centerAt(last, 0);
+    tap(*fixtures.getItemRenderer(last));
+    ASSERT_TRUE(reaches("matchPage")) << "a fixture still to come has a page";
+    screenshot("tour-" + GetParam().language + "-matchPage");
     visit(Entry::cup, "cupPage", {"cup.attributes.steps.groups", "leagues.matches.title"});
     visit(Entry::exhibition, "podium");
     visit(Entry::ranking, "rankingPage");

@@ -1,3 +1,4 @@
+#include "foundation/utils/StringUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/GXLang.h"
 #include "game/view/player/VFormationFieldPlayer.h"
@@ -39,6 +40,9 @@ struct StrategyJourney : test::SquadJourney {
         drag(centerOf(dragged), centerOf(target));
         advance(transition);
     }
+
+    /// The tactics' requests that have gone out.
+    int saves() const { return static_cast<int>(StringUtils::split(log, "http: POST /strategies ").size()) - 1; }
 
     Strategy storedStrategy()
     {
@@ -139,23 +143,29 @@ TEST_F(StrategyJourney, AChosenFormationGlidesIntoPlaceAndIsSaved)
     EXPECT_EQ(storedStrategy().formation, "4-4-2");
 }
 
-TEST_F(StrategyJourney, ASliderIsSavedTwoSecondsAfterItsLastMove)
+TEST_F(StrategyJourney, ASliderIsSavedOnceTwoSecondsAfterItsLastMove)
 {
     start();
     open(pages());
     tapAndWait("nextTab");
     auto& row = get("passSpeed");
     const Point middle = centerOf(get("slider", &row));
-    drag(middle, middle - Point{100, 0});
-    advance(1500);
-    drag(middle, {1279, middle.y});
+    const int before = saves();
+    // Five drags of twenty moves each, every one within two seconds of the last.
+    for (const double offset : {-100, -40, 60, -80, 0})
+        drag(middle, middle + Point{offset, 0}, 20), advance(1500);
+    drag(middle, {1279, middle.y}, 20);
     EXPECT_EQ(shownTexts(&row).back(), "100%");
 
     advance(1800);
     EXPECT_EQ(page().tabs->current(), 1);
+    EXPECT_EQ(saves(), before);
     EXPECT_EQ(storedStrategy().passSpeed, 0.5);
     advance(400);
+    EXPECT_EQ(saves(), before + 1);
     EXPECT_EQ(storedStrategy().passSpeed, 1);
+    advance(10000);
+    EXPECT_EQ(saves(), before + 1);
 }
 
 TEST_F(StrategyJourney, AnInjuryMarkEndsByItselfAndAnEmptySlotShowsNobody)

@@ -18,6 +18,7 @@ public:
 
     void setup(const Setup& setup);
     void update() override { card_->update(); }
+    void resize(double width, double height) override;
 
 private:
     std::shared_ptr<VNextMatch> card_;

@@ -114,7 +114,8 @@ void VNextMatch::setup(const Setup& setup)
     patch(teamFn_, setup.teamFn);
     update();
 
-    showTeam(home_, teamOf(true));
+    // Before its first fixture, the club still stands on its side of the card, against nobody yet.
+    showTeam(home_, match_ ? teamOf(true) : team_);
     showTeam(away_, teamOf(false));
     if (league_ && !league_->matchs.empty()) {
         const Value day = match_ ? Value(match_->step + 1) : Value("?");
@@ -199,6 +200,11 @@ void VNextMatch::updatePlayButton()
     loading_->stop();
     playButton->setTextLabel(
         !team_ ? "" : lang().t(team_->lostLastLeagueMatch ? "matches.actions.playAgain" : "matches.actions.playNow"));
+}
+
+double VNextMatch::fieldWidth() const
+{
+    return field_->width();
 }
 
 void VNextMatch::resize(double width, double height)

@@ -14,6 +14,9 @@
 #include "game/view/theme/Theme.h"
 #include "ui/controls/Button.h"
 
+#include <algorithm>
+#include <array>
+
 namespace fc::game {
 
 namespace {
@@ -85,6 +88,7 @@ void VTeamDialog::updateButtons()
     guild_->setVisible(inOtherGuild);
     invite_->setVisible(guild && !fellow && guild->canInvite(me.memberId));
     edit_->setVisible(fellow && guild->isAdmin(me.memberId) && guild->hasRights(me.memberId, fellow->rights));
+    resize(w(), h());
 }
 
 void VTeamDialog::resize(double width, double height)
@@ -98,7 +102,9 @@ void VTeamDialog::resize(double width, double height)
 
     layOutHeader();
     squad_->setPosition(strip_->x(), ui::Spacing::below(*strip_, inset));
-    squad_->resize(strip_->width(), buttonsY - spacing.gap - squad_->y());
+    // Without an action, as for the player's own club, the squad takes the buttons' place.
+    const bool acts = std::ranges::any_of(std::array{friendly_, guild_, invite_, edit_}, &ui::Button::visible);
+    squad_->resize(strip_->width(), (acts ? buttonsY - spacing.gap : innerB() - inset) - squad_->y());
     picture_->setPosition(innerL(), innerT());
     picture_->setWidth(innerW());
     picture_->setHeight(ui::Spacing::below(*squad_) - innerT());
