@@ -57,8 +57,6 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
 TEST_F(LeagueJourney, ANewMemberNamesTheClubAndPlaysTheFirstFixture)
 {
     start();
-    const auto card = shownTexts(&get("home"));
-    EXPECT_EQ(std::ranges::count(card, me().team->name), 1) << "the club, against nobody yet";
     cmain().vcmenu->open(Entry::league);
     ASSERT_TRUE(reaches("pseudo"));
     goBack();

@@ -114,8 +114,7 @@ void VNextMatch::setup(const Setup& setup)
     patch(teamFn_, setup.teamFn);
     update();
 
-    // Before its first fixture, the club still stands on its side of the card, against nobody yet.
-    showTeam(home_, match_ ? teamOf(true) : team_);
+    showTeam(home_, teamOf(true));
     showTeam(away_, teamOf(false));
     if (league_ && !league_->matchs.empty()) {
         const Value day = match_ ? Value(match_->step + 1) : Value("?");
