@@ -65,8 +65,6 @@ Log& logger = Log::named("game.CMain");
 CMain::CMain(scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external, bool local)
     : MiniGame(Version::version, stage, std::move(external)),
       creferences(std::make_shared<CUniqueReference>()),
-      presenters{std::make_shared<ShellPresenter>(), std::make_shared<CityPresenter>(),
-                 std::make_shared<MatchPresenter>(), std::make_shared<TutorialPresenter>(), nullptr},
       local_(local)
 {
     // A button comes back as soon as its action is over.
@@ -189,6 +187,7 @@ Promise<> CMain::loadConnected()
     cguilds->init();
 
     loadingTeam_ = std::make_shared<CTeam>(*this, nullptr);
+    loadingTeam_->vcteam = std::make_shared<VCTeam>(*loadingTeam_);
     loadingTeam_->init(me.team);
     // Waiting for the cup too keeps the team's next controller from playing the same fixtures again.
     return all({loadingTeam_->cleague->simulatePastMatches(), loadingTeam_->chcup->caughtUp()}).then(this, [this] {
@@ -221,8 +220,8 @@ void CMain::ready()
 std::shared_ptr<CTeam> CMain::createTeamController(const std::shared_ptr<Team>& team)
 {
     const auto cteam = std::make_shared<CTeam>(*this, ccity.get());
-    cteam->init(team);
     cteam->vcteam = std::make_shared<VCTeam>(*cteam);
+    cteam->init(team);
     return cteam;
 }
 

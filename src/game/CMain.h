@@ -40,7 +40,8 @@ class VCUI;
 /// boot to the next. Make it with `MiniGame::make<CMain>(stage, external)`.
 class CMain : public minigames::MiniGame {
 public:
-    /// How the club's controllers reach what lies above them. None is ever null.
+    /// How the club's controllers reach what lies above them: the screens, the tutorial and the push controller. All
+    /// are set by configure(), before any controller can call them.
     struct Presenters {
         std::shared_ptr<ShellPresenter> shell;
         std::shared_ptr<CityPresenter> city;

@@ -26,6 +26,9 @@ TEST_F(AccountLinkJourney, APlayerThatAnotherClubHoldsOffersTheChoiceAndOnlyLoad
     ASSERT_NE(secondClub, firstClub) << "the reply about the conflict was read as the member's record";
     advance(1000);
     screenshot("account-conflict");
+    // Both choices show their club's points, and a new club has those of its squad.
+    for (const std::string& text : shownTexts())
+        EXPECT_FALSE(text.ends_with("\n0pts") || text.ends_with(" 0pts")) << text;
 
     expectError("onReady: failed");
     pressKey(27);

@@ -1,3 +1,5 @@
+#include "foundation/communication/HttpServer.h"
+#include "game/controller/CServer.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
@@ -8,8 +10,12 @@
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/guild/VCGuild.h"
+#include "game/viewcontroller/match/VCMatch.h"
+#include "game/viewcontroller/team/VCTeam.h"
+#include "minigames/server/MiniGamePolling.h"
 #include "server/model/Member.h"
 #include "support/game/MatchDay.h"
+#include "support/game/OtherClub.h"
 #include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
 #include "ui/text/Text.h"
@@ -197,18 +203,129 @@ TEST_F(GuildJourney, AnyTextShowsAsItWasWrittenAndAnArrowLeadsToARequest)
     EXPECT_FALSE(find("earlierRequest"));
 }
 
+TEST_F(GuildJourney, TwoGamesShareAGuild)
+{
+    start();
+    test::OtherClub other(server.url());
+    ASSERT_TRUE(advanceUntil([&] { return other.ready(); }, 20000));
+    CGuilds& theirs = *other.cmain().cguilds;
+    const std::string theirId = other.cmain().gxmember().memberId;
+    ASSERT_NE(theirId, me().memberId);
+    server.editMember(theirId, [](auto&, server::Member& member) { member.city.add(Currency::MONEY, 50000); });
+    ASSERT_TRUE(await(theirs.create({.name = "Eagles", .country = "FR"})).resolved());
+    EXPECT_TRUE(theirs.guildChat->isPolling());
+
+    openGuilds();
+    write("guildSearch", "Eagles");
+    tapNamed("search");
+    tapNamed("guild.Eagles");
+    tapNamed("joinGuild");
+    tapNamed("accept");
+    advance(1500);
+    ASSERT_TRUE(me().guild);
+    screenshot("guild-two-games");
+
+    tapNamed("chatHandle");
+    advance(1000);
+    theirs.guildChat->post("Hello from the other club");
+    EXPECT_TRUE(advanceUntil([&] { return shows("Hello from the other club"); }, 5000));
+    tapNamed("chatHandle");
+    advance(1000);
+    theirs.guildChat->post("Anybody there?");
+    EXPECT_TRUE(advanceUntil([&] { return badge() == "1"; }, 120000)) << badge();
+
+    // Asked here, given there, received here.
+    tapNamed("chatHandle");
+    tapNamed("ask");
+    const auto theirCopyOfTheAsk = [&]() -> std::shared_ptr<minigames::MiniGameChatItem> {
+        for (const auto& item : theirs.guildChat->chat->items)
+            if (item->type() == "donations.ask" && item->memberId == me().memberId)
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(advanceUntil([&] { return theirCopyOfTheAsk() != nullptr; }, 60000));
+    ASSERT_TRUE(await(theirs.chatGive(*theirCopyOfTheAsk())).resolved());
+    const double money = city().money();
+    ASSERT_TRUE(advanceUntil([&] { return find("accept"); }, 70000));
+    screenshot("guild-two-games-gift");
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_GT(city().money(), money);
+
+    // The server, not only the screen, refuses a member without the right.
+    expectError("guild.rights");
+    const Promise<> refused = await(cmain().cguilds->memberKick(theirId));
+    ASSERT_TRUE(refused.rejected());
+    EXPECT_EQ(refused.reason().message, "guild.rights");
+    EXPECT_TRUE(other.cmain().gxmember().guild);
+
+    // A new title, and a kick, reach the other game at its next poll.
+    const unsigned chief = MiniGameGuildMember::RIGHTS_CHIEF;
+    ASSERT_TRUE(await(theirs.memberSetRights(me().memberId, chief)).resolved());
+    EXPECT_TRUE(advanceUntil([&] { return me().guild && me().guild->getRights(me().memberId) == chief; }, 65000));
+    expectError("guild.noGuild");
+    ASSERT_TRUE(await(cmain().cguilds->memberKick(theirId)).resolved());
+    ASSERT_TRUE(advanceUntil([&] { return find("guild.kick"); }, 5000));
+    EXPECT_EQ(get<ui::Text>({}, find("guild.kick")).color(), 0xFF6262u);
+    screenshot("guild-two-games-kick");
+    EXPECT_TRUE(advanceUntil([&] { return !other.cmain().gxmember().guild; }, 65000));
+    EXPECT_FALSE(theirs.guildChat->isPolling());
+    test::screenshot(other.stage, "guild-two-games-other");
+}
+
+/// Forwards the game's requests, and remembers which went out.
+class RecordingHttp : public HttpServer {
+public:
+    explicit RecordingHttp(std::shared_ptr<HttpServer> inner)
+        : HttpServer(inner->url, inner->defaultParams), inner_(std::move(inner))
+    {}
+
+    std::vector<std::string> sent;
+
+    Promise<Value> request(const std::string& method, const std::string& uri, const Value& params, double timeout,
+                           bool root) override
+    {
+        sent.push_back(method + " " + uri);
+        inner_->defaultParams = defaultParams;
+        return inner_->request(method, uri, params, timeout, root);
+    }
+
+private:
+    std::shared_ptr<HttpServer> inner_;
+};
+
 struct GuildMatchJourney : testing::Test, test::MatchDay {
     GuildMatchJourney() : MatchDay(Start()) {}
 };
 
-TEST_F(GuildMatchJourney, TheChatRestsDuringAMatch)
+TEST_F(GuildMatchJourney, NothingIsPolledDuringAMatch)
 {
     CGuilds& guilds = *cmain().cguilds;
     await(guilds.find().then(this, [&](const CGuilds::Guilds& found) { return guilds.join(found.at(0)->guildId); }));
-    EXPECT_TRUE(guilds.guildChat->isPolling());
-    arrange();
-    kickOff();
+    VCTeam::first(cmain()).showAuctions();
+    advance(1000);
+    const auto http = std::make_shared<RecordingHttp>(cmain().cserver->http);
+    cmain().cserver->http = http;
+    advanceUntil([&] { return std::ranges::count(http->sent, "GET /polling") > 0 && http->sent.size() > 3; }, 65000);
+    ASSERT_TRUE(guilds.guildChat->isPolling());
+    ASSERT_TRUE(std::ranges::any_of(http->sent, [](const std::string& line) { return line.ends_with("auctions"); }))
+        << testing::PrintToString(http->sent);
+
+    arrange(600);
+    const Promise<> played = kickOff();
+    http->sent.clear();
+    advance(130000);
+    ASSERT_FALSE(played.completed());
+    EXPECT_EQ(http->sent, std::vector<std::string>());
     EXPECT_FALSE(guilds.guildChat->isPolling());
+    EXPECT_FALSE(cmain().polling->isPolling());
+
+    tapNamed("finish");
+    tapNamed("accept");
+    ASSERT_TRUE(advanceUntil([&] { return played.completed(); }, 10000));
+    http->sent.clear();
+    EXPECT_TRUE(advanceUntil([&] { return std::ranges::count(http->sent, "GET /polling") > 0; }, 65000));
+    EXPECT_TRUE(guilds.guildChat->isPolling());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CPayments.h"
 #include "game/controller/community/CPush.h"
+#include "game/model/league/League.h"
 #include "game/model/team/Auction.h"
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
@@ -11,6 +12,7 @@
 #include "game/viewcontroller/VCUI.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/authentificator/MiniGameAuthentificator.h"
+#include "minigames/member/MiniGameMember.h"
 #include "minigames/payments/Pack.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/server/MiniGameServer.h"
@@ -221,6 +223,50 @@ TEST_F(ShopJourney, RemindersFollowTheClubsTimersAndTheSwitch)
     EXPECT_EQ(planned["building"], 5);
     EXPECT_EQ(planned["juniorMatchsFull"], 70);
     EXPECT_FALSE(planned.contains("buildingNotStarted"));
+}
+
+TEST_F(ShopJourney, RemindersAreAskedForAndFollowTheBackgroundAndTheLeague)
+{
+    start();
+    CPush& push = *cmain().cpush;
+    push.approved = false;
+    device().mobileServices.cancelAllNotifications();
+    push.updateNotifications();
+    EXPECT_TRUE(reminders().empty()) << "nothing is planned before the player allows it";
+
+    const Promise<> declined = push.request();
+    advance(1000);
+    screenshot("push-request");
+    pressKey(27);
+    advance(1000);
+    EXPECT_TRUE(declined.rejected());
+    EXPECT_EQ(cmain().member->getMemberData()["pushDeclinedCount"].numberOr(0), 1);
+    EXPECT_FALSE(push.approved);
+    const Promise<> accepted = push.request();
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_TRUE(accepted.resolved());
+    EXPECT_TRUE(push.approved);
+    EXPECT_EQ(reminders()["1d"], 24 * 60);
+
+    // Going to the background plans the idle builders' reminder afresh; coming back plans everything from the timers.
+    device().mobileServices.cancelAllNotifications();
+    window.setActive(false);
+    EXPECT_EQ(reminders(), (std::map<std::string, long>{{"buildingNotStarted", 1}}));
+    Team& team = *me().team;
+    team.league = std::make_shared<League>();
+    team.league->local = true;
+    team.juniorMatchMax = 3;
+    team.setJuniorMatchCount(2);
+    team.juniorNextMatchTime = clock.wallTime() + 20 * MINUTE;
+    window.setActive(true);
+    auto planned = reminders();
+    EXPECT_EQ(planned["leagueMatchFull"], 20);
+    EXPECT_EQ(planned["7d"], 7 * 24 * 60);
+
+    team.setJuniorMatchCount(3);
+    push.updateNotifications();
+    EXPECT_FALSE(reminders().contains("leagueMatchFull")) << "all attempts are back";
 }
 
 TEST_F(ShopJourney, StadiumLevelFiveUnlocksItsAchievement)

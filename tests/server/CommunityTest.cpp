@@ -93,9 +93,11 @@ TEST_F(CommunityTest, JoiningFollowsTheRecruitingMethod)
     const Record acceptBob{{"memberId", bob.id()}, {"accept", true}};
     EXPECT_EQ(ann.refusal("POST /guilds/accept", acceptBob), "guild.unknownPlayer");
     bob.call("POST /guilds/request", guild);
+    EXPECT_TRUE(ann.poll().ends_with("guild")) << "the chief hears of the request at the next poll";
     EXPECT_EQ(ann.call("GET /guilds", guild)["requests"].size(), 1u);
     EXPECT_EQ(cat.call("GET /guilds", guild)["requests"].size(), 0u);
     ann.call("POST /guilds/accept", acceptBob);
+    EXPECT_TRUE(bob.poll().ends_with("guild")) << "and the applicant of the acceptance";
 
     ann.call("POST /guilds/invite", {{"memberId", cat.id()}});
     EXPECT_EQ(cat.call("GET /guilds", guild)["invited"], true);
@@ -129,7 +131,9 @@ TEST_F(CommunityTest, RightsAreEnforcedAndAChiefIsSucceeded)
 
     ann.call("POST /guilds/leave");
     EXPECT_EQ(chat(bob)["m"], Value(Record{{"pseudo", cat.record["pseudo"]}, {"rights", 3}}));
+    bob.poll();
     ASSERT_EQ(setRights(cat, bob, -1), "");
+    EXPECT_TRUE(bob.poll().ends_with("guild"));
     EXPECT_EQ(bob.refusal("POST /chats", {{"id", 0}}), "guild.noGuild");
     EXPECT_EQ(bob.refusal("POST /guilds/leave"), "");
     cat.call("POST /guilds/leave");

@@ -18,12 +18,13 @@ thread_local Signal<> flushRequested;
 
 } // namespace
 
-LocalData::LocalData(std::string storeName) : name(std::move(storeName)), data(Record())
+LocalData::LocalData(std::string storeName)
+    : name(std::move(storeName)), data(Record()), folder_(Files::storageFolder())
 {
     // After a reboot the store's former owner may still be around, with a save waiting.
     flushAll();
     try {
-        data = NamedStore::read(name);
+        data = NamedStore::read(folder_, name);
     } catch (const DecodeError&) {
         logger.warn("damaged store set aside:", name);
     } catch (const FileError& error) {
@@ -64,7 +65,7 @@ Promise<> LocalData::writeNow()
     timer_.cancel();
     const Deferred<> written = std::exchange(waiting_, {}).value_or(Deferred<>());
     try {
-        NamedStore::write(name, stamped());
+        NamedStore::write(folder_, name, stamped());
         written.resolve();
     } catch (const FileError& error) {
         logger.error("save: failed", error.what());
@@ -85,7 +86,7 @@ void LocalData::clear()
 {
     data = Record();
     try {
-        NamedStore::remove(name);
+        NamedStore::remove(folder_, name);
     } catch (const FileError& error) {
         logger.error("clear: failed", error.what());
     }

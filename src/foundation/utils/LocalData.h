@@ -3,6 +3,8 @@
 #include "foundation/promise/Promise.h"
 #include "platform/runtime/Subscription.h"
 
+#include <filesystem>
+
 namespace fc::inline foundation {
 
 /// A named record that is kept between runs. Its owner changes `data` freely; nothing is stored until save().
@@ -35,6 +37,8 @@ protected:
     Promise<> writeNow();
 
     std::optional<unsigned> saveCounter_;
+    /// The storage folder of the program that opened the store, which it keeps to.
+    const std::filesystem::path folder_;
 
 private:
     void flush();

@@ -16,10 +16,17 @@ Log& logger = Log::named("utils.LocalDataDisk");
 LocalDataDisk::LocalDataDisk(std::string name, std::string appId) : LocalData(std::move(name)), appId(std::move(appId))
 {}
 
+Files::Path LocalDataDisk::mirrorFile() const
+{
+    if (auto file = Files::inside(folder_, mirrorName()))
+        return *file;
+    throw FileError(mirrorName() + " lies outside " + folder_.string());
+}
+
 Value LocalDataDisk::readMirror() const
 {
     try {
-        if (const Files::Path file = Files::storage(mirrorName()); Files::exists(file))
+        if (const Files::Path file = mirrorFile(); Files::exists(file))
             return Json::parse(Files::read(file)).record();
         logger.debug("load: file does not exist yet");
     } catch (const std::runtime_error& error) {
@@ -52,7 +59,7 @@ Promise<> LocalDataDisk::save(bool async)
     saveCounter_ = saveCounter_.value_or(0) + 1;
     const Promise<> stored = LocalData::save(async);
     try {
-        Files::write(Files::storage(mirrorName()), Json::stringify(stamped()));
+        Files::write(mirrorFile(), Json::stringify(stamped()));
     } catch (const FileError& error) {
         logger.error(async ? "save: async file write failed" : "save: sync file write failed", error.what());
         return async ? resolved() : rejectedWith(Err::fromException(std::current_exception()));
@@ -65,7 +72,7 @@ void LocalDataDisk::clear()
 {
     LocalData::clear();
     try {
-        Files::remove(Files::storage(mirrorName()));
+        Files::remove(mirrorFile());
     } catch (const FileError& error) {
         logger.error("clear: failed", error.what());
     }

@@ -19,6 +19,8 @@ public:
 
 private:
     std::string mirrorName() const { return appId + "." + name + ".json"; }
+    /// The mirror, in the store's own folder.
+    std::filesystem::path mirrorFile() const;
     Value readMirror() const;
 };
 

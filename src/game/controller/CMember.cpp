@@ -5,6 +5,7 @@
 #include "game/controller/CUniqueReference.h"
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/model/team/Team.h"
 #include "minigames/MiniGameUI.h"
 #include "platform/runtime/Utf8.h"
 
@@ -46,6 +47,12 @@ Promise<> CMember::submitPseudo(const std::string& pseudo, const std::string& co
         .then(this, [this, pseudo,
                      country] { return game.ui->withLoadingModal(cmain_.cserver->editMember(pseudo, country), 0); })
         .then(this, [this] { cmain_.presenters.shell->updateShell(); });
+}
+
+minigames::AccountSummary CMember::getLocalAccount() const
+{
+    const GXMember& me = cmain_.gxmember();
+    return {me.pseudo, me.team ? me.team->score : 0};
 }
 
 } // namespace fc::game

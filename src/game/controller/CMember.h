@@ -15,6 +15,8 @@ public:
     void fromJSON(Value memberJSON, bool dispatch = true) override;
     /// The game keeps no journal of actions.
     void addAction(const std::string&, Record = {}, bool = false) override {}
+    /// The club on this device, with its first team's points, as the server gives them for the other account.
+    minigames::AccountSummary getLocalAccount() const override;
 
     /// Lets the player choose a name and a country, and charges for the change. Rejects with "cancelled" when the
     /// dialog is closed, and stays pending when the change is not paid or fails.

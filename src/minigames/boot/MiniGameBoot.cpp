@@ -58,7 +58,7 @@ auto failAs(const char* type, const char* logLine)
 
 } // namespace
 
-MiniGameBoot::MiniGameBoot(MiniGame& game) : MiniGameController(game)
+MiniGameBoot::MiniGameBoot(MiniGame& game) : MiniGameController(game), boot_(MiniGame::boot)
 {
     if (!MiniGame::boot)
         throw std::logic_error("MiniGameBoot: MiniGame.boot cannot be null");
@@ -279,9 +279,9 @@ void MiniGameBoot::reboot()
 
     logger.info("reboot in 10ms");
     Loop::current().after(this, rebootDelay, [this] {
-        const auto bootAgain = [] {
-            if (MiniGame::boot)
-                MiniGame::boot();
+        const auto bootAgain = [boot = boot_] {
+            if (boot)
+                boot();
             else
                 logger.error("No boot handler, MiniGame.boot is null");
         };

@@ -16,7 +16,7 @@ public:
     /// Whether the merged configuration is logged.
     static inline bool LOG_CONFIG = true;
 
-    /// Throws unless MiniGame::boot is set.
+    /// Throws unless MiniGame::boot is set. It keeps the one that made its game, for a reboot.
     explicit MiniGameBoot(MiniGame& game);
 
     /// Fulfils when the game is ready. A failure is shown, ends in a reboot, and leaves the promise pending.
@@ -39,6 +39,9 @@ public:
 
 private:
     enum class Stage { config, ui, game, login, logged, count };
+
+    /// MiniGame::boot as it was when the game was made: with several programs in one process, each reboots its own.
+    const std::function<void()> boot_;
 
     /// Lets the work fill its stage's share of the progress bar.
     Promise<> track(Stage stage, Promise<> work);

@@ -6,6 +6,7 @@
 #include "minigames/boot/MiniGameNative.h"
 #include "minigames/view/theme/MiniGameThemeModifier.h"
 #include "multiplatform/ExternalAPI.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Loop.h"
 #include "platform/scene/Host.h"
 
@@ -14,6 +15,7 @@ namespace fc::minigames {
 MiniGameLauncher::MiniGameLauncher(scene::Stage& stage, multiplatform::ProductSettings product, Record query,
                                    Factory makeGame)
     : stage_(stage),
+      storage_(Files::storageFolder()),
       hostUrl_(product.hostUrl),
       query_(std::move(query)),
       makeGame_(std::move(makeGame)),
@@ -33,7 +35,6 @@ MiniGameLauncher::~MiniGameLauncher()
 void MiniGameLauncher::start()
 {
     registerNativeThemeModifier();
-    MiniGame::boot = [this] { boot(); };
     boot();
 }
 
@@ -43,6 +44,9 @@ void MiniGameLauncher::boot()
     Loop::current().releaseLater(std::exchange(game_, nullptr));
     ++bootCount_;
 
+    // The game keeps these, so that with several launchers in one process each game reboots through its own.
+    MiniGame::boot = [this] { boot(); };
+    Files::setStorageFolder(storage_);
     auto external = std::make_shared<multiplatform::ExternalAPI>(stage_);
     services_.install(*external);
     game_ = makeGame_(stage_, std::move(external));

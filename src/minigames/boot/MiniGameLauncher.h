@@ -4,6 +4,8 @@
 #include "multiplatform/ProductSettings.h"
 #include "multiplatform/desktop/DesktopServices.h"
 
+#include <filesystem>
+
 namespace fc::minigames {
 
 class MiniGame;
@@ -35,6 +37,9 @@ private:
     void boot();
 
     scene::Stage& stage_;
+    /// The storage folder when the launcher was made. Each boot makes it current again, so that the stores of a game
+    /// keep to it even when another program in the process has its own.
+    const std::filesystem::path storage_;
     std::string hostUrl_;
     Record query_;
     Factory makeGame_;

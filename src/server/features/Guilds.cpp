@@ -3,6 +3,7 @@
 #include "foundation/utils/ArrayUtils.h"
 #include "game/data/Data.h"
 #include "platform/runtime/Utf8.h"
+#include "server/core/Pushes.h"
 #include "server/features/Chats.h"
 #include "server/features/Features.h"
 #include "server/model/Member.h"
@@ -75,6 +76,16 @@ void dismiss(World& world, Guild& guild, Fellow& fellow)
     heir.rights = chief;
     Chats::announce(world, guild, fellow.id, "guild.rights",
                     Record{{"pseudo", world.get<Squad>(heir.id).team->name}, {"rights", chief}});
+}
+
+/// Tells a running client that its guild changed under it: it was accepted, kicked or given a title, or somebody asks
+/// to join. The data is the guild as the member sees it now, or empty when they have none. Bots are told nothing.
+void pushGuild(World& world, Id memberId)
+{
+    if (!world.find<Member>(memberId))
+        return;
+    Guild* guild = Guild::of(world, memberId);
+    push(world, memberId, "guild", guild ? Value(guild->wholeJSON(world, memberId)) : Value(Record()));
 }
 
 /// So that a player who is alone on a server finds company.
@@ -171,7 +182,7 @@ Value edit(Request& request)
     return whole(request, guild);
 }
 
-// Nothing tells a running client that it was accepted or kicked, so joining one's own guild and leaving none succeed.
+// A client may not have heard yet that it was accepted or kicked, so joining one's own guild and leaving none succeed.
 Value join(Request& request)
 {
     World& world = request.world;
@@ -204,6 +215,9 @@ Value apply(Request& request)
     require(!Guild::of(request.world, request.member().id), "guild.alreadyMember");
     require(guild.requiresRequest, "guild.noRequests");
     enqueue(guild.requests, request.member().id);
+    for (const Fellow* fellow : guild.members(request.world))
+        if (fellow->rights >= admin)
+            pushGuild(request.world, fellow->id);
     return Record();
 }
 
@@ -215,6 +229,7 @@ Value answerRequest(Request& request)
     if (request.flag("accept")) {
         require(hasAsked, "guild.unknownPlayer");
         admit(request.world, guild, playerId);
+        pushGuild(request.world, playerId);
     }
     return Record();
 }
@@ -249,6 +264,7 @@ Value setRights(Request& request)
     else
         target->rights = rights;
     require(hasChief(world, guild), "guild.lastChief");
+    pushGuild(world, target->id);
     return whole(request, guild);
 }
 

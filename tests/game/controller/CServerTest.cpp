@@ -2,6 +2,7 @@
 #include "game/controller/CErrors.h"
 #include "game/controller/CMember.h"
 #include "platform/runtime/Json.h"
+#include "support/game/FakeShell.h"
 #include "support/game/ScriptedClub.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST_F(RequestLayer, ARunningClubIgnoresMemberRecords)
 
 TEST_F(RequestLayer, TheFirstChangeOfNameIsFreeAndRenamesTheClub)
 {
-    struct Dialog : ShellPresenter {
+    struct Dialog : test::FakeShell {
         Promise<> askPseudo(SubmitPseudo submit) override { return submit("Rovers", "de"); }
     };
     cmain().presenters.shell = std::make_shared<Dialog>();

@@ -5,6 +5,8 @@
 #include "minigames/view/payments/VMiniGameCurrency.h"
 #include "minigames/view/payments/VMiniGamePaymentDialog.h"
 #include "multiplatform/ExternalAPI.h"
+#include "multiplatform/offerwall/OfferWallAPI.h"
+#include "multiplatform/offerwall/services/OfferWallService.h"
 #include "multiplatform/payment/PaymentAPI.h"
 #include "platform/runtime/Json.h"
 #include "support/minigames/ScriptedGame.h"
@@ -123,6 +125,38 @@ TEST_F(MiniGamePaymentsTest, APaidPackIsBoughtThoughThePollFailsAndOneWithoutAnI
     payments().purchasePack(packs[1]);
     advance(1500);
     EXPECT_TRUE(shows("payment.failed"));
+}
+
+TEST_F(MiniGamePaymentsTest, TheShopOpensTheOfferWallAndACreditReloadsTheMember)
+{
+    struct Wall : multiplatform::OfferWallService {
+        Wall() : OfferWallService("wall") {}
+        std::vector<std::string> opened;
+        bool open(const std::string& userId) override
+        {
+            opened.push_back(userId);
+            return true;
+        }
+    };
+    const auto wall = std::make_shared<Wall>();
+    prepareGame = [this, wall](MiniGame& game) {
+        game.external.setPayment(store);
+        const auto offerwall = std::make_shared<multiplatform::OfferWallAPI>();
+        offerwall->providers = {"wall"};
+        offerwall->addService(wall);
+        game.external.setOfferwall(offerwall);
+    };
+    boot();
+    payments().showPayments();
+    tapNamed("offerwall");
+    ASSERT_EQ(wall->opened.size(), 1u);
+    EXPECT_TRUE(wall->opened[0].ends_with("-7")) << wall->opened[0];
+
+    answer("/load", {ok(Record{{"memberId", "7"}, {"premium", 80}})});
+    wall->signalUpdateRequired.dispatch();
+    advance(1000);
+    EXPECT_EQ(sent("/load").size(), 1u);
+    EXPECT_EQ(me().premium(), 80u);
 }
 
 } // namespace

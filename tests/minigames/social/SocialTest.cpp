@@ -75,6 +75,26 @@ TEST_F(SocialTest, SelectAllHandsOnOnlyTheRequestsThatCanBeAccepted)
     EXPECT_EQ(await(chosen).value(), FacebookRequests{from("X", "ask_life")});
 }
 
+TEST_F(SocialTest, PendingRequestsAreReviewedAndOnlyTheAcceptableOnesAnswered)
+{
+    server.serve("/graph/me/apprequests", R"({"data": []})");
+    EXPECT_TRUE(await(social().showAcceptRequests()).resolved());
+    EXPECT_FALSE(find("submit")) << "no list without requests";
+
+    EXPECT_TRUE(await(social().acceptRequests({from("X", "send_life")})).resolved());
+    network->requests.clear();
+    server.serve("/graph/me/apprequests", R"({"data": [
+        {"id": "r1", "data": "send_life", "from": {"id": "X", "name": "Xanadu"}},
+        {"id": "r2", "data": "ask_life", "from": {"id": "B", "name": "Brand"}}]})");
+    const Promise<> reviewed = social().showAcceptRequests();
+    advance(1000);
+    screenshot("social-accept-requests");
+    tapNamed("submit");
+    EXPECT_TRUE(await(reviewed).resolved());
+    EXPECT_EQ(network->requests, std::vector<std::string>{"send_life B Here"});
+    EXPECT_EQ(sent("/load").size(), 1u) << "X's second gift waits for the limit";
+}
+
 TEST_F(SocialTest, TheQuerysRequestIsGivenOnce)
 {
     game().config.set("query", Record{{"life_from", "X"}, {"life_fromName", "Xan"}, {"broken_from", "99"}});

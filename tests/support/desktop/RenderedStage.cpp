@@ -48,10 +48,15 @@ RenderedStage::RenderedStage(int width, int height) : TestStage(width, height)
     PictureDecoder::install(std::make_unique<desktop::SdlPictureDecoder>());
 }
 
-void RenderedStage::screenshot(const std::string& name)
+void screenshot(scene::Stage& stage, const std::string& name)
 {
     if (const char* folder = std::getenv("FC_SCREENSHOTS"))
-        savePng(render(), std::filesystem::path(folder) / (name + ".png"));
+        savePng(render(stage), std::filesystem::path(folder) / (name + ".png"));
+}
+
+void RenderedStage::screenshot(const std::string& name)
+{
+    test::screenshot(stage, name);
 }
 
 } // namespace fc::test

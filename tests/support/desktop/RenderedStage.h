@@ -10,6 +10,8 @@ namespace fc::test {
 /// Draws the stage as it stands, with the real renderer on software GL. GL starts with the first call.
 Bitmap render(scene::Stage& stage);
 void savePng(const Bitmap& bitmap, const std::filesystem::path& file);
+/// Saves the stage's picture as `name`.png in the folder that FC_SCREENSHOTS names. Does nothing when it is not set.
+void screenshot(scene::Stage& stage, const std::string& name);
 /// 0xRRGGBB.
 scene::Color colorAt(const Bitmap& bitmap, int x, int y);
 

@@ -6,12 +6,13 @@
 #include "game/controller/play/CMatchMaker.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "support/game/FakeShell.h"
 
 namespace fc::test {
 
 using namespace game;
 
-class ScriptedClub::Shell : public ShellPresenter {
+class ScriptedClub::Shell : public FakeShell {
 public:
     explicit Shell(ScriptedClub& club) : club_(club) {}
 

@@ -31,6 +31,8 @@ TestGame::~TestGame()
 void TestGame::launch()
 {
     quit();
+    // Another program in the process may have made its own folder current.
+    Files::setStorageFolder(folders.storage());
     const multiplatform::ProductSettings product{.hostUrl = hostUrl, .build = minigames::Version::version};
     launcher_ = std::make_unique<minigames::MiniGameLauncher>(stage, product, query, makeGame);
     if (prepareDevice)

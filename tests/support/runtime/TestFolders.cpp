@@ -11,7 +11,7 @@ TestFolders::TestFolders(std::optional<Files::Path> bundle)
         throw FileError("Cannot create " + pattern);
     root_ = pattern;
     Files::setBundleFolder(bundle.value_or(root_ / "bundle"));
-    Files::setStorageFolder(root_ / "storage");
+    Files::setStorageFolder(storage());
 }
 
 TestFolders::~TestFolders()

@@ -15,6 +15,7 @@ public:
 
     /// The temporary folder that holds the other two.
     const Files::Path& root() const { return root_; }
+    Files::Path storage() const { return root_ / "storage"; }
 
 private:
     Files::Path root_;

@@ -19,12 +19,14 @@ using namespace minigames;
 namespace {
 
 constexpr const char* donationMessage = "guild.money";
+constexpr const char* guildMessage = "guild";
 
 } // namespace
 
 CGuilds::CGuilds(CMain& cmain) : MiniGameGuilds(cmain, std::make_shared<CChats>(cmain)), cmain(cmain)
 {
     cmain.polling->registerByType(donationMessage).add(this, [this](const Value& message) { onDonation(message); });
+    cmain.polling->registerByType(guildMessage).add(this, [this](const Value& message) { onGuildChanged(message); });
 }
 
 void CGuilds::init()
@@ -36,6 +38,7 @@ void CGuilds::dispose()
 {
     MiniGameGuilds::dispose();
     cmain.polling->unregister(donationMessage);
+    cmain.polling->unregister(guildMessage);
 }
 
 CChats& CGuilds::chats() const
@@ -78,6 +81,24 @@ void CGuilds::onDonation(const Value& message)
     // The city that came with the login holds the gift already.
     if (!message["isOffline"].truthy())
         read.then(this, [this, reward] { cmain.ccity->ccurrencies->addReward(reward); });
+}
+
+void CGuilds::onGuildChanged(const Value& message)
+{
+    // The login has brought the guild as it is now.
+    if (message["isOffline"].truthy())
+        return;
+    const Value& json = message["data"];
+    if (!json.has("guildId")) {
+        setPlayerGuild(nullptr);
+        return;
+    }
+    GuildPtr guild = handleGuild(nullptr, json);
+    if (const GuildPtr current = playerGuild(); current && current->guildId == guild->guildId)
+        guild = handleGuild(current, json);
+    guild->complete = true;
+    setPlayerGuild(guild);
+    guild->signalChanged.dispatch();
 }
 
 } // namespace fc::game

@@ -34,6 +34,8 @@ public:
 protected:
     minigames::GuildPtr setPlayerGuild(minigames::GuildPtr guild) override;
     void onDonation(const Value& message);
+    /// The server tells of an acceptance, a kick, a new title or a join request at the next poll.
+    void onGuildChanged(const Value& message);
 };
 
 } // namespace fc::game

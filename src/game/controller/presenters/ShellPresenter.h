@@ -22,7 +22,7 @@ struct SpendData {
     double quantity = 0;
 };
 
-/// What the club asks of the interface around every screen. This one shows nothing and confirms nothing.
+/// What the club asks of the interface around every screen.
 class ShellPresenter {
 public:
     /// The dialog hides itself once the promise settles.
@@ -31,34 +31,28 @@ public:
     virtual ~ShellPresenter() = default;
 
     /// Everything, as after a change of name.
-    virtual void updateShell() {}
-    virtual void updateCurrencies() {}
+    virtual void updateShell() = 0;
+    virtual void updateCurrencies() = 0;
     /// The badge that counts what can be built.
-    virtual void updateShopNotif() {}
+    virtual void updateShopNotif() = 0;
     /// The pack beside the current page.
-    virtual void updateOffer() {}
-    virtual void showBuild() {}
+    virtual void updateOffer() = 0;
+    virtual void showBuild() = 0;
     /// It is hidden for the time of a match.
-    virtual void setShellVisible(bool /*visible*/) {}
+    virtual void setShellVisible(bool visible) = 0;
 
     /// Rejects with "cancelled" unless the player confirms.
-    virtual Promise<> spendConfirm(Currency::Kind /*kind*/, double /*quantity*/, const SpendData& /*data*/)
-    {
-        return rejectedWith(Err::CANCELLED);
-    }
-    virtual Promise<> flyReward(const Reward& /*reward*/, scene::DisplayObject* /*origin*/ = nullptr)
-    {
-        return resolved();
-    }
+    virtual Promise<> spendConfirm(Currency::Kind kind, double quantity, const SpendData& data) = 0;
+    virtual Promise<> flyReward(const Reward& reward, scene::DisplayObject* origin = nullptr) = 0;
 
-    virtual Promise<> flyPremium(int /*icons*/) { return resolved(); }
+    virtual Promise<> flyPremium(int icons) = 0;
     /// Offers the reward for a video, and rejects with "cancelled" unless the player accepts.
-    virtual Promise<> videoConfirm(const Reward& /*reward*/) { return rejectedWith(Err::CANCELLED); }
+    virtual Promise<> videoConfirm(const Reward& reward) = 0;
     /// Announces the reward, and fulfils when the dialog has gone.
-    virtual Promise<> videoReward(const Reward& /*reward*/) { return resolved(); }
+    virtual Promise<> videoReward(const Reward& reward) = 0;
     /// Opens the dialog for the member's name and country, with the focus on the name. The promise rejects with
     /// "cancelled" when the player closes it.
-    virtual Promise<> askPseudo(SubmitPseudo /*submitFn*/) { return rejectedWith(Err::CANCELLED); }
+    virtual Promise<> askPseudo(SubmitPseudo submitFn) = 0;
 };
 
 } // namespace fc::game

@@ -15,20 +15,20 @@ struct PlayerUpgrade {
     int defense = 0;
 };
 
-/// What a team's controller asks of the team's pages. This one shows nothing.
+/// What a team's controller asks of the team's pages.
 class TeamPresenter {
 public:
     virtual ~TeamPresenter() = default;
 
-    virtual void onTeamUpdate() {}
-    virtual void onLeagueUpdate() {}
-    virtual void onTournamentUpdate() {}
+    virtual void onTeamUpdate() = 0;
+    virtual void onLeagueUpdate() = 0;
+    virtual void onTournamentUpdate() = 0;
     /// The season is over.
-    virtual void showLeagueReward(const std::shared_ptr<League>& /*league*/) {}
-    virtual void onPlayerUpgrade(const std::vector<PlayerUpgrade>& /*upgrades*/) {}
+    virtual void showLeagueReward(const std::shared_ptr<League>& league) = 0;
+    virtual void onPlayerUpgrade(const std::vector<PlayerUpgrade>& upgrades) = 0;
 
     /// Called by the team's controller, which owns the presenter.
-    virtual void dispose() {}
+    virtual void dispose() = 0;
 };
 
 } // namespace fc::game

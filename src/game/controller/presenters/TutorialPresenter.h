@@ -7,17 +7,17 @@ namespace fc::game {
 class Building;
 class Match;
 
-/// What the tutorial hears of the city and of matches. This one ignores it.
+/// What the tutorial hears of the city and of matches.
 class TutorialPresenter {
 public:
     virtual ~TutorialPresenter() = default;
 
-    virtual void onBuildingUpgradeStart(const std::shared_ptr<Building>& /*building*/) {}
-    virtual void onBuildingUpgrade(const std::shared_ptr<Building>& /*building*/) {}
+    virtual void onBuildingUpgradeStart(const std::shared_ptr<Building>& building) = 0;
+    virtual void onBuildingUpgrade(const std::shared_ptr<Building>& building) = 0;
     /// The result dialog has been closed.
-    virtual void onMatchEnd(const std::shared_ptr<Match>& /*match*/) {}
+    virtual void onMatchEnd(const std::shared_ptr<Match>& match) = 0;
     /// Adds a picture of the controls to the step on screen: thumbs for a touch screen, and keys otherwise.
-    virtual void showMatchControls(bool /*tactile*/) {}
+    virtual void showMatchControls(bool tactile) = 0;
 };
 
 } // namespace fc::game

@@ -88,10 +88,22 @@ void CAuctions::poll()
 {
     polling_ = true;
     nextPoll_.cancel();
+    if (paused_)
+        return;
     get().after(this, [this] {
-        if (polling_)
+        if (polling_ && !paused_)
             nextPoll_ = juggler().delayCall(this, Data::pollingAuctions, [this] { poll(); });
     });
+}
+
+void CAuctions::setPaused(bool paused)
+{
+    if (std::exchange(paused_, paused) == paused)
+        return;
+    if (paused)
+        nextPoll_.cancel();
+    else if (polling_)
+        poll();
 }
 
 void CAuctions::stop()

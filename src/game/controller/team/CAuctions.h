@@ -29,6 +29,8 @@ public:
     /// Lists now, and again and again until stop().
     void poll();
     void stop();
+    /// Holds the polling back for the time of a match, and takes it up again where it was.
+    void setPaused(bool paused);
 
     /// Puts a substitute up for auction, for a fee.
     Promise<> sell(std::shared_ptr<Player> player);
@@ -42,6 +44,7 @@ private:
     void pollingHandler(const Value& message);
 
     bool polling_ = false;
+    bool paused_ = false;
     Subscription nextPoll_;
     Subscription messages_;
 };

@@ -31,8 +31,7 @@ CTeam::CTeam(CMain& cmain, CCity* ccity)
       cleague(std::make_unique<CLeague>(*this)),
       cmatches(std::make_unique<CMatches>(*this)),
       cstrategy(std::make_unique<CStrategy>(*this)),
-      ctraining(std::make_unique<CTraining>(*this)),
-      vcteam(std::make_shared<TeamPresenter>())
+      ctraining(std::make_unique<CTraining>(*this))
 {}
 
 CTeam::~CTeam() = default;

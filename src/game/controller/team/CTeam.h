@@ -40,7 +40,7 @@ public:
     const std::unique_ptr<CStrategy> cstrategy;
     const std::unique_ptr<CTraining> ctraining;
     std::unique_ptr<CTeamServer> cserver;
-    /// Never null.
+    /// Handed in by whoever makes the controller, before init().
     std::shared_ptr<TeamPresenter> vcteam;
 
     void init(std::shared_ptr<Team> playersTeam);

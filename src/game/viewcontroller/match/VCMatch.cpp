@@ -11,6 +11,8 @@
 #include "game/controller/play/CMatchMaker.h"
 #include "game/controller/presenters/CityPresenter.h"
 #include "game/controller/presenters/TutorialPresenter.h"
+#include "game/controller/team/CAuctions.h"
+#include "game/controller/team/CTeam.h"
 #include "game/data/Data.h"
 #include "game/model/match/Match.h"
 #include "game/view/match/VMatchResultDialog.h"
@@ -117,6 +119,9 @@ void VCMatch::polling(bool enabled)
     else
         cmain.polling->stop();
     cmain.guilds->setChatPolling(enabled);
+    if (cmain.ccity)
+        for (CTeam* cteam : {cmain.ccity->cteam.get(), cmain.ccity->cteamJunior.get()})
+            cteam->cauctions->setPaused(!enabled);
 }
 
 void VCMatch::setup(const MatchPtr& match)

@@ -29,6 +29,8 @@ public:
     void onMatchEnd(const std::shared_ptr<Match>& match) override;
     /// Offers reminders when the work is a long one.
     void onBuildingUpgradeStart(const std::shared_ptr<Building>& building) override;
+    /// A finished work moves no step on: the steps watch the city themselves.
+    void onBuildingUpgrade(const std::shared_ptr<Building>& /*building*/) override {}
     void showMatchControls(bool tactile) override;
     void dispose() override;
 

@@ -45,7 +45,7 @@ void StandIn::post(const std::string& path, const Url::Fields& fields, std::func
 Record StandIn::readStore(const std::string& name) const
 {
     try {
-        return NamedStore::read(name);
+        return NamedStore::read(folder_, name);
     } catch (const std::runtime_error& error) {
         presenter().log("couldn't read " + name + ": " + error.what());
         return {};
@@ -55,7 +55,7 @@ Record StandIn::readStore(const std::string& name) const
 void StandIn::writeStore(const std::string& name, const Value& contents) const
 {
     try {
-        NamedStore::write(name, contents);
+        NamedStore::write(folder_, name, contents);
     } catch (const FileError& error) {
         presenter().log("couldn't write " + name + ": " + error.what());
     }

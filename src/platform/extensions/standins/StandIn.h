@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/extensions/standins/Presenter.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Url.h"
 #include "platform/runtime/Value.h"
 
@@ -57,6 +58,8 @@ protected:
 private:
     const Lifetime& self_;
     Surroundings surroundings_;
+    /// Its program's storage folder, which it keeps to.
+    const std::filesystem::path folder_ = Files::storageFolder();
 };
 
 } // namespace fc::extensions
