@@ -70,11 +70,12 @@ TEST_F(MatchJourney, AFriendlyTakesTheCitysPlaceAndGivesItBackUnderTheResult)
     tap(get("speed"));
     tap(get("speed"));
     std::string clock;
-    while (find("canvas")) {
+    while (find("canvas") && !find("matchResult")) {
         clock = label("clock");
         frames();
     }
-    EXPECT_GE(clock, "89:00");
+    EXPECT_EQ(clock, "90:00") << "the full clock shows before the result covers it";
+    EXPECT_TRUE(cmain().csounds->fx.isPlaying(CSounds::SOUND_MATCH_END));
 
     ASSERT_TRUE(await(played).resolved());
     expectCity();
