@@ -72,11 +72,15 @@ TEST_F(MatchJourney, AFriendlyTakesTheCitysPlaceAndGivesItBackUnderTheResult)
     tap(get("speed"));
     tap(get("speed"));
     std::string clock;
+    bool triedToFinish = false;
     while (find("canvas") && !find("matchResult")) {
         clock = label("clock");
+        if (clock == "90:00" && !std::exchange(triedToFinish, true))
+            tap(get("finish"));
         frames();
     }
     EXPECT_EQ(clock, "90:00") << "the full clock shows before the result covers it";
+    EXPECT_FALSE(find("accept")) << "what has ended cannot be finished";
     EXPECT_TRUE(cmain().csounds->fx.isPlaying(CSounds::SOUND_MATCH_END));
 
     ASSERT_TRUE(await(played).resolved());

@@ -98,6 +98,8 @@ Promise<> VCMatch::holdTheEnd()
     if (!vstadium_ || !vstadium_->parent())
         return resolved();
     ui_->header->update();
+    // Nothing is left to pause, seek or finish.
+    ui_->setTouchable(false);
     return delay(finalWhistleHold);
 }
 
