@@ -10,7 +10,7 @@ namespace {
 struct MatchControlsJourney : testing::Test, test::MatchDay {
     MatchControlsJourney()
     {
-        arrange(120);
+        arrange(600);
         steer();
         kickOff();
     }
@@ -103,18 +103,51 @@ TEST_F(MatchControlsJourney, TheStickAndTheButtonWorkUnderTwoFingers)
     EXPECT_EQ(input().direction, Point{});
 }
 
-TEST_F(MatchControlsJourney, APlayerWhoRunsAtTheGoalAndShootsCanScore)
+TEST_F(MatchControlsJourney, APlayerWhoRunsPassesAndShootsCanScoreOnEvenTerms)
 {
-    match->applyBonus(*match->dom(), 0.5);
+    for (const auto attribute : {Player::Attribute::attack, Player::Attribute::defense, Player::Attribute::quality})
+        ASSERT_EQ(match->dom()->getAttribute(attribute), match->ext()->getAttribute(attribute));
+    const auto unmarked = [](const MatchPlayer& player, double room) {
+        const MatchPlayer* marker = player.team->opponent().getClosestPlayer(player.point());
+        return !marker || marker->getDistance(player.point()) > room;
+    };
+    // The nearest free team-mate to the goal, when the holder is pressed and a pass would gain ground.
+    const auto outlet = [&](const MatchPlayer& holder) -> const MatchPlayer* {
+        const MatchPlayer* best = nullptr;
+        if (unmarked(holder, 4))
+            return best;
+        for (const MatchPlayer& mate : holder.team->players)
+            if (&mate != &holder && unmarked(mate, 6) && mate.getDistance(holder.point()) < 30 &&
+                mate.getDistanceToGoal() < holder.getDistanceToGoal() - 5 &&
+                (!best || mate.getDistanceToGoal() < best->getDistanceToGoal()))
+                best = &mate;
+        return best;
+    };
+    std::shared_ptr<Player> shooter;
+    int clicks = 0;
     const auto playAFrame = [&] {
-        if (const MatchPlayer* player = holder())
+        const MatchPlayer* player = holder();
+        const bool inRange = player && player->getDistanceToGoal() < player->team->strategy.getKickDistance();
+        if (player && !inRange)
+            if (const MatchPlayer* mate = outlet(*player)) {
+                const Point spot = get("stadium").localToGlobal(pitchPixels::of(mate->point()));
+                press(spot);
+                release(spot);
+                ++clicks;
+            }
+        if (player)
             runTowards(player->point(), player->team->attackedGoal());
         else if (input().defender)
             runTowards(input().defender->point(), match->ball.point());
-        hold(Key::space, holder() && holder()->getDistanceToGoal() < 14);
+        if (inRange && !stage.isKeyDown(Key::space))
+            shooter = player->player;
+        hold(Key::space, inRange);
         return match->scores[0] > 0;
     };
     ASSERT_TRUE(playUntil(playAFrame));
+    EXPECT_GT(clicks, 0);
+    EXPECT_TRUE(shooter);
+    EXPECT_EQ(match->events.back().player, shooter) << "the goal is the steered shooter's";
     advance(200);
     EXPECT_TRUE(shows("1 - "));
 }

@@ -1,3 +1,4 @@
+#include "foundation/log/Log.h"
 #include "game/controller/CAssets.h"
 #include "game/controller/CSounds.h"
 #include "game/controller/CUI.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/Button.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace fc::game {
 namespace {
@@ -70,11 +72,16 @@ TEST_F(MatchJourney, AFriendlyTakesTheCitysPlaceAndGivesItBackUnderTheResult)
     tap(get("speed"));
     tap(get("speed"));
     std::string clock;
-    while (find("canvas")) {
+    bool triedToFinish = false;
+    while (find("canvas") && !find("matchResult")) {
         clock = label("clock");
+        if (clock == "90:00" && !std::exchange(triedToFinish, true))
+            tap(get("finish"));
         frames();
     }
-    EXPECT_GE(clock, "89:00");
+    EXPECT_EQ(clock, "90:00") << "the full clock shows before the result covers it";
+    EXPECT_FALSE(find("accept")) << "what has ended cannot be finished";
+    EXPECT_TRUE(cmain().csounds->fx.isPlaying(CSounds::SOUND_MATCH_END));
 
     ASSERT_TRUE(await(played).resolved());
     expectCity();
@@ -195,15 +202,28 @@ TEST_F(MatchJourney, TwentyTripsLeaveNothingBehind)
 {
     std::vector<std::weak_ptr<const void>> leftovers;
     std::vector<scene::Texture> textures;
+    // The heap in use, less the two copies of the log, which keep all of it by design.
+    const auto heldBytes = [&] {
+        return static_cast<double>(mallinfo2().uordblks - Log::traces().capacity() - log.capacity());
+    };
+    double heldAfterWarmUp = 0;
     for (int trip = 0; trip < 20; ++trip) {
         arrange(0.5);
         const Promise<> played = cmain().vcmatch->play(match, false);
         ASSERT_TRUE(advanceUntil([&] { return find("canvas"); }));
-        leftovers.insert(leftovers.end(), {match, stadium().shared_from_this(), get("player").shared_from_this(),
-                                           get("pause").shared_from_this()});
-        textures.push_back(get<scene::Image>("frame").texture());
+        // A weak pointer keeps the memory of what make_shared made, so the later trips are watched by the heap alone.
+        if (trip < 5) {
+            leftovers.insert(leftovers.end(), {match, stadium().shared_from_this(), get("player").shared_from_this(),
+                                               get("pause").shared_from_this()});
+            textures.push_back(get<scene::Image>("frame").texture());
+        }
         ASSERT_TRUE(await(played).resolved());
+        if (trip == 4)
+            heldAfterWarmUp = heldBytes();
     }
+    // A trip leaves a kilobyte or two behind (cancelled timers that are not yet due, among them those of silent loops),
+    // where a kept match or stadium is several times more.
+    EXPECT_LT(heldBytes() - heldAfterWarmUp, 15 * 4096.0) << "memory grows from trip to trip";
     arrange();
     advance(2000);
     expectCity();

@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <ranges>
+#include <span>
+#include <unistd.h>
+
 namespace fc::desktop {
 namespace {
 
@@ -64,6 +72,88 @@ TEST_P(AudioTest, ThereIsNoChannelUntilOneIsFreed)
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutACard, AudioTest, testing::Bool());
+
+constexpr int sampleRate = 44100;
+constexpr double fullScale = 32767;
+
+/// A full-scale sine in both speakers, as a WAV file.
+std::string toneWav(double frequency, int milliseconds)
+{
+    const auto put = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte)
+            out += static_cast<char>(value >> (8 * byte) & 0xFF);
+    };
+    const std::uint32_t frames = sampleRate / 1000 * milliseconds;
+    std::string wav = "RIFF";
+    put(wav, 36 + frames * 4, 4);
+    wav += "WAVEfmt ";
+    for (const auto& [value, bytes] :
+         {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {44100u, 4}, {44100u * 4, 4}, {4u, 2}, {16u, 2}})
+        put(wav, value, bytes);
+    wav += "data";
+    put(wav, frames * 4, 4);
+    for (std::uint32_t frame = 0; frame < frames; ++frame) {
+        const auto sample = static_cast<std::int16_t>(
+            std::lround(fullScale * std::sin(2 * std::numbers::pi * frequency * frame / sampleRate)));
+        put(wav, static_cast<std::uint16_t>(sample), 2);
+        put(wav, static_cast<std::uint16_t>(sample), 2);
+    }
+    return wav;
+}
+
+/// What SDL's file driver wrote in place of a sound card, one speaker's samples.
+std::vector<std::int16_t> leftSpeaker(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t frame[2];
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
+        samples.push_back(frame[0]);
+    return samples;
+}
+
+// The file driver stands for the speakers: it gets exactly what a sound card would, as fast as it is mixed.
+TEST(AudioOutput, SoundsReachTheSpeakersMixedAtTheirVolumesAndUnclipped)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("fc-audio-" + std::to_string(getpid()) + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
+    // A millisecond for each buffer of 23: many times faster than real time, and the file stays small.
+    setenv("SDL_DISKAUDIODELAY", "1", true);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
+    {
+        test::TestLoop loop;
+        const auto audio = SdlAudio::open();
+        ASSERT_TRUE(audio);
+        // As at a goal: a whistle at half volume over a quieter crowd that loops.
+        const auto whistle = audio->decode(toneWav(2800, 300));
+        const auto crowd = audio->decode(toneWav(550, 200));
+        int ended = 0;
+        audio->play(whistle, {.volume = 0.5})->signalComplete.add(&loop, [&] { ++ended; });
+        audio->play(crowd, {.loops = 2, .volume = 0.3})->signalComplete.add(&loop, [&] { ++ended; });
+        ASSERT_TRUE(loop.waitUntil([&] { return ended == 2; }));
+        // The driver writes on: a tenth of a second more holds the end of what was played, and some silence.
+        const auto written = std::filesystem::file_size(file);
+        ASSERT_TRUE(loop.waitUntil(
+            [&] { return std::filesystem::file_size(file) >= written + sampleRate / 10 * sizeof(std::int16_t[2]); }));
+    }
+    const std::vector<std::int16_t> samples = leftSpeaker(file);
+    std::filesystem::remove(file);
+
+    const auto sounds = [](std::int16_t sample) { return sample != 0; };
+    const auto first = std::ranges::find_if(samples, sounds);
+    ASSERT_NE(first, samples.end()) << "nothing was heard";
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), sounds).base();
+    const auto peak = [](auto from, auto to) {
+        return std::abs(*std::ranges::max_element(from, to, {}, [](std::int16_t sample) { return std::abs(sample); }));
+    };
+    constexpr double perMillisecond = sampleRate / 1000.0;
+    // The second sound may start one buffer of the mixer, 23 ms, after the first.
+    EXPECT_NEAR(static_cast<double>(last - first) / perMillisecond, 400, 30) << "the loop played twice, then nothing";
+    EXPECT_GT(samples.end() - last, 50 * perMillisecond);
+    EXPECT_NEAR(peak(first, last), 0.8 * fullScale, 0.02 * fullScale) << "summed at their volumes, not clipped";
+    EXPECT_NEAR(peak(last - 60 * perMillisecond, last), 0.3 * fullScale, 0.02 * fullScale) << "the crowd alone";
+}
 
 } // namespace
 } // namespace fc::desktop

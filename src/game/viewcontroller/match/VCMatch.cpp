@@ -17,6 +17,7 @@
 #include "game/model/match/Match.h"
 #include "game/view/match/VMatchResultDialog.h"
 #include "game/view/match/stadium/VStadium.h"
+#include "game/view/match/ui/VMatchHeader.h"
 #include "game/view/match/ui/VMatchUI.h"
 #include "game/viewcontroller/match/VCMatchTutorial.h"
 #include "minigames/MiniGameTutorial.h"
@@ -34,6 +35,8 @@ namespace {
 Log& logger = Log::named("game.viewcontroller.VCMatch");
 
 constexpr double openingZoom = 1.2;
+/// Milliseconds for which the final score, the full clock and the final whistle stand before the result covers them.
+constexpr double finalWhistleHold = 1200;
 
 } // namespace
 
@@ -62,6 +65,7 @@ Promise<VCMatch::MatchPtr> VCMatch::playNow(const MatchPtr& match, bool autoShow
     match->enableSounds(true);
     return prepare(match).then(this, [this, match, autoShowResult] {
         return cmain.cmatchmaker->play(match)
+            .then(this, [this] { return holdTheEnd(); })
             .then(this,
                   [this, match, autoShowResult] {
                       if (autoShowResult)
@@ -88,6 +92,17 @@ Promise<> VCMatch::prepare(const MatchPtr& match)
             match->enableSounds(false);
             return hide().after(this, [this]() -> Promise<> { return error("matches.loading"); });
         });
+}
+
+Promise<> VCMatch::holdTheEnd()
+{
+    // After a finish the stadium has gone already, and there is nothing to hold.
+    if (!vstadium_ || !vstadium_->parent())
+        return resolved();
+    ui_->header->update();
+    // Nothing is left to pause, seek or finish.
+    ui_->setTouchable(false);
+    return delay(finalWhistleHold);
 }
 
 Promise<> VCMatch::load()

@@ -50,6 +50,7 @@ protected:
 
 private:
     bool needsTutorial(const Match& match);
+    Promise<> holdTheEnd();
     Promise<> load();
     Promise<> unload();
     void polling(bool enabled);
