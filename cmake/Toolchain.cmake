@@ -9,6 +9,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all")
+# Only the fuzzers link libFuzzer itself; everything else is instrumented for it (fuzz/CMakeLists.txt).
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
+-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all")
+option(FC_FUZZ "Build the fuzzers with libFuzzer, which takes clang" OFF)
 
 # A fused multiply-add rounds differently, and a match must replay bit for bit on every machine.
 add_compile_options(-ffp-contract=off -pthread)

@@ -12,6 +12,8 @@ namespace {
 
 constexpr char32_t noBreakSpace = 0xA0;
 constexpr int deepestNesting = 8;
+/// Each text may take several others, so depth alone would let a short table grow without end.
+constexpr int mostTextsTaken = 64;
 constexpr std::string_view nameCharacters = ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 constexpr std::string_view filterCharacters = nameCharacters.substr(1);
 
@@ -96,8 +98,10 @@ std::string Lang::numberShort(double value) const
 std::string Lang::fill(const std::string& name, const std::string& filterName, const Value& params) const
 {
     const Value& value = params[name];
+    if (value.isNothing() && filterName == "Lang")
+        return ++textsTaken_ <= mostTextsTaken ? t(name, params) : "{" + name + ":Lang}";
     if (value.isNothing())
-        return filterName == "Lang" ? t(name, params) : "";
+        return "";
     const auto function = filters_.find(filterName);
     return function == filters_.end() ? value.toText() : function->second(value);
 }
@@ -107,7 +111,8 @@ std::string Lang::filter(const std::string& text, const Value& params) const
     // A text that names itself would never end.
     if (nesting_ >= deepestNesting)
         return text;
-    ++nesting_;
+    if (nesting_++ == 0)
+        textsTaken_ = 0;
     std::string filled;
     std::size_t done = 0;
     try {

@@ -54,6 +54,8 @@ private:
     Filters filters_;
     /// How deep texts are looking up other texts just now.
     mutable int nesting_ = 0;
+    /// How many other texts the text being filled has taken so far.
+    mutable int textsTaken_ = 0;
 };
 
 } // namespace fc::inline foundation

@@ -5,6 +5,7 @@
 #include "platform/runtime/Utf8.h"
 #include "server/core/Credentials.h"
 #include "server/core/Pushes.h"
+#include "server/core/SaveDelta.h"
 #include "server/features/Cups.h"
 #include "server/features/Features.h"
 #include "server/features/Leagues.h"
@@ -22,7 +23,6 @@ constexpr double renamePrice = 100;
 constexpr std::size_t shortestName = 3;
 constexpr std::size_t longestName = 32;
 constexpr std::size_t largestSavedData = 65536;
-constexpr int deepestSavedData = 24;
 constexpr std::size_t largestErrorReport = 32768;
 constexpr int errorReportsKept = 100;
 
@@ -135,37 +135,6 @@ Value connect(Request& request, const Routes& hooks)
     if (request.flag("firstConnection"))
         record.set("polling", pendingPushes(world, member.id, 0));
     return record;
-}
-
-/// Applies what ObjectUtils::diff gave.
-void applyDelta(Value& target, const Value& delta, int depth = 0)
-{
-    require(depth <= deepestSavedData);
-    if (!delta.isRecord()) {
-        for (const Value& item : delta.list())
-            if (Value checked; item.size() > 0)
-                applyDelta(checked, item, depth + 1);
-        target = delta == ObjectUtils::DELETE_MARK ? Value() : delta;
-        return;
-    }
-    const bool isList = delta.has(ObjectUtils::LIST_MARK) && !target.isRecord();
-    isList ? void(target.editList()) : void(target.editRecord());
-    for (const auto& [key, change] : delta.record()) {
-        if (key == ObjectUtils::LIST_MARK)
-            continue;
-        if (isList) {
-            const auto index = static_cast<std::size_t>(
-                Request::checkedInteger(key, 0, static_cast<int>(target.size() + delta.size())));
-            target.editList().resize(std::max(target.size(), index + 1));
-            applyDelta(target.editList()[index], change, depth + 1);
-        } else if (change == ObjectUtils::DELETE_MARK) {
-            target.erase(key);
-        } else {
-            applyDelta(target.slot(key), change, depth + 1);
-        }
-    }
-    while (isList && target.size() > 0 && target.list().back().isAbsent())
-        target.editList().pop_back();
 }
 
 // The actions that come with a save only tell what the other paths have already charged.

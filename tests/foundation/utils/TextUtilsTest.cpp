@@ -85,5 +85,20 @@ TEST(LangTest, FillsPlaceholdersThroughFilters)
                {lang.t("self"), "{self:Lang}"}});
 }
 
+// Depth alone bounds a chain of texts, not a text that takes itself several times: ten copies of itself, eight deep,
+// would be a hundred million texts.
+TEST(LangTest, FillsATextThatTakesItselfManyTimesInBoundedTime)
+{
+    std::string wide;
+    for (int i = 0; i < 10; ++i)
+        wide += "{wide:Lang}";
+    const Lang lang("en", Record{{"wide", wide}, {"pair", "<{one:Lang}{one:Lang}>"}, {"one", "1"}});
+    const std::string filled = lang.t("wide");
+    EXPECT_LT(filled.size(), 100 * wide.size());
+    EXPECT_TRUE(filled.starts_with("{wide:Lang}"));
+    // The count starts again with each text.
+    EXPECT_EQ(lang.t("pair"), "<11>");
+}
+
 } // namespace
 } // namespace fc::test
