@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program with its built-in server under random clicks, and cuts its power (SIGKILL) at random moments.
 # Each time the world keeps exactly what it had committed, so every answered request, and the game starts again as
-# the same member. It needs a display: power-cuts.sh FOOTBALL-CLUB CUTS [SEED]
+# the same member. It needs a display that is not reset when its last window closes (Xvfb -noreset):
+# power-cuts.sh FOOTBALL-CLUB CUTS [SEED]
 set -euo pipefail
 
 cuts=$2
