@@ -70,6 +70,7 @@ std::string reshaped(const std::string& body, bool amf, std::mt19937& random)
 /// Sends the headers, some of the body, and then breaks the connection.
 void breakAfter(httplib::Response& out, std::string body, std::size_t kept)
 {
+    // The length promised is always more than is sent, so that the client sees the break even for an empty body.
     const std::size_t size = body.size() + 1;
     out.set_content_provider(size, "application/octet-stream",
                              [body = std::move(body), kept](std::size_t, std::size_t, httplib::DataSink& sink) {
