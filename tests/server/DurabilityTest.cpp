@@ -15,8 +15,11 @@ namespace {
 /// The server's own program, killed without warning when this goes.
 class ServerProcess {
 public:
-    ServerProcess(const Files::Path& program, const Files::Path& database)
-        : output_(popen(("echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "'").c_str(),
+    /// With a limit, in kB, no file that the server writes may grow beyond it, as on a full disk.
+    ServerProcess(const Files::Path& program, const Files::Path& database, std::optional<std::uintmax_t> limit = {})
+        : output_(popen(("echo $$; " + (limit ? "trap '' XFSZ; ulimit -f " + std::to_string(*limit) + "; " : "") +
+                         "exec '" + program.string() + "' --port 0 --db '" + database.string() + "'")
+                            .c_str(),
                         "r"))
     {
         std::array<char, 100> address{};
@@ -90,6 +93,44 @@ TEST_F(DurabilityTest, KilledUnderLoadItKeepsWhatItAcknowledgedAndNothingByHalve
         }
         EXPECT_GE(newest, lastNewcomer[i].toInt());
     }
+}
+
+TEST_F(DurabilityTest, OnAFullDiskARequestIsRefusedAndTheClubStaysAsLastAcknowledged)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::optional<ServerProcess> server(std::in_place, program, database);
+    TestClient member(server->url);
+    server.reset();
+
+    std::uintmax_t largest = 0;
+    for (const auto& file : std::filesystem::directory_iterator(database.parent_path()))
+        largest = std::max(largest, file.file_size());
+    server.emplace(program, database, largest / 1024 + 512);
+    member.hostUrl = server->url;
+    member.login();
+    Value leaving = member.record["juniorTeam"]["players"].at(5)["playerId"], lastNewcomer, lastDismissed;
+    std::string refusal;
+    for (int round = 0; round < 5000 && refusal.empty(); ++round) {
+        const Value reply = member.send("DELETE /juniors", {{"playerId", leaving}});
+        refusal = reply["error"]["message"].textOr();
+        if (refusal.empty()) {
+            lastDismissed = leaving;
+            lastNewcomer = leaving = reply["data"]["player"]["playerId"];
+        }
+    }
+    EXPECT_EQ(refusal, "unknownError");
+    EXPECT_EQ(member.refusal("DELETE /juniors", {{"playerId", leaving}}), "unknownError") << "The server went on";
+
+    server.emplace(program, database);
+    member.hostUrl = server->url;
+    const Value juniors = member.login()["juniorTeam"]["players"];
+    EXPECT_EQ(juniors.size(), 14U);
+    int newest = 0;
+    for (const Value& player : juniors.list()) {
+        EXPECT_NE(player["playerId"], lastDismissed);
+        newest = std::max(newest, player["playerId"].toInt());
+    }
+    EXPECT_EQ(newest, lastNewcomer.toInt());
 }
 
 TEST_F(DurabilityTest, ADamagedOrNewerDatabaseIsRefusedAndLeftUntouched)

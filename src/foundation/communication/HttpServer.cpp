@@ -21,8 +21,11 @@ Value decoded(const Value& reply)
 
 Value unwrapped(const Value& reply)
 {
+    // Data of another shape is a reply spoilt on the way, which must not pass for an answer that says nothing.
+    if (const Value& data = reply["data"]; data.isRecord() || data.isNull())
+        return data;
     if (!reply["data"].isAbsent())
-        return reply["data"];
+        throw Err(Err::REQUEST_INVALID_DATA);
     throw HttpServer::toErr((reply["error"].truthy() ? reply : failure(Err::REQUEST_NODATA_NOERROR))["error"]);
 }
 

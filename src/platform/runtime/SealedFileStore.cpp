@@ -5,6 +5,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <array>
+
 namespace fc::inline runtime {
 namespace {
 
@@ -26,25 +29,45 @@ std::string randomBytes(std::size_t count)
     return result;
 }
 
-Files::Path keyFile()
+/// Every secret is lost with the key, and with them the club, so the key lies in two files: one that is damaged
+/// is written again from the other.
+std::array<Files::Path, 2> keyFiles()
 {
-    return Files::storage("protected/key");
+    return {Files::storage("protected/key"), Files::storage("protected/key.spare")};
 }
 
-std::optional<std::string> readKey()
+std::optional<std::string> readKey(const Files::Path& file)
 {
-    if (!Files::exists(keyFile()))
+    if (!Files::exists(file))
         return std::nullopt;
-    auto key = Files::read(keyFile());
+    auto key = Files::read(file);
     return key.size() == keySize ? std::optional(key) : std::nullopt;
+}
+
+/// The keys that may be the right one, the first file's first. Only a seal tells which is right when both differ.
+std::vector<std::string> readKeys()
+{
+    const auto files = keyFiles();
+    const std::array read{readKey(files[0]), readKey(files[1])};
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!read[i])
+            continue;
+        if (!read[1 - i])
+            Files::writeSecret(files[1 - i], *read[i]);
+        if (std::ranges::find(keys, *read[i]) == keys.end())
+            keys.push_back(*read[i]);
+    }
+    return keys;
 }
 
 std::string readOrMakeKey()
 {
-    if (auto key = readKey())
-        return *key;
+    if (auto keys = readKeys(); !keys.empty())
+        return keys.front();
     auto key = randomBytes(keySize);
-    Files::writeSecret(keyFile(), key);
+    for (const auto& file : keyFiles())
+        Files::writeSecret(file, key);
     return key;
 }
 
@@ -79,20 +102,22 @@ private:
 
 std::optional<std::string> SealedFileStore::get(const std::string& name)
 {
-    const auto key = readKey();
-    if (!key || !Files::exists(fileOf(name)))
+    if (!Files::exists(fileOf(name)))
         return std::nullopt;
-
     const std::string sealed = Files::read(fileOf(name));
     if (sealed.size() < nonceSize + tagSize)
         return std::nullopt;
 
-    Envelope envelope{.key = *key,
-                      .label = labelOf(name),
-                      .nonce = sealed.substr(0, nonceSize),
-                      .tag = sealed.substr(nonceSize, tagSize),
-                      .text = sealed.substr(nonceSize + tagSize)};
-    return envelope.open() ? std::optional(envelope.text) : std::nullopt;
+    for (const std::string& key : readKeys()) {
+        Envelope envelope{.key = key,
+                          .label = labelOf(name),
+                          .nonce = sealed.substr(0, nonceSize),
+                          .tag = sealed.substr(nonceSize, tagSize),
+                          .text = sealed.substr(nonceSize + tagSize)};
+        if (envelope.open())
+            return envelope.text;
+    }
+    return std::nullopt;
 }
 
 void SealedFileStore::set(const std::string& name, const std::string& secret)

@@ -23,11 +23,12 @@ struct HttpTest : testing::Test, TestLoop {
 
 TEST_F(HttpTest, EveryRequestIsAFormPostWithItsVerbInAField)
 {
-    host.onRest("/rest/teams", [](const auto&) { return Record{{"data", "é"}}; });
+    host.onRest("/rest/teams", [](const auto&) { return Record{{"data", Record{{"name", "é"}}}}; });
     rest.amf = true;
-    EXPECT_EQ(outcome(rest.request("get", "/teams",
-                                   Record{{"name", "a&b=é"}, {"gone", nullptr}, {"more", Record{{"n", 1}}}})),
-              "é");
+    const auto reply =
+        rest.request("get", "/teams", Record{{"name", "a&b=é"}, {"gone", nullptr}, {"more", Record{{"n", 1}}}});
+    settle();
+    EXPECT_EQ(reply.value()["name"], "é");
     const auto request = host.requests().at(0);
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.fields,
@@ -37,6 +38,8 @@ TEST_F(HttpTest, EveryRequestIsAFormPostWithItsVerbInAField)
 TEST_F(HttpTest, TheEnvelopeGivesItsDataOrItsError)
 {
     const std::string cases[][2] = {{R"({"data":null})", "null"},
+                                    {R"({"data":"ok"})", "!request.invalidData"},
+                                    {R"({"data":[1]})", "!request.invalidData"},
                                     {R"({"error":"cancelled"})", "!cancelled"},
                                     {"{}", "!request.nodata.noerror"},
                                     {"[1]", "!request.nodata.noerror"},

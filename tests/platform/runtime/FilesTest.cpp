@@ -55,5 +55,27 @@ TEST_F(FilesTest, ASealedSecretIsItsOwnersAndItsServersAlone)
     EXPECT_FALSE(SealedFileStore("home").get("code"));
 }
 
+TEST_F(FilesTest, ADamagedKeyLosesNoSecret)
+{
+    SealedFileStore("home").set("code", "open sesame");
+    const auto key = Files::storage("protected/key");
+    const std::string sound = Files::read(key);
+    const std::function<void()> damages[] = {[&] { Files::remove(key); }, [&] { Files::writeSecret(key, ""); },
+                                             [&] { Files::writeSecret(key, sound.substr(0, 16)); },
+                                             [&] { Files::writeSecret(key, std::string(sound).replace(3, 1, "?")); }};
+    for (const auto& damage : damages) {
+        damage();
+        EXPECT_EQ(SealedFileStore("home").get("code"), "open sesame");
+        SealedFileStore("home").set("other", "shibboleth");
+        EXPECT_EQ(SealedFileStore("home").get("other"), "shibboleth");
+        Files::writeSecret(key, sound);
+    }
+    // Either copy alone is enough.
+    Files::remove(Files::storage("protected/key.spare"));
+    EXPECT_EQ(SealedFileStore("home").get("code"), "open sesame");
+    Files::remove(key);
+    EXPECT_EQ(SealedFileStore("home").get("code"), "open sesame");
+}
+
 } // namespace
 } // namespace fc::test

@@ -41,7 +41,7 @@ void Journey::start(const Start& options)
     makeGame = [options](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
         return minigames::MiniGame::make<game::CMain>(stage, std::move(external), options.local);
     };
-    hostUrl = server.url();
+    hostUrl = options.host.empty() ? server.url() : options.host;
     language_ = options.language;
     open();
 }

@@ -25,6 +25,8 @@ public:
         int height = 720;
         /// The offline club, with no server.
         bool local = false;
+        /// Where the game finds the server, when something stands between them.
+        std::string host;
     };
 
     Journey();

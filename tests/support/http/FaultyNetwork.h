@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fc::test {
+
+class ManualClock;
+
+/// A bad network between a client and a server: a loopback proxy that spoils some of the replies to the requests that
+/// are posted, as a seed decides. Everything else passes untouched, and so do logins: a boot that fails waits for the
+/// player at the system's alert, which is another test's business.
+class FaultyNetwork {
+public:
+    enum class Fault {
+        none,
+        /// Arrives a little later.
+        delay,
+        /// The connection breaks before the request reaches the server.
+        refuse,
+        /// The server acts, and the connection breaks before its reply.
+        drop,
+        /// The connection breaks in the middle of the reply.
+        cut,
+        /// Half the reply arrives, as if it were all of it.
+        truncate,
+        /// A reply of the wrong shape: not the protocol, a gateway's error page, or data of the wrong types.
+        reshape,
+        /// The server acts, and its reply comes after the client has given up: the clock moves by `lateness`.
+        late,
+    };
+
+    /// One in `rarity` posted requests is spoilt.
+    FaultyNetwork(std::string target, unsigned seed, int rarity, ManualClock& clock, double lateness);
+    ~FaultyNetwork();
+
+    /// "http://127.0.0.1:port/".
+    std::string url() const;
+    /// While off, everything passes.
+    void enable(bool on);
+
+    struct Spoilt {
+        Fault fault;
+        std::string request;
+    };
+    /// In the order in which they happened.
+    std::vector<Spoilt> spoilt() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace fc::test
