@@ -8,6 +8,7 @@
 #include "game/view/city/VHelicopter.h"
 #include "game/view/city/VSky.h"
 #include "game/view/city/VUpgradeProgress.h"
+#include "game/view/shell/VUI.h"
 #include "platform/scene/skeleton/Skeleton.h"
 #include "support/game/Town.h"
 #include "ui/controls/Button.h"
@@ -292,6 +293,57 @@ TEST_F(CityJourney, TheHelicopterDropsItsGiftBeforeItLeaves)
     advance(7000);
     EXPECT_FALSE(find<VHelicopter>());
 }
+
+struct RingPlaces : CityJourney, testing::WithParamInterface<test::Journey::Start> {
+    /// Where the ring would be covered: outside the screen, under the lateral menu or under the header.
+    std::string coveredParts()
+    {
+        const VUI& shell = *cmain().vcui->vui;
+        const Point open = shell.localToGlobal({shell.menu->x() + shell.menu->w(), shell.header->h()});
+        std::string covered;
+        for (const auto* object : shown())
+            if (object->name.starts_with("action.")) {
+                const Rect box = object->getBounds(&stage);
+                if (box.x < open.x || box.y < open.y || box.right() > GetParam().width ||
+                    box.bottom() > GetParam().height)
+                    covered += " " + object->name;
+            }
+        return covered;
+    }
+};
+
+TEST_P(RingPlaces, TheRingStaysInTheOpenOnEveryPlotAtEveryZoom)
+{
+    start(GetParam());
+    showCity();
+    const auto selectOn = [&](int slot, double scale) {
+        const auto& selected = building(slot == 0 ? "main" : "bank");
+        if (slot > 0) {
+            selected->position = slot;
+            view("bank").moveTo(slot);
+        }
+        vccity().unselect();
+        advance(500);
+        map().zoom.centerAt(DataBuildings::positions[slot].x, DataBuildings::positions[slot].y, scale);
+        vccity().select(selected);
+        advance(1000);
+    };
+    for (const double scale : {map().zoom.scaleMin(), 1.0, map().zoom.scaleMax})
+        for (int slot = 0; slot < std::ssize(DataBuildings::positions); ++slot) {
+            selectOn(slot, scale);
+            EXPECT_EQ(coveredParts(), "") << "slot " << slot << " at " << scale;
+        }
+
+    const auto& positions = DataBuildings::positions;
+    const auto leftmost = std::ranges::min_element(positions, {}, &Point::x) - positions.begin();
+    selectOn(static_cast<int>(leftmost), map().zoom.scaleMin());
+    screenshot("city-" + GetParam().language + "-" + std::to_string(GetParam().width) + "-ring-edge");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RingPlaces,
+                         testing::Values(test::Journey::Start{},
+                                         test::Journey::Start{.language = "de", .width = 2048, .height = 1536},
+                                         test::Journey::Start{.language = "fa", .width = 2960, .height = 1440}));
 
 struct CityScreens : CityJourney, testing::WithParamInterface<test::Journey::Start> {};
 
