@@ -194,9 +194,15 @@ TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
     screenshot("shell-bank-full");
     EXPECT_TRUE(find("bankFull"));
     VCurrency& money = counter(Currency::MONEY);
-    EXPECT_EQ(money.label->color(), Theme::colorAlert);
-    EXPECT_EQ(get("bar", &money).width(), money.w() - 91);
+    EXPECT_EQ(get("full", &money).width(), money.w() - 91);
+    EXPECT_FALSE(find("bar", &money));
     EXPECT_FALSE(find("bar", &counter(Currency::PREMIUM)));
+    // The figure must stay readable: white on a red counter.
+    EXPECT_EQ(money.label->color(), scene::white);
+    const Rect box = money.getBounds(&stage);
+    const scene::Color ground =
+        test::colorAt(render(), static_cast<int>(box.x + 0.25 * box.width), static_cast<int>(box.y + half(box.height)));
+    EXPECT_GT(ground >> 16, 2 * (ground & 0xFF)) << std::hex << ground;
 
     open<'A'>();
     advance(500);
