@@ -295,17 +295,18 @@ TEST_F(CityJourney, TheHelicopterDropsItsGiftBeforeItLeaves)
 }
 
 struct RingPlaces : CityJourney, testing::WithParamInterface<test::Journey::Start> {
-    /// Where the ring would be covered: outside the screen, under the lateral menu or under the header.
+    /// Where the ring would be covered: outside the screen, under the lateral menu, the header or the build button.
     std::string coveredParts()
     {
         const VUI& shell = *cmain().vcui->vui;
         const Point open = shell.localToGlobal({shell.menu->x() + shell.menu->w(), shell.header->h()});
+        const Rect build = shell.shopButton->getBounds(&stage);
         std::string covered;
         for (const auto* object : shown())
             if (object->name.starts_with("action.")) {
                 const Rect box = object->getBounds(&stage);
                 if (box.x < open.x || box.y < open.y || box.right() > GetParam().width ||
-                    box.bottom() > GetParam().height)
+                    box.bottom() > GetParam().height || !box.intersected(build).empty())
                     covered += " " + object->name;
             }
         return covered;
@@ -316,7 +317,8 @@ TEST_P(RingPlaces, TheRingStaysInTheOpenOnEveryPlotAtEveryZoom)
 {
     start(GetParam());
     showCity();
-    const auto selectOn = [&](int slot, double scale) {
+    /// `where` is the building's place on the screen when it is tapped, from -1 to 1 across and down.
+    const auto selectOn = [&](int slot, double scale, Point where = {}) {
         const auto& selected = building(slot == 0 ? "main" : "bank");
         if (slot > 0) {
             selected->position = slot;
@@ -324,15 +326,20 @@ TEST_P(RingPlaces, TheRingStaysInTheOpenOnEveryPlotAtEveryZoom)
         }
         vccity().unselect();
         advance(500);
-        map().zoom.centerAt(DataBuildings::positions[slot].x, DataBuildings::positions[slot].y, scale);
+        map().zoom.centerAt(0, 0, scale);
+        const Point reach{(half(map().w()) - 250) / map().scale(), (half(map().h()) - 200) / map().scale()};
+        const Point slotPoint = DataBuildings::positions[slot];
+        map().zoom.centerAt(slotPoint.x - where.x * reach.x, slotPoint.y - where.y * reach.y);
         vccity().select(selected);
         advance(1000);
     };
     for (const double scale : {map().zoom.scaleMin(), 1.0, map().zoom.scaleMax})
-        for (int slot = 0; slot < std::ssize(DataBuildings::positions); ++slot) {
-            selectOn(slot, scale);
-            EXPECT_EQ(coveredParts(), "") << "slot " << slot << " at " << scale;
-        }
+        for (const Point where : {Point{}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+            for (int slot = 0; slot < std::ssize(DataBuildings::positions); ++slot) {
+                selectOn(slot, scale, where);
+                EXPECT_EQ(coveredParts(), "")
+                    << "slot " << slot << " at " << scale << " from " << where.x << ", " << where.y;
+            }
 
     const auto& positions = DataBuildings::positions;
     const auto leftmost = std::ranges::min_element(positions, {}, &Point::x) - positions.begin();

@@ -209,26 +209,33 @@ void VCCity::muteTooltips(bool muted)
         view->tooltip->setMuted(muted);
 }
 
-Rect VCCity::openArea() const
+VCCity::OpenArea VCCity::openArea() const
 {
     const scene::DisplayObject& space = *vcity->parent();
-    Rect area = Rect{0, 0, vcity->w(), vcity->h()}.inflated(-ringMargin, -ringMargin);
+    OpenArea open{.area = Rect{0, 0, vcity->w(), vcity->h()}.inflated(-ringMargin, -ringMargin)};
+    open.corner = {open.area.right(), open.area.bottom()};
     if (const auto& shell = cmain.vcui->vui) {
         const VLateralMenu& menu = *shell->menu;
-        const Point corner = space.globalToLocal(shell->localToGlobal({menu.x() + menu.w(), shell->header->h()}));
-        const double left = std::max(area.x, corner.x + shellGap), top = std::max(area.y, corner.y + shellGap);
-        area = {left, top, area.right() - left, area.bottom() - top};
+        const Point start = space.globalToLocal(shell->localToGlobal({menu.x() + menu.w(), shell->header->h()}));
+        const double left = std::max(open.area.x, start.x + shellGap), top = std::max(open.area.y, start.y + shellGap);
+        open.area = {left, top, open.area.right() - left, open.area.bottom() - top};
+        const ui::Button& build = *shell->shopButton;
+        open.corner = space.globalToLocal(shell->localToGlobal(build.position())) - Point{shellGap, shellGap};
     }
-    return area;
+    return open;
 }
 
 Promise<> VCCity::panIntoView(VActions& ring)
 {
     const scene::DisplayObject* space = vcity->parent();
-    const Rect area = openArea();
+    const OpenArea open = openArea();
+    const Rect& area = open.area;
     const auto shiftFor = [&](const Rect& bounds) {
-        return Point{overhang(bounds.x, bounds.right(), area.x, area.right()),
-                     overhang(bounds.y, bounds.bottom(), area.y, area.bottom())};
+        const double x = overhang(bounds.x, bounds.right(), area.x, area.right());
+        // The build button takes the lower right corner.
+        const double bottom =
+            bounds.right() - x > open.corner.x ? std::min(area.bottom(), open.corner.y) : area.bottom();
+        return Point{x, overhang(bounds.y, bounds.bottom(), area.y, bottom)};
     };
     // The plate above the building belongs in the picture too.
     const Point wanted = shiftFor(ring.getBounds(space).united(vcity->title->getBounds(space)));

@@ -64,8 +64,13 @@ public:
 private:
     void onClick();
     void muteTooltips(bool muted);
-    /// The part of the city's parent that the shell leaves clear, less a margin.
-    Rect openArea() const;
+    /// The part of the city's parent that the shell leaves clear, less a margin: `area`, but for the corner right of
+    /// and below `corner`, which the build button takes.
+    struct OpenArea {
+        Rect area;
+        Point corner;
+    };
+    OpenArea openArea() const;
     /// Pans the town so that the ring and the title above it are in the open area, and moves the ring where panning
     /// cannot reach.
     Promise<> panIntoView(VActions& ring);
