@@ -295,7 +295,8 @@ TEST_F(CityJourney, TheHelicopterDropsItsGiftBeforeItLeaves)
 }
 
 struct RingPlaces : CityJourney, testing::WithParamInterface<test::Journey::Start> {
-    /// Where the ring would be covered: outside the screen, under the lateral menu, the header or the build button.
+    /// Which parts of the ring and of the title above the building would be covered: outside the screen, or under the
+    /// lateral menu, the header or the build button.
     std::string coveredParts()
     {
         const VUI& shell = *cmain().vcui->vui;
@@ -303,7 +304,7 @@ struct RingPlaces : CityJourney, testing::WithParamInterface<test::Journey::Star
         const Rect build = shell.shopButton->getBounds(&stage);
         std::string covered;
         for (const auto* object : shown())
-            if (object->name.starts_with("action.")) {
+            if (object->name.starts_with("action.") || object->name == "building.title") {
                 const Rect box = object->getBounds(&stage);
                 if (box.x < open.x || box.y < open.y || box.right() > GetParam().width ||
                     box.bottom() > GetParam().height || !box.intersected(build).empty())
@@ -313,7 +314,7 @@ struct RingPlaces : CityJourney, testing::WithParamInterface<test::Journey::Star
     }
 };
 
-TEST_P(RingPlaces, TheRingStaysInTheOpenOnEveryPlotAtEveryZoom)
+TEST_P(RingPlaces, TheRingAndTitleStayInTheOpenOnEveryPlotAtEveryZoom)
 {
     start(GetParam());
     showCity();
