@@ -8,6 +8,7 @@
 #include "game/view/city/VHelicopter.h"
 #include "game/view/city/VSky.h"
 #include "game/view/city/VUpgradeProgress.h"
+#include "game/view/shell/VUI.h"
 #include "platform/scene/skeleton/Skeleton.h"
 #include "support/game/Town.h"
 #include "ui/controls/Button.h"
@@ -292,6 +293,65 @@ TEST_F(CityJourney, TheHelicopterDropsItsGiftBeforeItLeaves)
     advance(7000);
     EXPECT_FALSE(find<VHelicopter>());
 }
+
+struct RingPlaces : CityJourney, testing::WithParamInterface<test::Journey::Start> {
+    /// Which parts of the ring and of the title above the building would be covered: outside the screen, or under the
+    /// lateral menu, the header or the build button.
+    std::string coveredParts()
+    {
+        const VUI& shell = *cmain().vcui->vui;
+        const Point open = shell.localToGlobal({shell.menu->x() + shell.menu->w(), shell.header->h()});
+        const Rect build = shell.shopButton->getBounds(&stage);
+        std::string covered;
+        for (const auto* object : shown())
+            if (object->name.starts_with("action.") || object->name == "building.title") {
+                const Rect box = object->getBounds(&stage);
+                if (box.x < open.x || box.y < open.y || box.right() > GetParam().width ||
+                    box.bottom() > GetParam().height || !box.intersected(build).empty())
+                    covered += " " + object->name;
+            }
+        return covered;
+    }
+};
+
+TEST_P(RingPlaces, TheRingAndTitleStayInTheOpenOnEveryPlotAtEveryZoom)
+{
+    start(GetParam());
+    showCity();
+    /// `where` is the building's place on the screen when it is tapped, from -1 to 1 across and down.
+    const auto selectOn = [&](int slot, double scale, Point where = {}) {
+        const auto& selected = building(slot == 0 ? "main" : "bank");
+        if (slot > 0) {
+            selected->position = slot;
+            view("bank").moveTo(slot);
+        }
+        vccity().unselect();
+        advance(500);
+        map().zoom.centerAt(0, 0, scale);
+        const Point reach{(half(map().w()) - 250) / map().scale(), (half(map().h()) - 200) / map().scale()};
+        const Point slotPoint = DataBuildings::positions[slot];
+        map().zoom.centerAt(slotPoint.x - where.x * reach.x, slotPoint.y - where.y * reach.y);
+        vccity().select(selected);
+        advance(1000);
+    };
+    for (const double scale : {map().zoom.scaleMin(), 1.0, map().zoom.scaleMax})
+        for (const Point where : {Point{}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+            for (int slot = 0; slot < std::ssize(DataBuildings::positions); ++slot) {
+                selectOn(slot, scale, where);
+                EXPECT_EQ(coveredParts(), "")
+                    << "slot " << slot << " at " << scale << " from " << where.x << ", " << where.y;
+            }
+
+    const auto& positions = DataBuildings::positions;
+    const auto leftmost = std::ranges::min_element(positions, {}, &Point::x) - positions.begin();
+    selectOn(static_cast<int>(leftmost), map().zoom.scaleMin());
+    screenshot("city-" + GetParam().language + "-" + std::to_string(GetParam().width) + "-ring-edge");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RingPlaces,
+                         testing::Values(test::Journey::Start{},
+                                         test::Journey::Start{.language = "de", .width = 2048, .height = 1536},
+                                         test::Journey::Start{.language = "fa", .width = 2960, .height = 1440}));
 
 struct CityScreens : CityJourney, testing::WithParamInterface<test::Journey::Start> {};
 

@@ -15,6 +15,7 @@
 #include "game/view/theme/Theme.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/city/VCCity.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "platform/runtime/Input.h"
@@ -194,9 +195,15 @@ TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
     screenshot("shell-bank-full");
     EXPECT_TRUE(find("bankFull"));
     VCurrency& money = counter(Currency::MONEY);
-    EXPECT_EQ(money.label->color(), Theme::colorAlert);
-    EXPECT_EQ(get("bar", &money).width(), money.w() - 91);
+    EXPECT_EQ(get("full", &money).width(), money.w() - 91);
+    EXPECT_FALSE(find("bar", &money));
     EXPECT_FALSE(find("bar", &counter(Currency::PREMIUM)));
+    // The figure must stay readable: white on a red counter.
+    EXPECT_EQ(money.label->color(), scene::white);
+    const Rect box = money.getBounds(&stage);
+    const scene::Color ground =
+        test::colorAt(render(), static_cast<int>(box.x + 0.25 * box.width), static_cast<int>(box.y + half(box.height)));
+    EXPECT_GT(ground >> 16, 2 * (ground & 0xFF)) << std::hex << ground;
 
     open<'A'>();
     advance(500);
@@ -211,10 +218,17 @@ TEST_F(ShellJourney, RewardsFlyAtMostFiftyIconsOfEachCurrency)
     const int before = layer.numChildren();
     const Promise<> flight = vcui().flyReward({.premium = 3, .money = 120});
     EXPECT_EQ(layer.numChildren(), before + 53);
+    // Gems fly first, then coins.
+    const std::pair<std::shared_ptr<scene::DisplayObject>, Currency::Kind> flyers[]{
+        {layer.getChildAt(before), Currency::PREMIUM}, {layer.getChildAt(before + 52), Currency::MONEY}};
     advance(1000);
     screenshot("shell-reward");
     EXPECT_TRUE(await(flight).resolved());
     EXPECT_EQ(layer.numChildren(), before);
+    for (const auto& [icon, kind] : flyers) {
+        const Point target = counter(kind).icon->getBounds(&cmain().cui->root()).center();
+        EXPECT_LT((icon->position() - target).length(), 1) << Currency::name(kind);
+    }
 }
 
 TEST_F(ShellJourney, FourErrorsLeaveThreeToasts)
@@ -332,13 +346,14 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
     const auto& [language, width, height] = GetParam();
     const Start options{.language = language, .width = width, .height = height};
     start(options);
+    grant({.money = 500});
     const auto look = [&](const std::string& screen, std::initializer_list<const char*> parts) {
         advance(1000);
         screenshot("shell-" + screen + "-" + options.language + "-" + std::to_string(options.width));
         for (const char* part : parts) {
             const Rect box = get(part).getBounds(&stage);
             EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= options.width && box.bottom() <= options.height)
-                << part;
+                << screen << ": " << part;
         }
     };
     look("home", {"card.money", "card.recruiterPoints", "playMatch"});
@@ -347,6 +362,38 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
     cmain().tutorial->complete("help");
     vcui().showStadium();
     look("city", {"build", "advice", "counter.premium"});
+    tapMenu(Entry::cup);
+    look("locked", {"menuCallout"});
+    advance(2000);
+
+    VCCity& town = *cmain().vccity;
+    town.select(building("main"));
+    look("ring", {"action.details", "action.upgrade"});
+    tapNamed("action.upgrade");
+    look("upgrade", {"upgrade", "close"});
+    tapNamed("close");
+    town.select(building("bank"));
+    advance(1000);
+    tapNamed("action.move");
+    look("move", {"slots"});
+    town.unselect();
+
+    vcui().showBuild();
+    look("build", {"build.shop", "build.training"});
+    tapNamed("build.shop");
+    look("construction", {"action.cancel", "action.accelerate"});
+    tapNamed("action.cancel");
+    look("cancel", {"accept"});
+    tapNamed("accept");
+    advance(1000);
+
+    for (const char* error : {"first fault", "second fault", "third fault"})
+        cmain().cui->showErrorMessage(Err(error));
+    look("toasts", {"errors"});
+    advance(5000);
+    ccity().ccurrencies->addMoney(city().moneyMax() * 2, true);
+    look("full", {"bankFull", "counter.money"});
+
     tapMenu(Entry::settings);
     look("options", {"rename"});
 }

@@ -5,13 +5,18 @@
 
 #include <deque>
 
-namespace fc::ui {
-class Text;
+namespace fc::scene {
+class DisplayContainer;
 }
+namespace fc::ui {
+class Image;
+class Text;
+} // namespace fc::ui
 
 namespace fc::game {
 
-/// The error toasts: a few red lines, the newest lowest, each fading after three seconds. Touches pass through.
+/// The error toasts: a few lines on red plates, the newest lowest, each fading after three seconds. Touches pass
+/// through.
 class VErrorStack : public VContainer, public ErrorPresenter {
 public:
     static constexpr std::size_t MAX = 3;
@@ -27,12 +32,18 @@ public:
 
 private:
     std::string textOf(const Err& error) const;
-    ui::Text& takeLabel();
+    struct Toast {
+        std::shared_ptr<scene::DisplayContainer> box;
+        std::shared_ptr<ui::Image> plate;
+        std::shared_ptr<ui::Text> label;
+    };
+
+    Toast& takeToast();
     int baseLine() const { return toInt32(h() / 3.5); }
-    void placeLabels();
+    void placeToasts();
 
     /// Newest first. Those past `length_` have faded and wait to be used again.
-    std::deque<std::shared_ptr<ui::Text>> labels_;
+    std::deque<Toast> toasts_;
     std::size_t length_ = 0;
 };
 

@@ -24,6 +24,8 @@ VCurrency::VCurrency(CMain& cmain, Currency::Kind type) : ViewContext(cmain), ty
     addBackground(frame);
     bar_ = addChild(theme().createImage("header/currency_progressbar"));
     bar_->name = "bar";
+    fullBar_ = addChild(theme().createImage("header/currency_full"));
+    fullBar_->name = "full";
     addIconImage(theme().currencyIcon(type));
     addLabel(theme().createText(theme().textSettingsBitmap));
     addTag(theme().createIconLabelImage());
@@ -34,21 +36,22 @@ VCurrency::VCurrency(CMain& cmain, Currency::Kind type) : ViewContext(cmain), ty
     setPadding(theme().buttonSettingsBase.paddingL);
     paddingR += plusWidth;
     resize(produced ? 380 : 300, frame->height());
-    bar_->setPosition(barInset, half(h() - bar_->height()));
+    for (const auto& bar : {bar_, fullBar_})
+        bar->setPosition(barInset, half(h() - bar->height()));
 }
 
 void VCurrency::set(double value, std::optional<double> max)
 {
     setTextLabel(lang().amount(type, std::floor(value)));
+    // A full store fills the counter with red. The figure stays white, since red on the counter's blue is hard to read.
     const bool full = max && value >= *max;
-    label->setColor(full ? Theme::colorAlert : scene::white);
-    // Red cannot be read on the bar's own blue.
-    bar_->setAlpha(full ? 0.2 : 1);
-
     const double fill = full ? 1 : max ? value / *max : 0;
-    bar_->setVisible(fill > 0);
-    if (fill > 0)
-        bar_->setWidth((w() - plusWidth - 2 * barInset) * fill);
+    const double length = (w() - plusWidth - 2 * barInset) * fill;
+    bar_->setVisible(fill > 0 && !full);
+    fullBar_->setVisible(full);
+    for (const auto& bar : {bar_, fullBar_})
+        if (bar->visible())
+            bar->setWidth(length);
 
     setTextTag(production != 0 ? lang().perHour(production) : "");
 }

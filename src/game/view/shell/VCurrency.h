@@ -19,6 +19,7 @@ public:
 
 private:
     std::shared_ptr<ui::Image> bar_;
+    std::shared_ptr<ui::Image> fullBar_;
 };
 
 } // namespace fc::game

@@ -107,6 +107,8 @@ ui::TextSettings Theme::textSettings(double size, int height, scene::Color color
     ui::TextSettings settings = fallback;
     settings.font = fontMain;
     settings.style = {scene::TextShadow{.offset = {2, 2}, .color = shadow, .alpha = 0.7}};
+    // The system font stands in for the scripts that the bitmap font lacks, Persian above all; bold matches its weight.
+    fallback.bold = true;
     settings.fallback = std::make_shared<ui::TextSettings>(fallback);
     return settings;
 }

@@ -1,6 +1,7 @@
 #include "game/viewcontroller/city/VCCity.h"
 
 #include "foundation/promise/DelayTween.h"
+#include "foundation/utils/MathUtils.h"
 #include "game/CMain.h"
 #include "game/controller/CSounds.h"
 #include "game/controller/CUI.h"
@@ -11,6 +12,7 @@
 #include "game/model/city/City.h"
 #include "game/view/buildings/VBuildingUpgradeDialog.h"
 #include "game/view/city/VActions.h"
+#include "game/view/city/VBackground.h"
 #include "game/view/city/VCity.h"
 #include "game/view/city/VMainBuilding.h"
 #include "game/view/city/VSky.h"
@@ -27,7 +29,9 @@
 namespace fc::game {
 namespace {
 
+/// Between the ring and the screen's edges, and the little that it keeps from the shell's menu and header.
 constexpr double ringMargin = 100;
+constexpr double shellGap = 16;
 
 /// One that makes a unit a second or more would show a pop-up in nearly every frame.
 bool producesFast(const Building& building)
@@ -35,10 +39,10 @@ bool producesFast(const Building& building)
     return building.productionDuration() <= 1000;
 }
 
-/// How far a span must move back to lie inside a window with a margin. Its low end counts first.
-double overhang(double low, double high, double window, double margin)
+/// How far a span must move back to lie between `areaLow` and `areaHigh`. Its low end counts first.
+double overhang(double low, double high, double areaLow, double areaHigh)
 {
-    return std::trunc(std::min(low - margin, std::max(high - window + margin, 0.0)));
+    return std::trunc(std::min(low - areaLow, std::max(high - areaHigh, 0.0)));
 }
 
 } // namespace
@@ -186,7 +190,7 @@ Promise<> VCCity::showActions(const BuildingPtr& building)
     vcity->actions->setup({.building = building});
 
     // Measured before the opening gathers the buttons in the middle.
-    const Promise<> panned = panIntoView(*vcity->actions, ringMargin);
+    const Promise<> panned = panIntoView(*vcity->actions);
     return all({panned, vcity->actions->show()});
 }
 
@@ -205,12 +209,52 @@ void VCCity::muteTooltips(bool muted)
         view->tooltip->setMuted(muted);
 }
 
-Promise<> VCCity::panIntoView(const scene::DisplayObject& view, double margin)
+VCCity::OpenArea VCCity::openArea() const
 {
+    const scene::DisplayObject& space = *vcity->parent();
+    OpenArea open{.area = Rect{0, 0, vcity->w(), vcity->h()}.inflated(-ringMargin, -ringMargin)};
+    open.corner = {open.area.right(), open.area.bottom()};
+    if (const auto& shell = cmain.vcui->vui) {
+        const VLateralMenu& menu = *shell->menu;
+        const Point start = space.globalToLocal(shell->localToGlobal({menu.x() + menu.w(), shell->header->h()}));
+        const double left = std::max(open.area.x, start.x + shellGap), top = std::max(open.area.y, start.y + shellGap);
+        open.area = {left, top, open.area.right() - left, open.area.bottom() - top};
+        const ui::Button& build = *shell->shopButton;
+        open.corner = space.globalToLocal(shell->localToGlobal(build.position())) - Point{shellGap, shellGap};
+    }
+    return open;
+}
+
+Promise<> VCCity::panIntoView(VActions& ring)
+{
+    const scene::DisplayObject* space = vcity->parent();
+    const OpenArea open = openArea();
+    const Rect& area = open.area;
+    const auto shiftFor = [&](const Rect& bounds) {
+        const double x = overhang(bounds.x, bounds.right(), area.x, area.right());
+        // The build button takes the lower right corner.
+        const double bottom =
+            bounds.right() - x > open.corner.x ? std::min(area.bottom(), open.corner.y) : area.bottom();
+        return Point{x, overhang(bounds.y, bounds.bottom(), area.y, bottom)};
+    };
     // The plate above the building belongs in the picture too.
-    const Rect bounds = view.getBounds(vcity->parent()).united(vcity->title->getBounds(vcity->parent()));
-    const Point shift{overhang(bounds.x, bounds.right(), vcity->w(), margin),
-                      overhang(bounds.y, bounds.bottom(), vcity->h(), margin)};
+    const Point wanted = shiftFor(ring.getBounds(space).united(vcity->title->getBounds(space)));
+
+    // The town cannot be pulled past its edges, so beside the first and last plots the ring leans inwards.
+    const Point townStart = space->globalToLocal(vcity->localToGlobal({}));
+    const Point townEnd = space->globalToLocal(vcity->localToGlobal({vcity->background->w(), vcity->background->h()}));
+    const Rect town{townStart.x, townStart.y, townEnd.x - townStart.x, townEnd.y - townStart.y};
+    const Point shift{MathUtils::clamp(wanted.x, town.x, town.right() - vcity->w()),
+                      MathUtils::clamp(wanted.y, town.y, town.bottom() - vcity->h())};
+    Rect ringAfter = ring.getBounds(space);
+    ringAfter.x -= shift.x;
+    ringAfter.y -= shift.y;
+    const Point lean = shiftFor(ringAfter);
+    if (lean != Point()) {
+        const Point place = ring.position() - lean * (1 / vcity->scale());
+        ring.setPosition(place.x, place.y);
+    }
+
     if (shift == Point())
         return resolved();
     ui::ZoomManager& zoom = vcity->zoom;

@@ -9,6 +9,7 @@
 namespace fc::game {
 
 class CCity;
+class VActions;
 class VCity;
 
 /// Drives the city screen, which lies under every other: the selection, the action ring, the production pop-ups, and
@@ -63,7 +64,16 @@ public:
 private:
     void onClick();
     void muteTooltips(bool muted);
-    Promise<> panIntoView(const scene::DisplayObject& view, double margin);
+    /// The part of the city's parent that the shell leaves clear, less a margin: `area`, but for the corner right of
+    /// and below `corner`, which the build button takes.
+    struct OpenArea {
+        Rect area;
+        Point corner;
+    };
+    OpenArea openArea() const;
+    /// Pans the town so that the ring and the title above it are in the open area, and moves the ring where panning
+    /// cannot reach.
+    Promise<> panIntoView(VActions& ring);
     void showFastProduction();
 
     VCBuildingDragNDrop dragNDrop_{*this};
