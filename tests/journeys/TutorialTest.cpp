@@ -256,8 +256,9 @@ TEST_P(TutorialQuit, LeavesAClubThatCanBePlayed)
 
 INSTANTIATE_TEST_SUITE_P(At, TutorialQuit,
                          testing::Values("welcome", "firstMatch", "buildShop", "accelerateBuilding", "upgradeShop",
-                                         "waitMoney", "upgradeMain", "menu", "openLeague", "league", "league2", "lost",
-                                         "trainGoal"),
+                                         "upgradeShop2", "upgradeShop3", "waitMoney", "upgradeMain", "menu",
+                                         "openLeague", "league", "league2", "lost", "buildTraining", "openTraining",
+                                         "trainGoal", "trainStriker", "leagueRetry"),
                          [](const auto& tested) { return std::string(tested.param); });
 
 } // namespace
