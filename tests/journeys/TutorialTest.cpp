@@ -238,6 +238,21 @@ TEST_F(TutorialJourney, TheThumbsMimeUntilTheirStepEnds)
     EXPECT_FALSE(find("thumbs"));
 }
 
+TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
+{
+    start();
+    for (const bool tactile : {false, true}) {
+        cmain().tutorial->show("firstMatch", {.trigger = CTutorial::Options::Gesture::tap});
+        EXPECT_TRUE(find("manager"));
+        cmain().ctutorial->showMatchControls(tactile);
+        advance(500);
+        screenshot(tactile ? "tutorial-hint-thumbs" : "tutorial-hint-keyboard");
+        EXPECT_FALSE(find("manager")) << tactile;
+        cmain().tutorial->show("lost");
+        EXPECT_TRUE(find("manager")) << tactile;
+    }
+}
+
 struct TutorialQuit : TutorialJourney, testing::WithParamInterface<const char*> {};
 
 TEST_P(TutorialQuit, LeavesAClubThatCanBePlayed)
