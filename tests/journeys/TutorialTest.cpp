@@ -13,6 +13,7 @@
 #include "game/view/tutorial/VTutorial.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "game/viewcontroller/tutorial/CTutorial.h"
 #include "platform/runtime/Input.h"
 #include "support/game/Journey.h"
@@ -238,6 +239,21 @@ TEST_F(TutorialJourney, TheThumbsMimeUntilTheirStepEnds)
     EXPECT_FALSE(find("thumbs"));
 }
 
+TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
+{
+    start();
+    for (const bool tactile : {false, true}) {
+        cmain().tutorial->show("firstMatch", {.trigger = CTutorial::Options::Gesture::tap});
+        EXPECT_TRUE(find("manager"));
+        cmain().ctutorial->showMatchControls(tactile);
+        advance(500);
+        screenshot(tactile ? "tutorial-hint-thumbs" : "tutorial-hint-keyboard");
+        EXPECT_FALSE(find("manager")) << tactile;
+        cmain().tutorial->show("lost");
+        EXPECT_TRUE(find("manager")) << tactile;
+    }
+}
+
 struct TutorialQuit : TutorialJourney, testing::WithParamInterface<const char*> {};
 
 TEST_P(TutorialQuit, LeavesAClubThatCanBePlayed)
@@ -249,6 +265,7 @@ TEST_P(TutorialQuit, LeavesAClubThatCanBePlayed)
     obeyUntil("");
 
     EXPECT_FALSE(find<VTutorial>() || find<VStadium>());
+    EXPECT_TRUE(me().team->league) << "Nothing led the player into the league.";
     EXPECT_TRUE(cmain().cui->back.enabled);
     EXPECT_TRUE(cmain().vccity->vcity->zoom.touchable);
     EXPECT_TRUE(building("shop") || city().money() >= Data::current().buildings.getType("shop")->cost(1));
@@ -256,8 +273,34 @@ TEST_P(TutorialQuit, LeavesAClubThatCanBePlayed)
 
 INSTANTIATE_TEST_SUITE_P(At, TutorialQuit,
                          testing::Values("welcome", "firstMatch", "buildShop", "accelerateBuilding", "upgradeShop",
-                                         "waitMoney", "upgradeMain", "menu", "openLeague", "league", "league2", "lost",
-                                         "trainGoal"),
+                                         "upgradeShop2", "upgradeShop3", "waitMoney", "upgradeMain", "menu",
+                                         "openLeague", "league", "league2", "lost", "buildTraining", "openTraining",
+                                         "trainGoal", "trainStriker", "leagueRetry"),
+                         [](const auto& tested) { return std::string(tested.param); });
+
+struct TutorialLessonQuit : TutorialQuit {};
+
+TEST_P(TutorialLessonQuit, IsGivenAgainAfterTheNextDefeat)
+{
+    // The opening, the first league match, the one after the restart and the retry.
+    wins = {true, false, false, false};
+    start({.tutorial = true});
+    obeyUntil(GetParam());
+    restart();
+    VCTeam::first(cmain()).showLeague();
+    advance(1000);
+    tapNamed("playMatch");
+    seen.clear();
+    obeyUntil("");
+
+    Steps lesson{"lost", "openTraining", "trainGoal", "trainStriker", "leagueRetry"};
+    if (GetParam() == std::string("buildTraining"))
+        lesson.insert(lesson.begin() + 1, "buildTraining");
+    EXPECT_EQ(seen, lesson);
+    EXPECT_EQ(me().team->players[0]->defense, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, TutorialLessonQuit, testing::Values("buildTraining", "openTraining", "trainGoal"),
                          [](const auto& tested) { return std::string(tested.param); });
 
 } // namespace

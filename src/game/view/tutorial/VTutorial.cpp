@@ -36,6 +36,7 @@ VTutorial::VTutorial(CMain& cmain)
       tapToContinue_(addChild(theme().createText())),
       tapPulse_(*tapToContinue_, 1, pulseScale, pulseTime)
 {
+    character_->name = "manager";
     character_->setTouchable(false);
     plate_->setTouchable(false);
     plate_->setAlpha(0.95);
@@ -121,6 +122,8 @@ void VTutorial::layOutExtras()
 
 void VTutorial::layOutCharacter()
 {
+    // The hints fill the lower half of the screen, where he would stand behind the keys or under a thumb.
+    character_->setVisible(!shown(keyboard_) && !shown(thumbs_));
     // To the left of the zone, he steps aside for the arrow.
     const double beside = std::clamp(zone().x - arrow->width() - character_->width(), 50.0, 350.0);
     const double x = options.characterLeft.value_or(false) ? 50 : zone().x > 500 ? beside : 1000;

@@ -81,6 +81,7 @@ void CTutorial::init(std::shared_ptr<CCity> ccity)
     if (ccity_->city->getMainBuildingLevel() > lastTutoredLevel)
         return;
     markWhatTheClubShows();
+    reopenWhatTheClubLacks();
     if (isComplete("buildShop2"))
         return;
     vcmatchTuto_ = std::make_shared<VCMatchTutorial>(cmain_);
@@ -114,6 +115,25 @@ void CTutorial::markWhatTheClubShows()
         markDone({"upgradeMain"});
     if (cmain_.gxmember().team->league)
         markDone({"menu", "openLeague", "league", VCMatchTutorial::step});
+}
+
+// A step counts as done once shown, but the game may have been closed before the player did what it asked. Where
+// the club lacks what such a step leads to, the step is shown again, or the rest of its part would be lost.
+void CTutorial::reopenWhatTheClubLacks()
+{
+    const auto reopen = [this](std::initializer_list<const char*> ids) {
+        for (const char* id : ids)
+            if (isComplete(id))
+                uncomplete(id);
+    };
+    const City& city = *ccity_->city;
+    if (city.getNbInstances("shop") == 0)
+        reopen({"buildShop"});
+    if (!cmain_.gxmember().team->league)
+        reopen({"menu", "openLeague"});
+    // The lesson begins with a defeat, so the next one gives it again.
+    if (isComplete("lost") && !isComplete("leagueRetry"))
+        reopen({"lost", "buildTraining", "openTraining"});
 }
 
 void CTutorial::runScript()

@@ -39,6 +39,7 @@ private:
     void setMapTouchable(bool touchable);
     void markDone(std::initializer_list<const char*> ids);
     void markWhatTheClubShows();
+    void reopenWhatTheClubLacks();
     Options atLeaguePlayButton() const;
 
     void runScript();
