@@ -47,8 +47,13 @@ Size nearestSize(std::vector<Size> sizes, double screenWidth, double screenHeigh
     auto shape = std::ranges::find_if(sizes, [&](Size size) { return shapeGap(size) < sameRatio; });
     if (shape == sizes.end())
         shape = std::ranges::min_element(sizes, {}, shapeGap);
+    logger.debug("screen: best ratio", fmt::format("{}x{}", shape->width, shape->height));
 
     std::erase_if(sizes, [ratio = ratioOf(*shape)](Size size) { return std::abs(ratioOf(size) - ratio) >= sameRatio; });
+    std::string candidates;
+    for (const Size size : sizes)
+        candidates += fmt::format("{}{}x{}", candidates.empty() ? "" : " ", size.width, size.height);
+    logger.debug("screen: all ratios", candidates);
     return std::ranges::min(sizes, {}, [&](Size size) { return std::abs(areaOf(size) - screenWidth * screenHeight); });
 }
 

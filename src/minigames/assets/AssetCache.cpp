@@ -42,8 +42,14 @@ void AssetCache::drop(const std::string& key, const std::string& reason)
         return;
     logger.info("uncache:", node.key());
     node.mapped().promise.cancel(reason);
-    if (node.mapped().dispose)
+    if (!node.mapped().dispose)
+        return;
+    // The key is forgotten all the same, and a purge goes on with the others.
+    try {
         node.mapped().dispose();
+    } catch (...) {
+        logger.error("uncache: dispose failed", node.key(), Err::fromException(std::current_exception()));
+    }
 }
 
 void AssetCache::dropAll(const std::string& reason)

@@ -121,5 +121,25 @@ TEST_F(AssetsTest, AValueThatArrivesAfterItsUnloadIsDisposedAndDisturbsNoNewerLo
     EXPECT_EQ(cache.get<scene::Texture>("key"), wanted);
 }
 
+TEST(AssetCacheTest, AValueWhoseDisposeFailsIsForgottenAndThePurgeGoesOn)
+{
+    struct Fragile {
+        std::shared_ptr<int> disposals = std::make_shared<int>(0);
+        void dispose() const
+        {
+            ++*disposals;
+            throw std::runtime_error("broken");
+        }
+    };
+    AssetCache cache;
+    const Fragile first, second;
+    cache.put("first", first);
+    cache.put("second", second);
+
+    EXPECT_NO_THROW(cache.dropAll(Err::REBOOTING));
+    EXPECT_EQ(*first.disposals + *second.disposals, 2);
+    EXPECT_FALSE(cache.has("first") || cache.has("second"));
+}
+
 } // namespace
 } // namespace fc::minigames
