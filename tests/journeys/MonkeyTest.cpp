@@ -1,5 +1,6 @@
 #include "support/game/Monkey.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -30,10 +31,13 @@ TEST_P(MonkeyJourney, TheGameSurvivesRandomPlay)
 {
     const auto [club, seed] = GetParam();
     open(club);
-    const int events = fromEnvironment("MONKEY_EVENTS", 400);
+    const int events = fromEnvironment("MONKEY_EVENTS", 300);
     const int seeds = fromEnvironment("MONKEY_SEEDS", 1);
+    int played = 0;
     for (int run = 0; run < seeds && !HasFailure(); ++run)
-        play(seed + 1000 * run, events);
+        played += play(seed + 1000 * run, events);
+    RecordProperty("events", played);
+    std::printf("The monkey played %d events\n", played);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney,

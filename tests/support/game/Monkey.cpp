@@ -33,6 +33,8 @@ constexpr std::array<std::string_view, 11> closing{"close", "back",   "cancel", 
 /// How many steps the way home may take. A match on the way ends by itself within them.
 constexpr int stepsHome = 80;
 constexpr std::size_t storyLength = 40;
+/// A long run tells how far it has got.
+constexpr int progressEvery = 5000;
 
 bool contains(std::string_view text, std::string_view part)
 {
@@ -70,6 +72,8 @@ int Monkey::play(unsigned seed, int events)
         }
         if (faulty() || !uncaught.empty() || testing::Test::HasFailure())
             break;
+        if (count_ % progressEvery == progressEvery - 1)
+            std::fprintf(stderr, "The monkey of seed %u has played %d events\n", seed, count_ + 1);
     }
     if (!faulty() && !testing::Test::HasFailure() && !findWayHome())
         ADD_FAILURE() << "No way out of the last screen";
@@ -122,8 +126,14 @@ void Monkey::act()
         background();
     } else if (dice < 750) {
         const double leap = std::array{10 * SECOND, MINUTE, HOUR, 6 * HOUR, DAY, 3 * DAY}[random_() % 6];
-        note(fmt::format("clock jumps {} ms", leap));
-        jump(leap);
+        // The machine wakes from sleep, or the player sets the date, which no timer notices.
+        if (chance(0.7)) {
+            note(fmt::format("clock jumps {} ms", leap));
+            jump(leap);
+        } else {
+            note(fmt::format("the date moves on {} ms", leap));
+            clock.setWallTime(clock.wallTime() + leap);
+        }
         frames(2);
     } else if (dice < 755) {
         note("reboot");
