@@ -28,17 +28,18 @@ constexpr std::array keys{Key::escape, Key::enter, Key::space,     Key::left, Ke
                           Key::down,   Key::tab,   Key::backspace, Key::del,  Key::pageDown, Key::back};
 constexpr std::array<const char*, 7> typed{"a", "Lions 1899", "0", "99999999999", "Zoë ☀ 北京", " ", "-1e9"};
 /// What a tap on the way home tries first.
-constexpr std::array<std::string_view, 11> closing{"close", "back",   "cancel", "ok",      "skip",    "no",
-                                                   "later", "finish", "accept", "confirm", "continue"};
+constexpr std::array<std::string_view, 11> closing{"close",  "back",   "cancel",  "ok",       "skip",   "later",
+                                                   "finish", "accept", "confirm", "continue", "collect"};
 /// How many steps the way home may take. A match on the way ends by itself within them.
 constexpr int stepsHome = 80;
 constexpr std::size_t storyLength = 40;
 /// A long run tells how far it has got.
-constexpr int progressEvery = 5000;
+constexpr int progressEvery = 1000;
 
-bool contains(std::string_view text, std::string_view part)
+/// "close" and "dialog.close" are, "backward" is not.
+bool isNamed(std::string_view name, std::string_view word)
 {
-    return text.find(part) != text.npos;
+    return name.ends_with(word) && (name.size() == word.size() || name[name.size() - word.size() - 1] == '.');
 }
 
 } // namespace
@@ -192,6 +193,8 @@ std::vector<scene::DisplayObject*> Monkey::touchables()
 Monkey::Monkey()
 {
     window.signalClosing.add(this, [this] { closed_ = true; });
+    // The club dialog offers to invite any club into the guild, and the server refuses the computer's own clubs.
+    expectError("guild.unknownPlayer");
 }
 
 Rect Monkey::onScreen(const scene::DisplayObject& object) const
@@ -228,9 +231,12 @@ void Monkey::tapSomething(bool preferClosing)
         // On the way home, the menu would only open more pages.
         std::erase_if(targets,
                       [](auto* target) { return target->name.starts_with("menu.") || target->name == "lateralMenu"; });
+        // A dialog takes the touches: only what lies in the topmost one can be tapped.
+        if (auto* dialog = find<minigames::VMiniGameDialog>())
+            std::erase_if(targets, [dialog](auto* target) { return !target->isInside(*dialog); });
         std::vector<scene::DisplayObject*> closers;
         for (auto* target : targets)
-            if (std::ranges::any_of(closing, [target](std::string_view word) { return contains(target->name, word); }))
+            if (std::ranges::any_of(closing, [target](std::string_view word) { return isNamed(target->name, word); }))
                 closers.push_back(target);
         if (!closers.empty() && std::bernoulli_distribution(0.9)(random_))
             targets = closers;
@@ -276,7 +282,7 @@ bool Monkey::findWayHome()
             pressKey('A', false, true);
             type("Monkey Club");
             pressKey(Key::enter);
-        } else if (choice < 0.6) {
+        } else if (choice < (find<minigames::VMiniGameDialog>() ? 0.3 : 0.6)) {
             note("way home: Escape");
             pressKey(Key::escape);
         } else {
