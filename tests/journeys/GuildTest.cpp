@@ -1,6 +1,10 @@
 #include "game/controller/GXLang.h"
+#include "game/controller/city/CCity.h"
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/model/league/League.h"
+#include "game/model/league/LeagueTeam.h"
 #include "game/model/team/Team.h"
 #include "game/view/chat/VChatPanel.h"
 #include "game/view/common/VNotification.h"
@@ -8,6 +12,7 @@
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/guild/VCGuild.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "server/model/Member.h"
 #include "support/game/MatchDay.h"
 #include "support/server/TestClient.h"
@@ -195,6 +200,27 @@ TEST_F(GuildJourney, AnyTextShowsAsItWasWrittenAndAnArrowLeadsToARequest)
     advance(1500);
     EXPECT_TRUE(find("give"));
     EXPECT_FALSE(find("earlierRequest"));
+}
+
+// The club dialog offers the invitation to every club outside the guild, the computer's too, whose ids are nobody's.
+TEST_F(GuildJourney, AnInvitedComputerClubIsRefusedWithAClearMessage)
+{
+    start();
+    expectError("guild.unknownPlayer");
+    grant({.money = 50000});
+    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+    await(firstTeam().cleague->get());
+    const auto& rows = me().team->league->teams;
+    // A new club plays a local league against the computer, whose clubs have negative ids.
+    const auto computer =
+        std::ranges::find_if(rows, [](const auto& row) { return row->team && row->teamId.starts_with('-'); });
+    ASSERT_NE(computer, rows.end());
+    VCTeam::first(cmain()).showTeam((*computer)->team);
+    tapNamed("invite");
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_TRUE(shows(cmain().gxlang->t("lib.error.guild.unknownPlayer")));
+    EXPECT_TRUE(me().guild);
 }
 
 struct GuildMatchJourney : testing::Test, test::MatchDay {
