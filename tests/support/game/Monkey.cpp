@@ -208,7 +208,7 @@ Rect Monkey::onScreen(const scene::DisplayObject& object) const
 Point Monkey::pointOn(const scene::DisplayObject& object)
 {
     const Rect seen = onScreen(object);
-    // Mostly near the middle, where a player aims; sometimes at the edge.
+    // Clear of the edges, where rounded corners and shadows take no touch.
     std::uniform_real_distribution<double> across(0.1, 0.9);
     return {seen.x + seen.width * across(random_), seen.y + seen.height * across(random_)};
 }
