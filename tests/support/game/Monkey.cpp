@@ -195,6 +195,9 @@ Monkey::Monkey()
     window.signalClosing.add(this, [this] { closed_ = true; });
     // The club dialog offers to invite any club into the guild, and the server refuses the computer's own clubs.
     expectError("guild.unknownPlayer");
+    // A player who has left the games service in the settings is not signed in again, and the boot logs that as an
+    // error.
+    expectError("gamecenter login failed gamecenter.rejected");
 }
 
 Rect Monkey::onScreen(const scene::DisplayObject& object) const
