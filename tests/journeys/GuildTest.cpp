@@ -1,8 +1,12 @@
 #include "foundation/communication/HttpServer.h"
 #include "game/controller/CServer.h"
 #include "game/controller/GXLang.h"
+#include "game/controller/city/CCity.h"
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/model/league/League.h"
+#include "game/model/league/LeagueTeam.h"
 #include "game/model/team/Team.h"
 #include "game/view/chat/VChatPanel.h"
 #include "game/view/common/VNotification.h"
@@ -293,6 +297,27 @@ public:
 private:
     std::shared_ptr<HttpServer> inner_;
 };
+
+// The club dialog offers the invitation to every club outside the guild, the computer's too, whose ids are nobody's.
+TEST_F(GuildJourney, AnInvitedComputerClubIsRefusedWithAClearMessage)
+{
+    start();
+    expectError("guild.unknownPlayer");
+    grant({.money = 50000});
+    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+    await(firstTeam().cleague->get());
+    const auto& rows = me().team->league->teams;
+    // A new club plays a local league against the computer, whose clubs have negative ids.
+    const auto computer =
+        std::ranges::find_if(rows, [](const auto& row) { return row->team && row->teamId.starts_with('-'); });
+    ASSERT_NE(computer, rows.end());
+    VCTeam::first(cmain()).showTeam((*computer)->team);
+    tapNamed("invite");
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_TRUE(shows(cmain().gxlang->t("lib.error.guild.unknownPlayer")));
+    EXPECT_TRUE(me().guild);
+}
 
 struct GuildMatchJourney : testing::Test, test::MatchDay {
     GuildMatchJourney() : MatchDay(Start()) {}

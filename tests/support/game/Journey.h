@@ -59,6 +59,8 @@ public:
 
     /// Lines of the log that contain this text are no fault.
     void expectError(std::string text) { expected_.push_back(std::move(text)); }
+    /// Whether a fault has been seen.
+    bool faulty() const { return !faults_.empty(); }
 
 protected:
     /// Called after every start and restart.
