@@ -206,6 +206,12 @@ TEST_F(MatchRules, AMissGivesAGoalKickOrACorner)
     wait(1.5);
     EXPECT_NEAR(ball.xf, 90, 10);
     EXPECT_EQ(match.scores, (std::array{0, 0}));
+
+    // Through the corner point itself: the goal line wins over the touchline.
+    run.init();
+    leave(match.away(2), {99.9, 66.9}, {100.1, 67.1});
+    EXPECT_EQ(ball.player, &match.home(7));
+    EXPECT_EQ(match.comments->back().type, Comment::Type::corner);
 }
 
 TEST_F(MatchRules, AThrowInGoesToAnOnsideMateHoweverHighTheBallLeft)
@@ -218,6 +224,16 @@ TEST_F(MatchRules, AThrowInGoesToAnOnsideMateHoweverHighTheBallLeft)
         wait(0.2);
         EXPECT_LT(distance(ball.target(), {85, 62}), 1e-9);
     }
+}
+
+TEST_F(MatchRules, AThrowInByTheGoalLineIsPlayedBackPastTheThrower)
+{
+    // With the last defender out of the way, only the goal line turns the receiver round.
+    match.side(false).lastDefender = &put(match.away(0), {99.5, 33});
+    leave(match.away(5), {98, 66.9}, {98, 67.1});
+    wait(1.1);
+    ASSERT_TRUE(ball.player == nullptr && ball.lastPlayer->team->dom);
+    EXPECT_LT(distance(ball.target(), {93, 62}), 1e-9);
 }
 
 TEST_F(MatchRules, TheButtonPassesAlongTheStickOrShootsOnceTheHolderIsFree)
