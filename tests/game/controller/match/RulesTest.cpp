@@ -246,6 +246,15 @@ TEST_F(MatchRules, TheButtonPassesAlongTheStickOrShootsOnceTheHolderIsFree)
     handleInput(run);
     EXPECT_EQ(match.comments->at(0).player2, match.home(10).player);
 
+    // Nobody near the probes off the pitch: the ball goes to whoever is nearest to the farthest one, unannounced.
+    hold(match.home(8), {40, 2});
+    input = {.direction = {0, -1}, .pass = true};
+    handleInput(run);
+    const MatchPlayer* nearest = match.side(true).getClosestPlayer(
+        {40, -23}, {}, [&](const MatchPlayer& player) { return &player != &match.home(8); });
+    EXPECT_NEAR(match.home(8).getAngle(ball.target()), match.home(8).getAngle(nearest->point()), 1e-9);
+    EXPECT_EQ(match.comments->size(), 1U);
+
     hold(match.home(9), {60, 30});
     input = {.point = {70, 20}, .pass = true};
     handleInput(run);
