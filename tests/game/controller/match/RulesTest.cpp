@@ -206,6 +206,12 @@ TEST_F(MatchRules, AMissGivesAGoalKickOrACorner)
     wait(1.5);
     EXPECT_NEAR(ball.xf, 90, 10);
     EXPECT_EQ(match.scores, (std::array{0, 0}));
+
+    // Through the corner point itself: the goal line wins over the touchline.
+    run.init();
+    leave(match.away(2), {99.9, 66.9}, {100.1, 67.1});
+    EXPECT_EQ(ball.player, &match.home(7));
+    EXPECT_EQ(match.comments->back().type, Comment::Type::corner);
 }
 
 TEST_F(MatchRules, AThrowInGoesToAnOnsideMateHoweverHighTheBallLeft)
@@ -220,6 +226,16 @@ TEST_F(MatchRules, AThrowInGoesToAnOnsideMateHoweverHighTheBallLeft)
     }
 }
 
+TEST_F(MatchRules, AThrowInByTheGoalLineIsPlayedBackPastTheThrower)
+{
+    // With the last defender out of the way, only the goal line turns the receiver round.
+    match.side(false).lastDefender = &put(match.away(0), {99.5, 33});
+    leave(match.away(5), {98, 66.9}, {98, 67.1});
+    wait(1.1);
+    ASSERT_TRUE(ball.player == nullptr && ball.lastPlayer->team->dom);
+    EXPECT_LT(distance(ball.target(), {93, 62}), 1e-9);
+}
+
 TEST_F(MatchRules, TheButtonPassesAlongTheStickOrShootsOnceTheHolderIsFree)
 {
     Input& input = match.side(true).input.emplace(Input{.direction = {0, 1}, .pass = true});
@@ -229,6 +245,15 @@ TEST_F(MatchRules, TheButtonPassesAlongTheStickOrShootsOnceTheHolderIsFree)
     wait(0.2);
     handleInput(run);
     EXPECT_EQ(match.comments->at(0).player2, match.home(10).player);
+
+    // Nobody near the probes off the pitch: the ball goes to whoever is nearest to the farthest one, unannounced.
+    hold(match.home(8), {40, 2});
+    input = {.direction = {0, -1}, .pass = true};
+    handleInput(run);
+    const MatchPlayer* nearest = match.side(true).getClosestPlayer(
+        {40, -23}, {}, [&](const MatchPlayer& player) { return &player != &match.home(8); });
+    EXPECT_NEAR(match.home(8).getAngle(ball.target()), match.home(8).getAngle(nearest->point()), 1e-9);
+    EXPECT_EQ(match.comments->size(), 1U);
 
     hold(match.home(9), {60, 30});
     input = {.point = {70, 20}, .pass = true};
