@@ -6,6 +6,9 @@
 #include "multiplatform/MobileServicesInitializer.h"
 #include "platform/extensions/Application.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace fc::multiplatform {
 
 namespace {
@@ -42,7 +45,7 @@ Promise<> DeviceAPIMobile::showAlert(const std::string& text, const std::string&
 
 void DeviceAPIMobile::onInvoke(const std::vector<std::string>& arguments)
 {
-    logger.info("onInvoke:", Value(Value::List(arguments.begin(), arguments.end())).toText());
+    logger.info("onInvoke:", fmt::to_string(fmt::join(arguments, ",")));
 
     const auto failure = attempt([&] {
         auto link = StringUtils::parseUrl(arguments.empty() ? "" : arguments.front());

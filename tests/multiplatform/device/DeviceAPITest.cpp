@@ -76,6 +76,8 @@ TEST_F(DeviceTest, ADeepLinkIsParsedWithoutLoggingItsLoginCode)
     EXPECT_EQ(device().deeplinking.path, "open");
     EXPECT_EQ(device().deeplinking.params["ref"], "mail");
     EXPECT_EQ(logged("topsecret"), 0);
+    invoked.dispatch({"club://shop", "cold"});
+    EXPECT_EQ(logged("onInvoke: club://shop,cold"), 1);
     invoked.dispatch({});
     EXPECT_TRUE(device().deeplinking.params.empty());
 }
