@@ -19,6 +19,8 @@ using Gesture = minigames::TutorialOptions::Gesture;
 
 constexpr scene::Color plateColor = 0x0B1F45;
 constexpr double darkAlpha = 0.8;
+/// Between the text and the edges of its plate.
+constexpr Point plateBorder{14, 10};
 constexpr double pulseScale = 1.1;
 constexpr double pulseTime = 0.8;
 
@@ -102,7 +104,16 @@ void VTutorial::update()
 void VTutorial::layOutPlate()
 {
     label->setX(std::min(label->x(), w() - label->width() - margin));
-    const Rect text = label->textBounds().inflated(14, 10);
+    const Rect text = label->textBounds().inflated(plateBorder.x, plateBorder.y);
+    // The plate, and not only its text, lines up with the side of the zone, so it stays clear of what lies beyond
+    // that side, such as the lateral menu beside the advice bubble.
+    if (!zone().empty()) {
+        const double start = label->x() + text.x;
+        const double shift = label->format().horizontalAlign == ui::HAlign::right
+                                 ? std::min(0.0, zone().right() - (start + text.width))
+                                 : std::max(0.0, zone().x - start);
+        label->setX(label->x() + shift);
+    }
     plate_->setPosition(label->x() + text.x, label->y() + text.y);
     plate_->setWidth(text.width);
     plate_->setHeight(text.height);
