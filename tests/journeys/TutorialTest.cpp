@@ -5,6 +5,7 @@
 #include "game/model/Clock.h"
 #include "game/model/city/City.h"
 #include "game/model/match/Match.h"
+#include "game/view/buildings/VBuildingUpgradeDialog.h"
 #include "game/view/city/VCity.h"
 #include "game/view/common/VUsernameDialog.h"
 #include "game/view/match/VMatchResultDialog.h"
@@ -93,6 +94,11 @@ struct TutorialJourney : testing::Test, test::Journey {
         if (target.empty())
             return tap(Point{640, 100});
         const auto& object = *std::get<VTutorial::Object>(target.back());
+        // The text speaks of the figures and buildings in the dialog, so it leaves the dialog in view.
+        if (const auto* dialog = find<VBuildingUpgradeDialog>()) {
+            const double textStart = shown.label->getBounds(&stage).x + shown.label->textBounds().x;
+            EXPECT_GE(textStart, dialog->getBounds(&stage).right()) << id;
+        }
         const auto visible = this->shown();
         EXPECT_NE(std::ranges::find(visible, &object), visible.end()) << id;
         // The league's button waits for the other clubs to play.

@@ -103,6 +103,8 @@ void VTutorial::update()
 
 void VTutorial::layOutPlate()
 {
+    if (options.textBeside.value_or(false) && !zone().empty())
+        placeTextBeside();
     label->setX(std::min(label->x(), w() - label->width() - margin));
     const Rect text = label->textBounds().inflated(plateBorder.x, plateBorder.y);
     // The plate, and not only its text, lines up with the side of the zone, so it stays clear of what lies beyond
@@ -117,6 +119,19 @@ void VTutorial::layOutPlate()
     plate_->setPosition(label->x() + text.x, label->y() + text.y);
     plate_->setWidth(text.width);
     plate_->setHeight(text.height);
+}
+
+void VTutorial::placeTextBeside()
+{
+    // The arrow points away from the screen's centre, so the text takes the side where the arrow's tail is.
+    const bool right = arrow->scaleX() < 0;
+    const double gap = arrow->width() + margin + plateBorder.x;
+    const double x = right ? zone().right() + gap : zone().x - gap - label->width();
+    if (x < margin || x + label->width() > w() - margin)
+        return;
+    label->format().horizontalAlign = right ? ui::HAlign::left : ui::HAlign::right;
+    label->format().verticalAlign = ui::VAlign::center;
+    label->setPosition(x, zoneCenter().y - half(label->height()));
 }
 
 void VTutorial::layOutExtras()
