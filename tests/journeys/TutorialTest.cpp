@@ -255,6 +255,7 @@ TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
         advance(500);
         screenshot(tactile ? "tutorial-hint-thumbs" : "tutorial-hint-keyboard");
         EXPECT_FALSE(find("manager")) << tactile;
+        EXPECT_EQ(find("tapToContinue") != nullptr, tactile);
         cmain().tutorial->show("lost");
         EXPECT_TRUE(find("manager")) << tactile;
     }

@@ -42,6 +42,7 @@ VTutorial::VTutorial(CMain& cmain)
     character_->setTouchable(false);
     plate_->setTouchable(false);
     plate_->setAlpha(0.95);
+    tapToContinue_->name = "tapToContinue";
     tapToContinue_->setTouchable(false);
     tapToContinue_->setWidth(400);
     tapToContinue_->setText(lang().t("tutorial.tapToContinue"));
@@ -143,7 +144,8 @@ void VTutorial::layOutExtras()
     if (thumbs_)
         thumbs_->resize(w(), h());
     tapToContinue_->setPosition(half(w()), h() - 150);
-    tapToContinue_->setVisible(endsOnTap());
+    // The keys' text ends by saying how to kick off, and a second way of going on would only confuse.
+    tapToContinue_->setVisible(endsOnTap() && !shown(keyboard_));
 }
 
 void VTutorial::layOutCharacter()
