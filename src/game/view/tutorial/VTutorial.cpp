@@ -19,6 +19,10 @@ using Gesture = minigames::TutorialOptions::Gesture;
 
 constexpr scene::Color plateColor = 0x0B1F45;
 constexpr double darkAlpha = 0.8;
+/// The manager stands this high above the screen's bottom edge.
+constexpr double feet = 40;
+/// The share of the screen's height, from the bottom, that he may fill when he stands on the left.
+constexpr double lowerShare = 0.4;
 /// Between the text and the edges of its plate.
 constexpr Point plateBorder{14, 10};
 constexpr double pulseScale = 1.1;
@@ -152,10 +156,15 @@ void VTutorial::layOutCharacter()
 {
     // The hints fill the lower half of the screen, where he would stand behind the keys or under a thumb.
     character_->setVisible(!shown(keyboard_) && !shown(thumbs_));
+    const bool left = options.characterLeft.value_or(false);
+    // On the left he stands over a page's column, so he keeps to its lower part, below the text that explains the page.
+    character_->setScale(1);
+    if (left)
+        character_->setScale(std::min(1.0, (h() * lowerShare - feet) / character_->height()));
     // To the left of the zone, he steps aside for the arrow.
     const double beside = std::clamp(zone().x - arrow->width() - character_->width(), 50.0, 350.0);
-    const double x = options.characterLeft.value_or(false) ? 50 : zone().x > 500 ? beside : 1000;
-    character_->setPosition(x, h() - character_->height() - 40);
+    const double x = left ? 50 : zone().x > 500 ? beside : 1000;
+    character_->setPosition(x, h() - character_->height() - feet);
 }
 
 // A target may still be sliding into place when its step begins.
