@@ -1,5 +1,6 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CPush.h"
 #include "game/data/Data.h"
 #include "game/model/Clock.h"
@@ -167,6 +168,26 @@ TEST_F(TutorialJourney, AFirstLeagueWinLeadsToTheNextMatchAndThenToTheAdvice)
     obeyUntil("help");
     obey();
     EXPECT_FALSE(find<VTutorial>() || find<VStadium>() || find("menu"));
+}
+
+TEST_F(TutorialJourney, AFullBankWaitsUntilTheStepsAreOver)
+{
+    wins = {true, true};
+    start({.tutorial = true});
+    obeyUntil("menu");
+    ccity().ccurrencies->addMoney(city().moneyMax() * 2, true);
+    advance(1000);
+    screenshot("tutorial-bank-full");
+    const auto fullBankSaid = [&] {
+        return find("bankFull") || std::ranges::count(shownTexts(), cmain().gxlang->t("tutorial.upgradeBank")) > 0;
+    };
+    EXPECT_FALSE(fullBankSaid());
+
+    obeyUntil("");
+    cmain().tutorial->complete("help");
+    cmain().vcui->showStadium();
+    advance(1000);
+    EXPECT_TRUE(fullBankSaid());
 }
 
 TEST_F(TutorialJourney, AFirstLeagueDefeatLeadsToTheTrainingLesson)
