@@ -6,7 +6,7 @@
 
 namespace fc::display {
 
-Banner::Banner(Position position) : position_(position)
+Banner::Banner(Position position, int margin) : position_(position), margin_(margin)
 {
     name = "banner";
     pill_ = panel().add<Shape>();

@@ -10,7 +10,8 @@ class Banner : public SlidingOverlay {
 public:
     enum class Position { top, middle, bottom };
 
-    explicit Banner(Position position = Position::bottom);
+    /// `margin` is the distance from the top or bottom edge of the stage.
+    explicit Banner(Position position = Position::bottom, int margin = u(80));
 
     /// Resolves once the banner has gone. With a negative time it stays until it is clicked, whatever `clickToHide`.
     Promise<> show(const std::string& text, double seconds = -1, bool clickToHide = true);
@@ -21,7 +22,7 @@ private:
 
     const Position position_;
     const int maxWidth_ = u(400);
-    const int margin_ = u(80);
+    const int margin_;
     const int paddingH_ = u(30);
     const int paddingV_ = u(15);
 

@@ -1,10 +1,12 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CPush.h"
 #include "game/data/Data.h"
 #include "game/model/Clock.h"
 #include "game/model/city/City.h"
 #include "game/model/match/Match.h"
+#include "game/view/buildings/VBuildingUpgradeDialog.h"
 #include "game/view/city/VCity.h"
 #include "game/view/common/VUsernameDialog.h"
 #include "game/view/match/VMatchResultDialog.h"
@@ -93,6 +95,11 @@ struct TutorialJourney : testing::Test, test::Journey {
         if (target.empty())
             return tap(Point{640, 100});
         const auto& object = *std::get<VTutorial::Object>(target.back());
+        // The text speaks of the figures and buildings in the dialog, so it leaves the dialog in view.
+        if (const auto* dialog = find<VBuildingUpgradeDialog>()) {
+            const double textStart = shown.label->getBounds(&stage).x + shown.label->textBounds().x;
+            EXPECT_GE(textStart, dialog->getBounds(&stage).right()) << id;
+        }
         const auto visible = this->shown();
         EXPECT_NE(std::ranges::find(visible, &object), visible.end()) << id;
         // The league's button waits for the other clubs to play.
@@ -161,6 +168,26 @@ TEST_F(TutorialJourney, AFirstLeagueWinLeadsToTheNextMatchAndThenToTheAdvice)
     obeyUntil("help");
     obey();
     EXPECT_FALSE(find<VTutorial>() || find<VStadium>() || find("menu"));
+}
+
+TEST_F(TutorialJourney, AFullBankWaitsUntilTheStepsAreOver)
+{
+    wins = {true, true};
+    start({.tutorial = true});
+    obeyUntil("menu");
+    ccity().ccurrencies->addMoney(city().moneyMax() * 2, true);
+    advance(1000);
+    screenshot("tutorial-bank-full");
+    const auto fullBankSaid = [&] {
+        return find("bankFull") || std::ranges::count(shownTexts(), cmain().gxlang->t("tutorial.upgradeBank")) > 0;
+    };
+    EXPECT_FALSE(fullBankSaid());
+
+    obeyUntil("");
+    cmain().tutorial->complete("help");
+    cmain().vcui->showStadium();
+    advance(1000);
+    EXPECT_TRUE(fullBankSaid());
 }
 
 TEST_F(TutorialJourney, AFirstLeagueDefeatLeadsToTheTrainingLesson)
@@ -249,6 +276,7 @@ TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
         advance(500);
         screenshot(tactile ? "tutorial-hint-thumbs" : "tutorial-hint-keyboard");
         EXPECT_FALSE(find("manager")) << tactile;
+        EXPECT_EQ(find("tapToContinue") != nullptr, tactile);
         cmain().tutorial->show("lost");
         EXPECT_TRUE(find("manager")) << tactile;
     }

@@ -213,13 +213,22 @@ void VCUI::updateOffer()
         page->showOffer();
 }
 
+void VCUI::holdBankFull(bool held)
+{
+    bankFullHeld_ = held;
+    if (!held)
+        onBankFull();
+    else if (const auto callout = bankFullCallout_.lock())
+        cmain.cui->removeCallout(callout);
+}
+
 void VCUI::onBankFull()
 {
     const City& city = *cmain.gxmember().city;
     const VCurrency& counter = *vui->header->currencies->counter(Currency::MONEY);
     const auto shown = bankFullCallout_.lock();
-    if (city.money() < city.moneyMax() || !vui->header->home() || !ui::DisplayUtils::hasVisibility(counter) ||
-        (shown && shown->parent()))
+    if (bankFullHeld_ || city.money() < city.moneyMax() || !vui->header->home() ||
+        !ui::DisplayUtils::hasVisibility(counter) || (shown && shown->parent()))
         return;
     const auto callout = theme().createCallout(lang().t("tutorial.upgradeBank"));
     callout->name = "bankFull";

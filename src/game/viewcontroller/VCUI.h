@@ -44,6 +44,8 @@ public:
     void updateOffer() override;
     /// Shows or hides the advice bubble, as the city now stands.
     void showHelp();
+    /// While held, the full bank is not pointed out, so that it does not lie over the tutorial's steps.
+    void holdBankFull(bool held);
 
     Promise<> spendConfirm(Currency::Kind kind, double quantity, const SpendData& data = {}) override;
     Promise<> flyReward(const Reward& reward, scene::DisplayObject* origin = nullptr) override;
@@ -64,6 +66,7 @@ private:
     void bindChat();
     void updateChatNotif();
     void onBankFull();
+    bool bankFullHeld_ = false;
     void scheduleHelp();
     void showAdvice(const Advice& advice);
 

@@ -53,6 +53,9 @@ struct TutorialOptions {
     /// For the game's own overlay.
     bool noTouchCatcher = false;
     std::optional<bool> characterLeft;
+    /// The text stands beside the arrow rather than above or below the zone, where it would cover what the target
+    /// belongs to, such as the rest of a dialog.
+    std::optional<bool> textBeside;
 };
 
 } // namespace fc::minigames

@@ -29,8 +29,11 @@ void OverlayPresenter::showPlacard(const Placard& placard)
 void OverlayPresenter::showBanner(const std::string& text)
 {
     constexpr double seconds = 4;
-    lastBanner_ = lastBanner_.then(this, [this, text] {
-        return UIContainer::open<display::Banner>(stage_, display::Banner::Position::top)->show(text, seconds);
+    // A notification drops from the top edge, as on a phone, into the middle of the game's header, which stays free;
+    // lower down it would lie over the title of a dialog or a page.
+    const int margin = UIContainer::u(4);
+    lastBanner_ = lastBanner_.then(this, [this, text, margin] {
+        return UIContainer::open<display::Banner>(stage_, display::Banner::Position::top, margin)->show(text, seconds);
     });
 }
 

@@ -88,7 +88,7 @@ void VBuildingUpgradeDialog::updateAttributes()
     unlockedTitle_->setVisible(unlocked_.has_value());
     unlockedTitle_->setText(
         lang().t(unlockedList_->numItems() > 0 ? "buildings.attributes.unlock" : "buildings.attributes.nounlock"));
-    layOutUnlocked();
+    layOut();
 }
 
 void VBuildingUpgradeDialog::updateUpgrade()
@@ -120,17 +120,27 @@ void VBuildingUpgradeDialog::updateUpgrade()
 void VBuildingUpgradeDialog::resize(double width, double height)
 {
     VDialog::resize(width, height);
-    preview_->setPosition(innerL(), innerT());
-    preview_->resize(innerW(), previewHeight);
+    layOut();
+}
 
+void VBuildingUpgradeDialog::layOut()
+{
     time_->setW(innerW());
     time_->setPosition(innerL(), innerB() - time_->h());
     lock_->setWidth(innerW());
     lock_->setPosition(innerL(), time_->y() + half(time_->h() - lock_->height()));
 
-    inset_->setPosition(innerL(), innerT() + previewHeight);
+    // A building with few figures gives the room that they leave to its picture, rather than to an empty band.
+    const double bottom = time_->y() - 10;
+    const double figures = attributes_->getContentHeight() + spacing.gap;
+    const bool fewFigures = !unlocked_ && attributes_->visible();
+    const double pictureH = std::max(previewHeight, fewFigures ? bottom - innerT() - figures : 0);
+    preview_->setPosition(innerL(), innerT());
+    preview_->resize(innerW(), pictureH);
+
+    inset_->setPosition(innerL(), innerT() + pictureH);
     inset_->setWidth(innerW());
-    inset_->setHeight(time_->y() - 10 - inset_->y());
+    inset_->setHeight(bottom - inset_->y());
     attributes_->setPosition(innerL() + spacing.gap, inset_->y() + half(spacing.gap));
     attributes_->resize(innerW() - 2 * spacing.gap, inset_->height() - half(spacing.gap));
     layOutUnlocked();

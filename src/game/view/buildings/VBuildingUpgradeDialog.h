@@ -33,6 +33,7 @@ private:
     void addUpgradeButton();
     void updateAttributes();
     void updateUpgrade();
+    void layOut();
     void layOutUnlocked();
 
     std::shared_ptr<Building> building_;

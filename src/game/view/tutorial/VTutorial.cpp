@@ -19,6 +19,12 @@ using Gesture = minigames::TutorialOptions::Gesture;
 
 constexpr scene::Color plateColor = 0x0B1F45;
 constexpr double darkAlpha = 0.8;
+/// The manager stands this high above the screen's bottom edge.
+constexpr double feet = 40;
+/// The share of the screen's height, from the bottom, that he may fill when he stands on the left.
+constexpr double lowerShare = 0.4;
+/// Between the text and the edges of its plate.
+constexpr Point plateBorder{14, 10};
 constexpr double pulseScale = 1.1;
 constexpr double pulseTime = 0.8;
 
@@ -40,6 +46,7 @@ VTutorial::VTutorial(CMain& cmain)
     character_->setTouchable(false);
     plate_->setTouchable(false);
     plate_->setAlpha(0.95);
+    tapToContinue_->name = "tapToContinue";
     tapToContinue_->setTouchable(false);
     tapToContinue_->setWidth(400);
     tapToContinue_->setText(lang().t("tutorial.tapToContinue"));
@@ -101,11 +108,35 @@ void VTutorial::update()
 
 void VTutorial::layOutPlate()
 {
+    if (options.textBeside.value_or(false) && !zone().empty())
+        placeTextBeside();
     label->setX(std::min(label->x(), w() - label->width() - margin));
-    const Rect text = label->textBounds().inflated(14, 10);
+    const Rect text = label->textBounds().inflated(plateBorder.x, plateBorder.y);
+    // The plate, and not only its text, lines up with the side of the zone, so it stays clear of what lies beyond
+    // that side, such as the lateral menu beside the advice bubble.
+    if (!zone().empty()) {
+        const double start = label->x() + text.x;
+        const double shift = label->format().horizontalAlign == ui::HAlign::right
+                                 ? std::min(0.0, zone().right() - (start + text.width))
+                                 : std::max(0.0, zone().x - start);
+        label->setX(label->x() + shift);
+    }
     plate_->setPosition(label->x() + text.x, label->y() + text.y);
     plate_->setWidth(text.width);
     plate_->setHeight(text.height);
+}
+
+void VTutorial::placeTextBeside()
+{
+    // The arrow points away from the screen's centre, so the text takes the side where the arrow's tail is.
+    const bool right = arrow->scaleX() < 0;
+    const double gap = arrow->width() + margin + plateBorder.x;
+    const double x = right ? zone().right() + gap : zone().x - gap - label->width();
+    if (x < margin || x + label->width() > w() - margin)
+        return;
+    label->format().horizontalAlign = right ? ui::HAlign::left : ui::HAlign::right;
+    label->format().verticalAlign = ui::VAlign::center;
+    label->setPosition(x, zoneCenter().y - half(label->height()));
 }
 
 void VTutorial::layOutExtras()
@@ -117,17 +148,23 @@ void VTutorial::layOutExtras()
     if (thumbs_)
         thumbs_->resize(w(), h());
     tapToContinue_->setPosition(half(w()), h() - 150);
-    tapToContinue_->setVisible(endsOnTap());
+    // The keys' text ends by saying how to kick off, and a second way of going on would only confuse.
+    tapToContinue_->setVisible(endsOnTap() && !shown(keyboard_));
 }
 
 void VTutorial::layOutCharacter()
 {
     // The hints fill the lower half of the screen, where he would stand behind the keys or under a thumb.
     character_->setVisible(!shown(keyboard_) && !shown(thumbs_));
+    const bool left = options.characterLeft.value_or(false);
+    // On the left he stands over a page's column, so he keeps to its lower part, below the text that explains the page.
+    character_->setScale(1);
+    if (left)
+        character_->setScale(std::min(1.0, (h() * lowerShare - feet) / character_->height()));
     // To the left of the zone, he steps aside for the arrow.
     const double beside = std::clamp(zone().x - arrow->width() - character_->width(), 50.0, 350.0);
-    const double x = options.characterLeft.value_or(false) ? 50 : zone().x > 500 ? beside : 1000;
-    character_->setPosition(x, h() - character_->height() - 40);
+    const double x = left ? 50 : zone().x > 500 ? beside : 1000;
+    character_->setPosition(x, h() - character_->height() - feet);
 }
 
 // A target may still be sliding into place when its step begins.

@@ -123,6 +123,8 @@ std::shared_ptr<VBuilding> VCCity::getVBuilding(const BuildingPtr& building)
                                               : std::make_shared<VBuilding>(cmain);
         view->setup({building});
         view->moveTo(building->position);
+        if (tooltipsHeld_)
+            view->tooltip->setMuted(true);
     }
     return view;
 }
@@ -203,10 +205,16 @@ Promise<> VCCity::hideActions()
     return vcity->actions->hide();
 }
 
+void VCCity::holdTooltips(bool held)
+{
+    tooltipsHeld_ = held;
+    muteTooltips(held);
+}
+
 void VCCity::muteTooltips(bool muted)
 {
     for (const auto& [building, view] : vbuildings_)
-        view->tooltip->setMuted(muted);
+        view->tooltip->setMuted(muted || tooltipsHeld_);
 }
 
 VCCity::OpenArea VCCity::openArea() const

@@ -61,6 +61,9 @@ public:
     /// Null while the city is hidden.
     std::shared_ptr<VCity> vcity;
 
+    /// While held, the buildings show no tooltip, even when the ring closes.
+    void holdTooltips(bool held);
+
 private:
     void onClick();
     void muteTooltips(bool muted);
@@ -81,6 +84,7 @@ private:
     ui::FrameListener frames_;
     std::map<BuildingPtr, std::shared_ptr<VBuilding>> vbuildings_;
     std::shared_ptr<VBuilding> selected_;
+    bool tooltipsHeld_ = false;
     bool productionCycleRuns_ = false;
 };
 

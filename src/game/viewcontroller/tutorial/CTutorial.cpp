@@ -60,6 +60,10 @@ void CTutorial::setMapTouchable(bool touchable)
 {
     if (const auto& vcity = cmain_.vccity->vcity)
         vcity->zoom.touchable = touchable;
+    // The full bank is pointed out again once the steps are over; meanwhile it would lie over them.
+    cmain_.vccity->holdTooltips(!touchable);
+    if (cmain_.vcui->vui)
+        cmain_.vcui->holdBankFull(!touchable);
 }
 
 VTutorial& CTutorial::overlay() const

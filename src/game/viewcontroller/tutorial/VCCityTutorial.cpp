@@ -92,9 +92,12 @@ Promise<> VCCityTutorial::upgrade(const std::string& id, const std::string& type
         .then(this, [this, id] { return pointAt(id, ring().getButton(VActions::upgrade)); })
         .wait(dialogOpens)
         .then(this,
-              [this, id] {
+              [this, id]() -> Promise<> {
                   const auto dialog = cmain.cui->findDialog<VBuildingUpgradeDialog>();
-                  return pointAt(id, dialog ? dialog->upgradeButton : nullptr);
+                  if (!dialog)
+                      return rejectedWith(Err::NOT_READY);
+                  // Above the button, the text would hide the figures and the buildings that it speaks of.
+                  return cmain.tutorial->show(id, {.target = {dialog->upgradeButton}, .textBeside = true});
               })
         .then(this,
               [this] {
