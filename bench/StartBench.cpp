@@ -1,6 +1,7 @@
 // How long a player waits. Start/home runs from launch to the first drawn frame of an existing club's home page, with
 // the built-in server and a real GL context; Start/stadium from a friendly's kick-off request in the city to the
-// stadium's first drawn frame. Both run on the real clock and the real loop, as the program does.
+// stadium's first drawn frame. Both run on the real clock and the real loop, as the program does. Idle/home is the
+// share of one core that the whole program takes while the home page stands still.
 
 #include "game/CMain.h"
 #include "game/controller/city/CCity.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace fc {
 namespace {
@@ -51,6 +53,13 @@ public:
         const long long drawn = desktop_.stage().frameCount();
         while (desktop_.stage().frameCount() == drawn)
             loop_.turn();
+    }
+
+    /// Sleeps between turns, as the program does.
+    void runFor(Seconds duration)
+    {
+        const Subscription stop = loop_.after(Owner::forever(), duration.count() * 1000, [this] { loop_.quit(); });
+        loop_.run();
     }
 
     bool ready() const { return launcher_.booted().resolved(); }
@@ -116,8 +125,32 @@ void startStadium(benchmark::State& state)
     }
 }
 
+/// The processor time of every thread of the process.
+Seconds processorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return Seconds(static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9);
+}
+
+void idleHome(benchmark::State& state)
+{
+    ExistingClub club;
+    Launch launch(club.world);
+    launch.runUntil([&] { return launch.ready(); });
+    // The page's entrance comes to rest first.
+    launch.runFor(Seconds(3));
+    for ([[maybe_unused]] auto _ : state) {
+        const Seconds begin = processorTime();
+        const Seconds watched{10};
+        launch.runFor(watched);
+        state.counters["core_percent"] = 100 * (processorTime() - begin) / watched;
+    }
+}
+
 BENCHMARK(startHome)->Name("Start/home")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(startStadium)->Name("Start/stadium")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(idleHome)->Name("Idle/home")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace fc

@@ -48,7 +48,7 @@ void Atlas::addRegion(const std::string& name, const Canvas& picture, Rect kept)
         throw std::runtime_error("two pictures are named " + name);
 }
 
-void Atlas::save(const std::filesystem::path& stem) const
+void Atlas::save(const std::filesystem::path& stem, SheetFormat format) const
 {
     std::vector<PackedBox> boxes;
     for (const auto& [name, region] : regions_)
@@ -58,7 +58,8 @@ void Atlas::save(const std::filesystem::path& stem) const
     Canvas sheet(size.width, size.height);
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("TextureAtlas");
-    root.append_attribute("imagePath") = (stem.filename().string() + ".png").c_str();
+    const std::string extension = format == SheetFormat::png ? ".png" : ".pixels";
+    root.append_attribute("imagePath") = (stem.filename().string() + extension).c_str();
     if (density_ != 1)
         root.append_attribute("scale") = density_;
     auto box = boxes.begin();
@@ -80,7 +81,10 @@ void Atlas::save(const std::filesystem::path& stem) const
         ++box;
     }
 
-    sheet.save(stem.string() + ".png");
+    if (format == SheetFormat::png)
+        sheet.save(stem.string() + extension);
+    else
+        sheet.savePixels(stem.string() + extension);
     if (!document.save_file((stem.string() + ".xml").c_str(), "  "))
         throw std::runtime_error("cannot write " + stem.string() + ".xml");
 }

@@ -7,6 +7,9 @@
 
 namespace baker {
 
+/// How the packed texture is written. The atlases that a player waits for are baked as pixels, which open at once.
+enum class SheetFormat { png, pixels };
+
 /// Collects named pictures and packs them into one texture with its list of regions.
 class Atlas {
 public:
@@ -18,8 +21,8 @@ public:
     /// For pictures that are nine-sliced, tiled or mapped onto a mesh.
     void addUntrimmed(const std::string& name, const Canvas& picture);
 
-    /// Writes `stem`.png and `stem`.xml.
-    void save(const std::filesystem::path& stem) const;
+    /// Writes `stem`.xml, and `stem`.png or `stem`.pixels.
+    void save(const std::filesystem::path& stem, SheetFormat format = SheetFormat::png) const;
 
 private:
     struct Region {

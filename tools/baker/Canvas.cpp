@@ -1,6 +1,9 @@
 #include "baker/Canvas.h"
 
+#include <zstd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 
@@ -134,6 +137,33 @@ void Canvas::save(const std::filesystem::path& png) const
     if (cairo_status(context_.get()) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_write_to_png(surface(), png.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + png.string());
+}
+
+void Canvas::savePixels(const std::filesystem::path& file) const
+{
+    std::string rows;
+    rows.reserve(pixels().size() * 4);
+    for (const std::uint32_t pixel : pixels())
+        for (const int shift : {16, 8, 0, 24})
+            rows.push_back(static_cast<char>(pixel >> shift & 0xFF));
+
+    std::string out = "FCPX";
+    for (const int side : {width(), height()})
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(static_cast<char>(side >> shift & 0xFF));
+    const std::size_t header = out.size();
+    out.resize(header + ZSTD_compressBound(rows.size()));
+    constexpr int level = 9; // Much smaller than the fastest, and each atlas still packs in under a second.
+    const std::size_t packed = ZSTD_compress(out.data() + header, out.size() - header, rows.data(), rows.size(), level);
+    if (ZSTD_isError(packed))
+        throw std::runtime_error("cannot pack " + file.string() + ": " + ZSTD_getErrorName(packed));
+    out.resize(header + packed);
+
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (!stream.flush())
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace baker

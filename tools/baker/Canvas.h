@@ -46,6 +46,9 @@ public:
 
     /// Writes a PNG file, making its folder first.
     void save(const std::filesystem::path& png) const;
+    /// Writes the game's own picture file: "FCPX", the width and the height as little-endian 32-bit words, then one
+    /// zstd frame of the rows, four bytes a pixel in the order red, green, blue, alpha, premultiplied.
+    void savePixels(const std::filesystem::path& file) const;
 
     /// For whatever this class does not wrap.
     cairo_t* context() { return context_.get(); }

@@ -39,7 +39,7 @@ void bakeSide(const Outfit& outfit, const std::filesystem::path& stem)
             }
             ++number;
         }
-    atlas.save(stem);
+    atlas.save(stem, SheetFormat::pixels);
 }
 
 } // namespace

@@ -11,6 +11,6 @@ int main(int argc, char** argv)
         stadium::addBoards(atlas);
         stadium::addCrowd(atlas);
         stadium::addControls(atlas);
-        atlas.save(job.pictures() / "stadium");
+        atlas.save(job.pictures() / "stadium", SheetFormat::pixels);
     });
 }

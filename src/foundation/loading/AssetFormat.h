@@ -12,7 +12,8 @@ using AssetFormat = std::function<Asset(std::string bytes)>;
 /// By extension, in lower case. "default" serves all others, and gives the bytes.
 using AssetFormats = std::map<std::string, AssetFormat>;
 
-/// Texts, JSON, XML, AMF, pictures and sounds. Code bundles are refused: the program loads no code.
+/// Texts, JSON, XML, AMF, pictures (PNG, JPEG and the baker's pixel files) and sounds. Code bundles are refused: the
+/// program loads no code.
 AssetFormats defaultAssetFormats();
 
 } // namespace fc::inline foundation

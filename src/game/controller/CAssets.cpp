@@ -7,6 +7,7 @@
 #include "game/data/DataBuildings.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/view/theme/MiniGameTheme.h"
+#include "platform/runtime/PixelFile.h"
 #include "platform/scene/texture/TextureAtlas.h"
 
 #include <fmt/format.h>
@@ -75,7 +76,10 @@ void CAssets::unloadCity()
 
 Promise<> CAssets::loadMatch()
 {
-    return all({loadAtlas("stadium"), loadAtlas(bluePlayers), loadAtlas(redPlayers), loadMatchSounds()})
+    // A player waits for these, so they are baked as pixel files, which open some ten times faster than PNGs.
+    const minigames::PictureOptions baked{.extension = std::string(PixelFile::extension)};
+    return all({loadAtlas("stadium", baked), loadAtlas(bluePlayers, baked), loadAtlas(redPlayers, baked),
+                loadMatchSounds()})
         .then(this, [this] { cachePlayerFrames(); });
 }
 

@@ -1,3 +1,6 @@
+#include "platform/runtime/Files.h"
+#include "platform/runtime/PixelFile.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,18 +35,30 @@ std::map<std::string, Texture> texturesOf(const std::string& atlas)
     return textures;
 }
 
+/// The match's atlases are baked as pixel files, the city's as PNGs.
+std::array<double, 2> sizeOf(const std::string& atlas)
+{
+    const std::filesystem::path pixels = kPictures / (atlas + ".pixels");
+    if (std::filesystem::exists(pixels)) {
+        const fc::Bitmap bitmap = fc::PixelFile::decode(fc::Files::read(pixels));
+        return {double(bitmap.width), double(bitmap.height)};
+    }
+    // A PNG's width and height are two big-endian words at byte 16.
+    std::ifstream png(kPictures / (atlas + ".png"), std::ios::binary);
+    png.seekg(16);
+    std::array<double, 2> size{};
+    for (int i = 0; i < 8; ++i)
+        size[i / 4] = size[i / 4] * 256 + png.get();
+    EXPECT_TRUE(png) << atlas;
+    return size;
+}
+
 double megabytesOf(const std::vector<std::string>& atlases)
 {
     double bytes = 0;
     for (const std::string& atlas : atlases) {
-        // A PNG's width and height are two big-endian words at byte 16.
-        std::ifstream png(kPictures / (atlas + ".png"), std::ios::binary);
-        png.seekg(16);
-        std::array<double, 2> size{};
-        for (int i = 0; i < 8; ++i)
-            size[i / 4] = size[i / 4] * 256 + png.get();
-        EXPECT_TRUE(png) << atlas;
-        bytes += 4 * size[0] * size[1];
+        const auto [width, height] = sizeOf(atlas);
+        bytes += 4 * width * height;
     }
     return bytes / 1e6;
 }
@@ -95,6 +110,20 @@ TEST(WorldArt, SkeletonsHaveTheirAnimationsAndPictures)
         const auto textures = texturesOf(atlas);
         for (const auto& [name, attachment] : file.at("attachments").items())
             EXPECT_TRUE(attachment.contains("vertices") || textures.contains(prefix + name)) << name;
+    }
+}
+
+TEST(WorldArt, TheMatchOpensItsBakedAtlasesWithEveryRegionInside)
+{
+    for (const char* atlas : {"stadium", "player_blue", "player_red"}) {
+        const auto [width, height] = sizeOf(atlas);
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file((kPictures / (std::string(atlas) + ".xml")).c_str())) << atlas;
+        EXPECT_EQ(document.first_child().attribute("imagePath").as_string(), std::string(atlas) + ".pixels");
+        for (const pugi::xml_node node : document.first_child()) {
+            EXPECT_LE(node.attribute("x").as_double() + node.attribute("width").as_double(), width) << atlas;
+            EXPECT_LE(node.attribute("y").as_double() + node.attribute("height").as_double(), height) << atlas;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/runtime/Amf.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/PixelFile.h"
 #include "platform/runtime/Xml.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +62,44 @@ TEST(CodecsTest, HostileDocumentsAreRefused)
         EXPECT_THROW(Amf::decode(amf), DecodeError);
 }
 
+Bitmap gradient(int width, int height)
+{
+    Bitmap bitmap(width, height);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+        bitmap.pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    return bitmap;
+}
+
+TEST(CodecsTest, PixelFilesKeepEveryPixelAndRefuseSizesTheyCannotHold)
+{
+    const Bitmap bitmap = gradient(3, 2);
+    const Bitmap read = PixelFile::decode(PixelFile::encode(bitmap));
+    EXPECT_EQ(read.width, 3);
+    EXPECT_EQ(read.height, 2);
+    EXPECT_EQ(read.pixels, bitmap.pixels);
+
+    // A header that claims more (or fewer) pixels than its frame holds, or more than a texture can take.
+    const std::string whole = PixelFile::encode(bitmap);
+    const auto withSize = [&](std::uint32_t width, std::uint32_t height) {
+        std::string file = whole;
+        for (int i = 0; i < 4; ++i) {
+            file[4 + i] = static_cast<char>(width >> 8 * i);
+            file[8 + i] = static_cast<char>(height >> 8 * i);
+        }
+        return file;
+    };
+    for (const auto& [width, height] : {std::pair{2u, 2u}, {3u, 3u}, {0u, 2u}, {3u, 0u}, {40000u, 40000u}})
+        EXPECT_THROW(PixelFile::decode(withSize(width, height)), DecodeError) << width << "x" << height;
+    EXPECT_THROW(PixelFile::decode(whole + "more"), DecodeError);
+}
+
 TEST(CodecsTest, CutOrDamagedInputGivesAnErrorAndNothingWorse)
 {
     const std::pair<std::string, std::function<void(std::string_view)>> codecs[] = {
         {std::string(sample), Json::parse},
         {Amf::encode(Json::parse(sample)), Amf::decode},
-        {R"(<a b="1&amp;"><c>text</c><d/></a>)", Xml::parse}};
+        {R"(<a b="1&amp;"><c>text</c><d/></a>)", Xml::parse},
+        {PixelFile::encode(gradient(5, 4)), PixelFile::decode}};
     std::mt19937 random;
     for (const auto& [whole, decode] : codecs) {
         for (std::size_t size = 0; size < whole.size(); ++size)

@@ -41,7 +41,7 @@ void MatchDay::breakStadium()
         const Files::Path copy = damaged / entry.path().lexically_relative(bundle);
         if (entry.is_directory())
             fs::create_directories(copy);
-        else if (copy.filename() != "player_red.png" && copy.parent_path() != damaged)
+        else if (copy.filename() != "player_red.pixels" && copy.parent_path() != damaged)
             fs::create_symlink(entry.path(), copy);
     }
     Files::setBundleFolder(damaged);
