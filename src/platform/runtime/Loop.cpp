@@ -31,7 +31,7 @@ struct Timer : Registration {
 struct TimerKey {
     double deadline;
     unsigned long long serial;
-    auto operator<=>(const TimerKey&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on <=>
+    auto operator<=>(const TimerKey&) const = default;
 };
 
 class ConditionSleeper final : public Loop::Sleeper {
