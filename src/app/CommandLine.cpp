@@ -32,14 +32,14 @@ std::string hostOf(std::string address, bool allowHttp)
         throw std::invalid_argument("--server takes an address like https://example.com/");
     if (!allowHttp && !Url::isConfidential(address))
         throw std::invalid_argument("http would send your login unencrypted: use https, or add --allow-http");
-    return address.ends_with('/') ? address : address + '/';
+    return address.ends_with('/') ? std::move(address) : address + '/';
 }
 
 /// Also takes the code out of the environment, which the browser would inherit.
 std::string takeLoginCode()
 {
     const char* variable = std::getenv(CommandLine::loginCodeVariable);
-    const std::string code = variable ? variable : "";
+    std::string code = variable ? variable : "";
     unsetenv(CommandLine::loginCodeVariable);
     return code;
 }

@@ -77,7 +77,7 @@ void MiniGameErrors::handleWarning(const Err& error, const std::string& text, co
 
 MiniGameErrors::Handler MiniGameErrors::getHandleError(std::string text, bool rebootOnError)
 {
-    return Callback<void(const Err&)>(this, [this, text, rebootOnError](const Err& error) {
+    return Callback<void(const Err&)>(this, [this, text = std::move(text), rebootOnError](const Err& error) {
         handleError(error, text, rebootOnError);
         throw error;
     });
@@ -85,7 +85,7 @@ MiniGameErrors::Handler MiniGameErrors::getHandleError(std::string text, bool re
 
 MiniGameErrors::Handler MiniGameErrors::getHandleWarning(std::string text, std::string title)
 {
-    return Callback<void(const Err&)>(this, [this, text, title](const Err& error) {
+    return Callback<void(const Err&)>(this, [this, text = std::move(text), title = std::move(title)](const Err& error) {
         handleWarning(error, text, title);
         throw error;
     });
@@ -103,7 +103,7 @@ std::string MiniGameErrors::getErrorType(const Err& error)
 
 std::string MiniGameErrors::formatErrorMessage(const Err& error) const
 {
-    const std::string type = getErrorType(error);
+    std::string type = getErrorType(error);
     if (type.empty())
         return Json::stringify(error.data);
     for (const std::string& key : {"error." + type, "lib.error." + type})

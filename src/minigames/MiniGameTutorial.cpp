@@ -121,7 +121,7 @@ Promise<> MiniGameTutorial::show(const std::string& id, TutorialOptions options)
     const Promise<> displayed = game.ui->showTutorial(step);
     if (*step.complete || *step.completeRemote)
         displayed.then(this, [this, id] { complete(id); });
-    const Promise<> ended = game.ui->tutorial->promise();
+    Promise<> ended = game.ui->tutorial->promise();
     if (*step.skipAutoHide)
         ended.otherwise(this, [this] { hide(); });
     return ended;

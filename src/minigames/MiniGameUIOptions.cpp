@@ -47,7 +47,7 @@ std::shared_ptr<ui::Button> settingToggle(MiniGame& game, const std::string& key
     auto toggle = game.theme().createButtonToggle(game.lang->t(keyOff), game.lang->t(keyOn));
     toggle->name = keyOn;
     toggle->setSelected(on);
-    toggle->click = {toggle.get(), [&self = *toggle, change] { change(self.selected()); }};
+    toggle->click = {toggle.get(), [&self = *toggle, change = std::move(change)] { change(self.selected()); }};
     return toggle;
 }
 
@@ -58,7 +58,7 @@ std::shared_ptr<ui::Button> linkToggle(MiniGame& game, const std::string& type, 
     toggle->name = "link." + type;
     toggle->setSelected(linked);
     toggle->enableSecureClick();
-    toggle->click = {toggle.get(), [&game, &self = *toggle, change] {
+    toggle->click = {toggle.get(), [&game, &self = *toggle, change = std::move(change)] {
                          const bool link = self.selected();
                          const Promise<> changed = change(link);
                          // Unlinking closes the dialog, so the error must not depend on the toggle.
@@ -79,7 +79,8 @@ std::shared_ptr<ui::Button> settingSelect(MiniGame& game, const std::string& pre
                            }});
     select->setValues(std::move(values));
     select->setValue(value);
-    select->signalChanged.add(select.get(), [&self = *select, change] { change(self.value().text()); });
+    select->signalChanged.add(select.get(),
+                              [&self = *select, change = std::move(change)] { change(self.value().text()); });
     return select;
 }
 

@@ -30,7 +30,7 @@ struct LocalServer::State {
             fields.set(name, value);
         const Page page = service.answer(in.path, std::move(fields));
         out.status = page.status;
-        out.set_content(page.body, page.contentType.c_str());
+        out.set_content(page.body, page.contentType);
     }
 
     // Left to read a form itself, the library refuses one of more than 8 kB.

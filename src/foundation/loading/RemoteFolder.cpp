@@ -104,7 +104,7 @@ void RemoteFolder::fail(const std::string& address, const Err& error)
 
 Deferred<Asset> RemoteFolder::take(const std::string& address)
 {
-    const Deferred<Asset> result = pending_.at(address).result;
+    Deferred<Asset> result = pending_.at(address).result;
     pending_.erase(address);
     queue_->update();
     return result;

@@ -41,7 +41,7 @@ UniqueReference::Object UniqueReference::provide(std::type_index type, const Val
 
     // An object that is shared under its own id must not turn into another one.
     const std::string id = json[entry->second.idName].textOr();
-    if (const Object shared = find(type, id))
+    if (Object shared = find(type, id))
         return shared;
     if (!current || find(type, entry->second.idOf(current.get())) == current)
         current = factory();

@@ -151,7 +151,7 @@ void Resolver::transform(const Owner& owner, const Handler& handler, Resolver& d
 Resolver::Ptr Resolver::then(Owner owner, Handler onFulfilled, Handler onRejected,
                              std::function<void(double)> onProgress)
 {
-    const Ptr derived = make();
+    Ptr derived = make();
     Consequence consequence{std::move(owner), std::move(onFulfilled), std::move(onRejected), std::move(onProgress),
                             derived};
     if (completed())
@@ -199,7 +199,7 @@ Resolver::Ptr Resolver::wait(double milliseconds)
 
 Resolver::Ptr Resolver::timeout(double milliseconds)
 {
-    const Ptr result = make();
+    Ptr result = make();
     Loop::current().after(Owner::forever(), milliseconds, [result] {
         result->reject({"Promise timed out.", {}, Err::Kind::exception});
     });
@@ -222,7 +222,8 @@ Resolver::Ptr Resolver::silent()
 Resolver::Ptr Resolver::log(std::string category, std::string identifier)
 {
     // The record is alive whenever its own handler runs.
-    return always(Owner::forever(), [this, category, name = identifier.empty() ? "Promise" : identifier] {
+    return always(Owner::forever(), [this, category = std::move(category),
+                                     name = identifier.empty() ? "Promise" : std::move(identifier)] {
         if (resolved())
             PromiseLog::log(category, PromiseLog::DEBUG, name + " resolved with value: " + loggable(value_).toText());
         else

@@ -7,7 +7,7 @@ namespace fc::inline foundation::TweenUtils {
 
 std::shared_ptr<Timeline> queue(const std::vector<std::shared_ptr<Animation>>& animations)
 {
-    const auto timeline = Timeline::make();
+    auto timeline = Timeline::make();
     for (const auto& animation : animations)
         if (animation)
             timeline->add(animation);
@@ -28,7 +28,7 @@ std::shared_ptr<Animation> on(Callback<> Animation::*event, std::shared_ptr<Anim
         return tween;
     }
     Callback<>& slot = (*tween).*event;
-    slot = {Owner::forever(), [&slot, previous = slot, callback, hook] {
+    slot = {Owner::forever(), [&slot, previous = slot, callback = std::move(callback), hook] {
                 if (hook.cleanup)
                     slot = previous;
                 (hook.keepOrder ? previous : callback)();
@@ -58,7 +58,7 @@ void completeTweensOf(const Lifetime& target, bool onlyActive)
 std::shared_ptr<Tween> tweenNumber(const Lifetime& reference, std::function<void(double)> update, double from,
                                    double to, double seconds, TweenOptions options, double interval)
 {
-    const auto show = [=, lastCall = -infinity](double progress) mutable {
+    const auto show = [=, update = std::move(update), lastCall = -infinity](double progress) mutable {
         const double now = Loop::current().runTime();
         if (progress == 1 || now - lastCall > interval * 1000) {
             lastCall = now;

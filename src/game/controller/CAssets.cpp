@@ -109,7 +109,7 @@ void CAssets::unloadMatchSounds()
 
 scene::Texture CAssets::getAtlasTexture(const std::string& atlas, const std::string& name) const
 {
-    const Texture texture = MiniGameAssetsAnimated::getAtlasTexture(atlas, name);
+    Texture texture = MiniGameAssetsAnimated::getAtlasTexture(atlas, name);
     if (!texture)
         logger.warn("missing texture", atlas, name);
     return texture;

@@ -30,7 +30,7 @@ Promise<Value> CServer::post(const std::string& uri, Record params, Options opti
 Promise<Value> CServer::httpRequest(const std::string& method, const std::string& uri, Record params, Options options)
 {
     const minigames::RequestOptions chosen = options.value_or(defaultOptions);
-    const Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen);
+    Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen);
     if (!chosen.silent)
         reply.otherwise(this, [this](const Err& error) { game.errors->handleError(error, {}, true); });
     return reply;

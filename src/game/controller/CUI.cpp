@@ -31,7 +31,7 @@ std::shared_ptr<Timeline> flight(ui::Image& icon, Point from, Point to)
     icon.setAlpha(0);
     icon.setScale(0);
 
-    const auto timeline = Timeline::make({.onComplete = {&icon, [&icon] { icon.removeFromParent(true); }}});
+    auto timeline = Timeline::make({.onComplete = {&icon, [&icon] { icon.removeFromParent(true); }}});
     timeline
         ->to(duration, {prop::bezier(icon, {burst, (from + to) * 0.5, to}), prop::rotation(icon, 2 * MathUtils::PI)},
              {.ease = Ease::linear})

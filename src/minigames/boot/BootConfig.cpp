@@ -43,7 +43,7 @@ void takeLoginCode(MiniGame& game)
     }
 }
 
-void merge(MiniGame& game, Value files)
+void merge(MiniGame& game, const Value& files)
 {
     logger.info("initConfig");
     if (files.has("versions"))

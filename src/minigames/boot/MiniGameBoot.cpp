@@ -162,7 +162,7 @@ Promise<> MiniGameBoot::login()
     logger.info("login:", game.config["inFacebook"]);
     game.options.loginInFacebook = game.config["inFacebook"].truthy();
 
-    const Promise<> connected = game.server->connection().otherwise(this, [this](const Err& error) {
+    Promise<> connected = game.server->connection().otherwise(this, [this](const Err& error) {
         if (game.options.networkRequired)
             throw game.external.network()->isConnected() ? error : Err(Err::NETWORK_NOT_CONNECTED);
         logger.error("relogin: connection failed but network not required", error);

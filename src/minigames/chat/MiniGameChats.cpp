@@ -101,7 +101,7 @@ Promise<Value> MiniGameChats::send(Record params)
             return reply;
         });
     };
-    const auto sent = lastRequest_.after(this, request);
+    auto sent = lastRequest_.after(this, request);
     lastRequest_ = sent;
     return sent;
 }

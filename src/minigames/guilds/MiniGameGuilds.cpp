@@ -116,11 +116,12 @@ Promise<> MiniGameGuilds::leave()
 
 Promise<GuildPtr> MiniGameGuilds::load(const std::string& guildId, GuildPtr guild)
 {
-    return game.server->get("/guilds", {{"guildId", guildId}}).then(this, [guild](const Value& json) {
-        const GuildPtr loaded = handleGuild(guild, json);
-        loaded->complete = true;
-        return loaded;
-    });
+    return game.server->get("/guilds", {{"guildId", guildId}})
+        .then(this, [guild = std::move(guild)](const Value& json) {
+            GuildPtr loaded = handleGuild(guild, json);
+            loaded->complete = true;
+            return loaded;
+        });
 }
 
 Promise<> MiniGameGuilds::update(const Profile& profile)

@@ -210,7 +210,7 @@ std::shared_ptr<multiplatform::FacebookFriend> MiniGameMember::getFacebookFriend
 {
     using multiplatform::FacebookFriend;
     if (facebookId == "me" || facebookId == me->facebookId) {
-        const auto myself = std::make_shared<FacebookFriend>();
+        auto myself = std::make_shared<FacebookFriend>();
         myself->id = me->facebookId;
         myself->name = "me";
         return myself;

@@ -103,8 +103,7 @@ Promise<Value> MiniGameServer::queue(Request request)
     const Attempt attempt = [this, request] {
         return isOnline(request.options.showNetworkError) ? go(request) : rejectedWith(Err::NETWORK_NOT_CONNECTED);
     };
-    const auto reply =
-        tail_.after(this, [this, attempt, options = request.options] { return retry(attempt, options); });
+    auto reply = tail_.after(this, [this, attempt, options = request.options] { return retry(attempt, options); });
     tail_ = reply;
     return reply;
 }

@@ -25,7 +25,7 @@ constexpr double selectHeight = 100;
 
 DeviceAPI::DeviceAPI(scene::Stage& stage, std::string type, std::string subType)
     : type(std::move(type)),
-      subType(subType.empty() ? this->type : std::move(subType)),
+      subType(subType.empty() ? std::string(this->type) : std::move(subType)),
       stage(stage),
       idProvider_(DeviceIDProvider::start<DeviceIDProvider>())
 {

@@ -179,7 +179,7 @@ Promise<> PrivacyAPI::showDeleted(double time, Callback<> restore, Callback<> go
         return showNotice(alert, lang_->t("lib.privacy.deleted.textPermanent"), std::move(goSupport));
 
     alert.addButton(lang_->t("lib.privacy.deleted.restore"),
-                    {this, [this, &alert, restore] { alert.hide().then(this, restore); }});
+                    {this, [this, &alert, restore = std::move(restore)] { alert.hide().then(this, restore); }});
     const Record params{{"time", TimeUtils::time(time, "{d}d {h}:{m}:{s}")}};
     return showNotice(alert, lang_->t("lib.privacy.deleted.textRestorable", params), std::move(goSupport));
 }

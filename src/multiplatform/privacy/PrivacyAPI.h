@@ -44,6 +44,7 @@ public:
 
     /// Shows whichever prompt is due, and resolves with whether the last of them was shown.
     template <class Game>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved on, which the check misses in a template.
     Promise<bool> check(Game& game, std::string gameName, std::string developerName = defaultDeveloper)
     {
         return checkLegacy(game.stage, game.config["privacy"], *game.lang, {&game, [&game] { game.goSupport(); }},

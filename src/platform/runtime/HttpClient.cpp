@@ -76,7 +76,7 @@ HttpClient::~HttpClient()
     curl_multi_cleanup(multi_);
 }
 
-Subscription HttpClient::send(Owner owner, HttpRequest request, std::function<void(HttpResponse)> done)
+Subscription HttpClient::send(Owner owner, const HttpRequest& request, std::function<void(HttpResponse)> done)
 {
     const auto transfer = std::make_shared<Transfer>(multi_, request);
     transfer->owner = std::move(owner);

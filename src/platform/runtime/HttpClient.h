@@ -37,7 +37,7 @@ public:
     ~HttpClient() override;
 
     /// Calls back once, in a later turn. Cancelling the subscription, or losing the owner, aborts the transfer.
-    Subscription send(Owner owner, HttpRequest request, std::function<void(HttpResponse)> done);
+    Subscription send(Owner owner, const HttpRequest& request, std::function<void(HttpResponse)> done);
 
     void poll() override;
     bool busy() const override { return !transfers_.empty(); }

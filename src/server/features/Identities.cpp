@@ -35,8 +35,7 @@ Value stored(World& world, const char* kind, const std::string& name)
 /// The user that the token was issued to, as it is stored.
 Value userOf(World& world, const std::string& token)
 {
-    const Value user =
-        stored(world, userEntry, world.database.entry(tokenEntry, Crypto::sha256Hex(token)).value_or(""));
+    Value user = stored(world, userEntry, world.database.entry(tokenEntry, Crypto::sha256Hex(token)).value_or(""));
     require(user["expires"].toNumber() > world.now, Err::BAD_LOGIN);
     return user;
 }

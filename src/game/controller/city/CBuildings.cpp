@@ -184,7 +184,7 @@ CBuildings::Ptr CBuildings::complete(Ptr building)
 Promise<CBuildings::Ptr> CBuildings::cancel(const Ptr& cancelled)
 {
     // The argument may be an element of a list that is about to lose it.
-    const Ptr building = cancelled;
+    const Ptr building = cancelled; // NOLINT(performance-unnecessary-copy-initialization)
     logger.info("cancel", building->toString());
     if (!building->isUpgrading())
         return rejectedWith("building.notUpgrading");

@@ -60,7 +60,7 @@ Promise<> CHCup::caughtUp()
 Promise<std::shared_ptr<Tournament>> CHCup::get()
 {
     return cteam.cserver->post("GET/hcup").then(this, [this](const Value& reply) {
-        const auto cup = std::make_shared<Tournament>();
+        auto cup = std::make_shared<Tournament>();
         cmain.creferences->fromJSON(*cup, reply);
         return cup;
     });

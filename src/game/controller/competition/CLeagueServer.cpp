@@ -25,7 +25,7 @@ namespace {
 
 std::shared_ptr<League> newLeague(CUniqueReference& ids, const Value& json)
 {
-    const auto league = std::make_shared<League>();
+    auto league = std::make_shared<League>();
     ids.fromJSON(*league, json);
     return league;
 }
@@ -98,14 +98,14 @@ Promise<std::shared_ptr<Match>> CLeagueServer::getMatch(const std::string& match
     return cteam.cserver->post("GET/matchs", {{"matchId", matchId}}).then(this, [this](const Value& reply) {
         // Past the identity map, or the teams of today would become those of then.
         const auto copyOf = [this](const Value& json) {
-            const auto copy = std::make_shared<Team>();
+            auto copy = std::make_shared<Team>();
             JSONUtils::fromJSON(*copy, json);
             copy->init();
             if (copy->teamId == team().teamId)
                 copy->city = team().city;
             return copy;
         };
-        const auto match = std::make_shared<Match>();
+        auto match = std::make_shared<Match>();
         JSONUtils::fromJSON(*match, reply);
         match->init(copyOf(reply["domCache"]), copyOf(reply["extCache"]));
         return match;

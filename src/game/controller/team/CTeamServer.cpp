@@ -49,7 +49,7 @@ Promise<std::map<std::string, CTeamServer::TeamPtr>> CTeamServer::get(const std:
     cteam.sendPendingBatches();
     const Value ids = Value::List(teamIds.begin(), teamIds.end());
     return post("GET/teams", {{"teamIds", ids.toText()}}).then(this, [this](const Value& reply) {
-        const auto teams = cmain.creferences->read<std::map<std::string, TeamPtr>>(reply);
+        auto teams = cmain.creferences->read<std::map<std::string, TeamPtr>>(reply);
         for (const auto& [id, found] : teams)
             found->init();
         return teams;

@@ -69,7 +69,8 @@ double turnedSine(double angle, int quarters)
 /// For values from 0 to 1. The series converges fast only near 0, so it starts from the nearest eighth.
 double smallArctangent(double value)
 {
-    const auto eighths = static_cast<std::size_t>(value * 8 + 0.5);
+    const auto eighths =
+        static_cast<std::size_t>(value * 8 + 0.5); // NOLINT(bugprone-incorrect-roundings): not negative
     const double nearest = static_cast<double>(eighths) / 8;
     const double rest = (value - nearest) / (1 + value * nearest);
     return arctangentOfEighths[eighths] + (rest + rest * sum(arctangentSeries, rest * rest));

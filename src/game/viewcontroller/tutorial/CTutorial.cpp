@@ -230,7 +230,7 @@ Promise<> CTutorial::openLeague()
     return trigger("openLeague", {.target = {tile}})
         .always(this, [tile, action] { tile->click = action; })
         .then(this, [this, action] {
-            const Promise<> opened = action().value_or(resolved());
+            Promise<> opened = action().value_or(resolved());
             return nextTick().then(this, [this, opened] {
                 insistOnClubName();
                 return opened;

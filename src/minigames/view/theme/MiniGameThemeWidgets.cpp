@@ -204,7 +204,7 @@ MiniGameTheme::createAutoComplete(std::function<std::string(const Value&)> label
     autoComplete->spacing.setPadding(10);
     autoComplete->addBackground(createAutoCompleteBackground());
     autoComplete->addList(std::make_shared<ui::InfiniteList<Value>>(
-        [this, labelProvider] { return createAutoCompleteOption(labelProvider); }, 80, 1));
+        [this, labelProvider = std::move(labelProvider)] { return createAutoCompleteOption(labelProvider); }, 80, 1));
     return autoComplete;
 }
 

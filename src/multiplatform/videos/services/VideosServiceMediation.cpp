@@ -24,7 +24,7 @@ bool VideosServiceMediation::isPreloaded(const std::string& placement)
 
 Promise<bool> VideosServiceMediation::getVideos(const std::string& userId, const std::string& placement)
 {
-    const Promise<bool> search = searchStart();
+    Promise<bool> search = searchStart();
     const auto failure = attempt([&] {
         mediation_.instance().setDynamicUserId(userId);
         searchComplete(isPreloaded(placement));

@@ -82,7 +82,7 @@ TweenProperties prop::color(const Lifetime& target, std::string_view name, std::
                             std::function<void(unsigned)> set, unsigned end)
 {
     auto properties = custom(
-        target, name, std::move(get), [set](double value) { set(toUint32(value)); }, end);
+        target, name, std::move(get), [set = std::move(set)](double value) { set(toUint32(value)); }, end);
     properties.list.front().interpolate = mixChannels;
     return properties;
 }

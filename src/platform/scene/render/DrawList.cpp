@@ -13,7 +13,10 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b)
 
 std::uint8_t toByte(float channel)
 {
-    return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5F) : 0;
+    if (channel >= 1)
+        return 255;
+    // Positive here, so the cast rounds half up.
+    return channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5F) : 0; // NOLINT(bugprone-incorrect-roundings)
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TextEditor::TextEditor(TextFormat format, bool multiline) : format_(std::move(fo
 
 TextEditor::~TextEditor() = default;
 
-void TextEditor::setText(std::string text)
+void TextEditor::setText(std::string_view text)
 {
     text_ = Utf8::encode(typable(text, true));
     shaped_.reset();

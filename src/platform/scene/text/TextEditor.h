@@ -16,7 +16,7 @@ public:
 
     /// Writing dispatches nothing, ignores maxChars and puts the caret at the end.
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(std::string_view text);
 
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);

@@ -41,7 +41,8 @@ TextField::~TextField() = default;
 
 void TextField::setText(std::string text)
 {
-    change(text_, text);
+    stale_ |= text_ != text;
+    text_ = std::move(text);
 }
 
 TextLayout& TextField::layout() const
