@@ -66,7 +66,6 @@ private:
     void bindChat();
     void updateChatNotif();
     void onBankFull();
-    bool bankFullHeld_ = false;
     void scheduleHelp();
     void showAdvice(const Advice& advice);
 
@@ -81,6 +80,7 @@ private:
     Subscription savingsCheck_;
     Promise<> helpStep_;
     std::weak_ptr<ui::Callout> bankFullCallout_;
+    bool bankFullHeld_ = false;
 };
 
 } // namespace fc::game
