@@ -1,8 +1,10 @@
 #include "minigames/view/theme/MiniGameTheme.h"
+#include "minigames/MiniGameUI.h"
 #include "minigames/chat/MiniGameChatItem.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogConfirm.h"
 #include "minigames/view/dialogs/VMiniGameDialogMessage.h"
+#include "minigames/view/dialogs/VMiniGameDialogSelect.h"
 #include "minigames/view/dialogs/VMiniGameLinkDialog.h"
 #include "minigames/view/dialogs/VMiniGameOptionsDialog.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
@@ -15,6 +17,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/ButtonBackgroundQuad.h"
 #include "ui/controls/ButtonToggle.h"
+#include "ui/controls/Select.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/text/IconLabel.h"
 #include "ui/text/Input.h"
@@ -152,6 +155,23 @@ TEST_F(MiniGameThemeTest, WidgetsTakeTheirRecordsSizesUnlessGivenTheirOwn)
     EXPECT_FALSE(callout->arrow->visible());
     EXPECT_GT(theme().createIconLabel({}, "A longer score")->w(), 0);
     EXPECT_GT(theme().createCallout("A hint that is longer than the least width")->w(), 70);
+}
+
+TEST_F(MiniGameThemeTest, ASelectOffersItsChoiceInACalloutOnlyWhenItsSettingsSaySo)
+{
+    for (const bool inCallout : {false, true}) {
+        ui::SelectSettings settings = theme().selectSettings;
+        settings.isCallout = inCallout;
+        const auto select = game().ui->root().layerViews->addChild(theme().createSelect(&settings));
+        select->setValues({"en", "fr"});
+        select->setPosition(100, 100);
+        tap(*select);
+        advance(700);
+        EXPECT_EQ(find<ui::Callout>() != nullptr, inCallout);
+        EXPECT_EQ(find<VMiniGameDialogSelect>() != nullptr, !inCallout);
+        game().ui->hideAllDialogs();
+        select->removeFromParent();
+    }
 }
 
 TEST_F(MiniGameThemeTest, ShopRowsRepeatTheLastPictureAndTheOptionalPartsCanBeLeftOut)
