@@ -29,14 +29,14 @@ TextureGraphics& TextureGraphics::trim(bool trimmed)
 
 TextureGraphics& TextureGraphics::size(double width, double height)
 {
-    output_.width = std::trunc(width);
-    output_.height = std::trunc(height);
+    width_ = std::trunc(width);
+    height_ = std::trunc(height);
     return trim(false);
 }
 
 TextureGraphics& TextureGraphics::crop(double width, double height, double x, double y)
 {
-    output_ = {x, y};
+    clipRect_ = Rect{x, y, width, height};
     return size(width, height);
 }
 
@@ -129,6 +129,13 @@ TextureGraphics& TextureGraphics::lines(const std::vector<Point>& vertices)
     return *this;
 }
 
+TextureGraphics& TextureGraphics::lines(const std::vector<double>& coordinates)
+{
+    for (std::size_t i = 0; i + 1 < coordinates.size(); i += 2)
+        line(coordinates[i], coordinates[i + 1]);
+    return *this;
+}
+
 TextureGraphics& TextureGraphics::rect(double width, double height, double x, double y, double cornerWidth,
                                        Optional cornerHeight)
 {
@@ -209,12 +216,19 @@ Rect TextureGraphics::getBounds() const
 
 Rect TextureGraphics::outputArea() const
 {
-    const Rect bounds = getBounds();
-    if (trimmed_)
+    if (trimmed_) {
+        const Rect bounds = getBounds();
         return Rect::fromEdges(std::floor(bounds.x), std::floor(bounds.y), std::ceil(bounds.right()),
                                std::ceil(bounds.bottom()));
-    return {output_.x, output_.y, output_.width > 0 ? output_.width : bounds.width,
-            output_.height > 0 ? output_.height : bounds.height};
+    }
+    if (clipRect_)
+        return *clipRect_;
+    // A side left at 0 is the picture's measure, which leaves out what the filters reach.
+    Rect measured;
+    for (const auto& layer : layers_)
+        if (const Rect drawn = layer->drawnBounds(); !drawn.empty())
+            measured = measured.empty() ? drawn : measured.united(drawn);
+    return {0, 0, width_ > 0 ? width_ : measured.width, height_ > 0 ? height_ : measured.height};
 }
 
 Bitmap TextureGraphics::toBitmapData() const

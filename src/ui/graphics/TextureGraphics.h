@@ -24,9 +24,11 @@ public:
     /// What is drawn next is the mask of the current layer.
     TextureGraphics& mask();
 
-    /// The output is the picture's own bounds, until a size or a crop is given. A side of 0 is measured.
+    /// The output is the picture's own bounds, until a size or a crop is given.
     TextureGraphics& trim(bool trimmed = true);
+    /// The output runs from (0, 0). A side of 0 takes the picture's measure, without what its filters reach.
     TextureGraphics& size(double width, double height);
+    /// The output is this rectangle, whatever size() says later.
     TextureGraphics& crop(double width, double height, double x = 0, double y = 0);
 
     TextureGraphics& filter(const RasterFilter& filter);
@@ -52,13 +54,16 @@ public:
     TextureGraphics& move(double x, double y);
     TextureGraphics& line(double x, double y);
     TextureGraphics& lines(const std::vector<Point>& vertices);
+    /// The same, from x and y in turn. A last odd number is left out.
+    TextureGraphics& lines(const std::vector<double>& coordinates);
     /// The corners are rounded with an ellipse of the given width and height.
     TextureGraphics& rect(double width, double height, double x = 0, double y = 0, double cornerWidth = 0,
                           Optional cornerHeight = {});
     /// Without a centre, these three touch the axes.
     TextureGraphics& circle(double radius, Optional x = {}, Optional y = {});
     TextureGraphics& ellipse(double radiusX, double radiusY, Optional x = {}, Optional y = {});
-    /// Straight pieces of `step` radians. With `onlyLine` a line leads to its start, in place of a jump.
+    /// Straight pieces of `step` radians, up to the end angle but without it. With `onlyLine` a line leads to its
+    /// start, in place of a jump. The angles are taken as they are, so the defaults give a whole circle.
     TextureGraphics& arc(double radius, double startAngle = 0, double endAngle = 6.2832, Optional x = {},
                          Optional y = {}, bool counterClockwise = false, double step = 0.01, bool onlyLine = false);
     /// Regular, around (x, y), with sides of the given length.
@@ -79,7 +84,9 @@ private:
     std::vector<std::unique_ptr<VectorShape>> layers_;
     VectorShape* shape_ = nullptr;
     bool trimmed_ = true;
-    Rect output_;
+    std::optional<Rect> clipRect_;
+    double width_ = 0;
+    double height_ = 0;
 };
 
 } // namespace fc::ui

@@ -201,10 +201,14 @@ Rect VectorShape::drawnBounds() const
 Rect VectorShape::filteredBounds() const
 {
     const Rect drawn = drawnBounds();
+    if (drawn.empty())
+        return drawn;
+    // Each filter is measured on the whole pixels of what is drawn, on its own rather than after the others.
+    const Rect pixels{drawn.x, drawn.y, std::max(1.0, std::trunc(drawn.width)),
+                      std::max(1.0, std::trunc(drawn.height))};
     Rect bounds = drawn;
-    if (!drawn.empty())
-        for (const RasterFilter& filter : filters)
-            bounds = bounds.united(filter.affected(drawn));
+    for (const RasterFilter& filter : filters)
+        bounds = bounds.united(filter.affected(pixels));
     return bounds;
 }
 

@@ -46,11 +46,12 @@ std::shared_ptr<VMiniGamePaymentItemRenderer> MiniGameTheme::createPaymentItem()
     auto row = std::make_shared<VMiniGamePaymentItemRenderer>(
         game.lang->t("general.premium"), game.lang->t("lib.payments.free"),
         [this](const multiplatform::PaymentItem& item, int index) { return getPaymentItemTexture(item, index); });
-    applyButtonSettings(*row, paymentItemButtonSettings, {},
-                        paymentItemTextures.empty() ? Texture() : paymentItemTextures.front());
     row->addItemText(createText(paymentItemTextSettings));
     row->addBonusText(createText(paymentBonusTextSettings));
     row->addPriceText(createText(paymentPriceTextSettings));
+    // Last, so that the row's size places the texts.
+    applyButtonSettings(*row, paymentItemButtonSettings, {},
+                        paymentItemTextures.empty() ? Texture() : paymentItemTextures.front());
     return row;
 }
 

@@ -119,8 +119,12 @@ std::shared_ptr<VMiniGameFacebookShareDialog> MiniGameTheme::createFacebookShare
     message.width = 400;
     message.height = 100;
     dialog->addMessage(createText(message));
-    dialog->addShare(createButtonMain(game.lang->t("lib.fb.share")));
-    dialog->addTweet(createButtonMain(game.lang->t("lib.fb.tweet")));
+    const auto share = createButtonMain(game.lang->t("lib.fb.share"));
+    share->setW(400);
+    dialog->addShare(share);
+    const auto tweet = createButtonMain(game.lang->t("lib.fb.tweet"));
+    tweet->setW(60);
+    dialog->addTweet(tweet);
     dialogAutoSize(*dialog);
     return dialog;
 }

@@ -285,6 +285,8 @@ std::shared_ptr<ui::Callout> MiniGameTheme::createCallout(const std::string& tex
     callout->addBackground(
         std::make_shared<ui::Image>(ui::ScaleGridTexture{settings.backgroundTexture, settings.backgroundScale9Grid}));
     callout->addArrow(std::make_shared<ui::Image>(settings.arrowTexture ? settings.arrowTexture : textureEmpty));
+    // The stand-in keeps the arrow's place, but there is nothing to point with.
+    callout->arrow->setVisible(static_cast<bool>(settings.arrowTexture));
     if (text.empty()) {
         callout->resize(settings.minWidth, settings.minHeight);
     } else {
