@@ -18,6 +18,7 @@
 #include "game/viewcontroller/team/VCTeam.h"
 #include "game/viewcontroller/tutorial/CTutorial.h"
 #include "platform/runtime/Input.h"
+#include "server/core/World.h"
 #include "support/game/Journey.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,57 @@ TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
         EXPECT_TRUE(find("manager")) << tactile;
     }
 }
+
+struct CityCase {
+    const char* name;
+    int shops, shopLevel, stadiumLevel;
+    Steps done, undone;
+    /// The step that the script goes on with, or none when it does not run.
+    std::string next;
+
+    friend void PrintTo(const CityCase& city, std::ostream* out) { *out << city.name; }
+};
+
+struct TutorialResume : TutorialJourney, testing::WithParamInterface<CityCase> {};
+
+TEST_P(TutorialResume, TakesWhatTheCityShowsForDone)
+{
+    const CityCase& city = GetParam();
+    start();
+    for (int shop = 0; shop < city.shops; ++shop)
+        change([plot = ccity().cbuildings->getFreePosition(), level = city.shopLevel](server::World& world,
+                                                                                      server::Member& member) {
+            Building& added = *member.city.buildings.emplace_back(std::make_shared<Building>("shop", level));
+            added.buildingId = world.nextId();
+            added.position = plot;
+            added.productionTime = world.now;
+        });
+    setBuildingLevel("main", city.stadiumLevel);
+    cmain().ctutorial->init(cmain().ccity);
+
+    for (const std::string& id : city.done)
+        EXPECT_TRUE(cmain().tutorial->isComplete(id)) << id;
+    for (const std::string& id : city.undone)
+        EXPECT_FALSE(cmain().tutorial->isComplete(id)) << id;
+    advance(1000);
+    EXPECT_EQ(step(), city.next);
+    if (city.next.empty()) {
+        EXPECT_TRUE(await(cmain().ctutorial->onMatchEnd(std::make_shared<Match>())).rejected());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cities, TutorialResume,
+    testing::Values(CityCase{"PastTheStadiumsSecondLevel", 1, 4, 3, {}, {"welcome", "buildShop", "upgradeShop3"}, ""},
+                    CityCase{"WithTwoShops", 2, 1, 1, {"welcome", "buildShop", "buildShop2"}, {"upgradeShop"}, ""},
+                    CityCase{"HalfwayThroughTheShop",
+                             1,
+                             3,
+                             2,
+                             {"welcome", "buildShop", "upgradeShop", "upgradeShop2", "upgradeMain"},
+                             {"upgradeShop3", "buildShop2"},
+                             "upgradeShop3"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct TutorialQuit : TutorialJourney, testing::WithParamInterface<const char*> {};
 
