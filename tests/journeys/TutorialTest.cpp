@@ -11,12 +11,15 @@
 #include "game/view/common/VUsernameDialog.h"
 #include "game/view/match/VMatchResultDialog.h"
 #include "game/view/match/stadium/VStadium.h"
+#include "game/view/shell/VCurrencies.h"
+#include "game/view/shell/VHeader.h"
 #include "game/view/shell/VUI.h"
 #include "game/view/tutorial/VTutorial.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "game/viewcontroller/tutorial/CTutorial.h"
+#include "game/viewcontroller/tutorial/VCCityTutorial.h"
 #include "platform/runtime/Input.h"
 #include "server/core/World.h"
 #include "support/game/Journey.h"
@@ -281,6 +284,65 @@ TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
         cmain().tutorial->show("lost");
         EXPECT_TRUE(find("manager")) << tactile;
     }
+}
+
+TEST_F(TutorialJourney, TheKeysHintEndsItsStepOnTheSpaceBarAlone)
+{
+    start();
+    const Promise<> shown = cmain().tutorial->show("firstMatch", {.trigger = CTutorial::Options::Gesture::tap});
+    cmain().ctutorial->showMatchControls(false);
+    advance(500);
+    for (const int key : {Key::left, Key::up, Key::right, Key::down, Key::enter}) {
+        pressKey(key);
+        advance(100);
+    }
+    EXPECT_FALSE(shown.completed());
+    pressKey(Key::space);
+    advance(100);
+    EXPECT_TRUE(shown.resolved());
+}
+
+TEST_F(TutorialJourney, WaitingForMoneyHoldsTheCounterAndGivesItBackAsItWas)
+{
+    start();
+    const auto stages = std::make_shared<VCCityTutorial>(*cmain().vccity);
+    auto& counter = *cmain().vcui->vui->header->currencies->counter(Currency::MONEY);
+    for (const bool enabled : {true, false}) {
+        counter.setEnabled(enabled);
+        const double missing = 20;
+        const Promise<> saved = stages->waitMoney(city().money() + missing);
+        advance(500);
+        EXPECT_EQ(step(), "waitMoney");
+        EXPECT_FALSE(counter.enabled());
+        ccity().ccurrencies->addMoney(missing, true);
+        advance(100);
+        EXPECT_TRUE(saved.resolved());
+        EXPECT_EQ(counter.enabled(), enabled);
+    }
+    // Enough money is no step at all.
+    cmain().tutorial->hide();
+    EXPECT_TRUE(await(stages->waitMoney(city().money())).resolved());
+    EXPECT_EQ(step(), "");
+}
+
+TEST_F(TutorialJourney, AWorkThatEndsByItselfEndsItsAccelerateStage)
+{
+    start();
+    change([plot = ccity().cbuildings->getFreePosition()](server::World& world, server::Member& member) {
+        Building& shop = *member.city.buildings.emplace_back(std::make_shared<Building>("shop", 1));
+        shop.buildingId = world.nextId();
+        shop.position = plot;
+        shop.productionTime = world.now;
+        shop.buildingTime = world.now + 20000;
+    });
+    const auto stages = std::make_shared<VCCityTutorial>(*cmain().vccity);
+    const Promise<> stage = stages->accelerate(building("shop"));
+    advance(15000);
+    EXPECT_EQ(step(), "accelerateBuilding");
+    EXPECT_FALSE(stage.completed());
+    advance(6000);
+    EXPECT_TRUE(stage.resolved());
+    EXPECT_FALSE(building("shop")->isUpgrading());
 }
 
 struct CityCase {
