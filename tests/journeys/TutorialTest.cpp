@@ -262,12 +262,19 @@ TEST_F(TutorialJourney, TheThumbsMimeUntilTheirStepEnds)
     cmain().tutorial->show("firstMatch", {.trigger = CTutorial::Options::Gesture::tap});
     cmain().ctutorial->showMatchControls(true);
     advance(4000);
-    const Rect before = get<ui::Container>("thumbs").getChildAt(0)->getBounds(nullptr);
+    const auto thumb = get<ui::Container>("thumbs").getChildAt(0);
+    const Rect before = thumb->getBounds(nullptr);
     advance(250);
     screenshot("tutorial-thumbs");
-    EXPECT_NE(get<ui::Container>("thumbs").getChildAt(0)->getBounds(nullptr), before);
+    EXPECT_NE(thumb->getBounds(nullptr), before);
     cmain().tutorial->show("lost");
     EXPECT_FALSE(find("thumbs"));
+
+    // The pass under way runs out, and no other follows.
+    advance(4000);
+    const Rect still = thumb->getBounds(nullptr);
+    advance(1000);
+    EXPECT_EQ(thumb->getBounds(nullptr), still);
 }
 
 TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
