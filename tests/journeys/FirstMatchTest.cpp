@@ -3,12 +3,19 @@
 #include "game/controller/CUI.h"
 #include "game/viewcontroller/match/VCMatchTutorial.h"
 #include "minigames/MiniGameTutorial.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/device/DeviceAPI.h"
 #include "support/game/MatchDay.h"
 
 #include <gtest/gtest.h>
 
 namespace fc::game {
 namespace {
+
+struct TouchScreen : multiplatform::DeviceAPI {
+    using DeviceAPI::DeviceAPI;
+    bool isTactile() const override { return true; }
+};
 
 struct FirstMatchJourney : testing::Test, test::MatchDay {
     FirstMatchJourney()
@@ -67,6 +74,16 @@ TEST_F(FirstMatchJourney, WhoeverWatchesFirstLearnsTheKeysAtTheFirstSteeredMatch
     arrange(3);
     steer();
     expectLesson(cmain().vcmatch->play(match), "arrow keys");
+}
+
+TEST_F(FirstMatchJourney, OnATouchScreenTheThumbsShowWithTheStepsOwnText)
+{
+    cmain().external.setDevice(std::make_shared<TouchScreen>(stage));
+    steer();
+    const Promise<> played = cmain().vcmatch->play(match);
+    ASSERT_TRUE(advanceUntil([&] { return find("thumbs"); }));
+    EXPECT_FALSE(find("keyboard"));
+    expectLesson(played, "Run with the stick");
 }
 
 TEST_F(FirstMatchJourney, AFailedStartStopsAndGivesTheCityBack)

@@ -11,13 +11,17 @@
 #include "game/view/common/VUsernameDialog.h"
 #include "game/view/match/VMatchResultDialog.h"
 #include "game/view/match/stadium/VStadium.h"
+#include "game/view/shell/VCurrencies.h"
+#include "game/view/shell/VHeader.h"
 #include "game/view/shell/VUI.h"
 #include "game/view/tutorial/VTutorial.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "game/viewcontroller/tutorial/CTutorial.h"
+#include "game/viewcontroller/tutorial/VCCityTutorial.h"
 #include "platform/runtime/Input.h"
+#include "server/core/World.h"
 #include "support/game/Journey.h"
 
 #include <gtest/gtest.h>
@@ -258,12 +262,19 @@ TEST_F(TutorialJourney, TheThumbsMimeUntilTheirStepEnds)
     cmain().tutorial->show("firstMatch", {.trigger = CTutorial::Options::Gesture::tap});
     cmain().ctutorial->showMatchControls(true);
     advance(4000);
-    const Rect before = get<ui::Container>("thumbs").getChildAt(0)->getBounds(nullptr);
+    const auto thumb = get<ui::Container>("thumbs").getChildAt(0);
+    const Rect before = thumb->getBounds(nullptr);
     advance(250);
     screenshot("tutorial-thumbs");
-    EXPECT_NE(get<ui::Container>("thumbs").getChildAt(0)->getBounds(nullptr), before);
+    EXPECT_NE(thumb->getBounds(nullptr), before);
     cmain().tutorial->show("lost");
     EXPECT_FALSE(find("thumbs"));
+
+    // The pass under way runs out, and no other follows.
+    advance(4000);
+    const Rect still = thumb->getBounds(nullptr);
+    advance(1000);
+    EXPECT_EQ(thumb->getBounds(nullptr), still);
 }
 
 TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
@@ -281,6 +292,116 @@ TEST_F(TutorialJourney, TheManagerStepsAsideForTheKeysAndTheThumbs)
         EXPECT_TRUE(find("manager")) << tactile;
     }
 }
+
+TEST_F(TutorialJourney, TheKeysHintEndsItsStepOnTheSpaceBarAlone)
+{
+    start();
+    const Promise<> shown = cmain().tutorial->show("firstMatch", {.trigger = CTutorial::Options::Gesture::tap});
+    cmain().ctutorial->showMatchControls(false);
+    advance(500);
+    for (const int key : {Key::left, Key::up, Key::right, Key::down, Key::enter}) {
+        pressKey(key);
+        advance(100);
+    }
+    EXPECT_FALSE(shown.completed());
+    pressKey(Key::space);
+    advance(100);
+    EXPECT_TRUE(shown.resolved());
+}
+
+TEST_F(TutorialJourney, WaitingForMoneyHoldsTheCounterAndGivesItBackAsItWas)
+{
+    start();
+    const auto stages = std::make_shared<VCCityTutorial>(*cmain().vccity);
+    auto& counter = *cmain().vcui->vui->header->currencies->counter(Currency::MONEY);
+    for (const bool enabled : {true, false}) {
+        counter.setEnabled(enabled);
+        const double missing = 20;
+        const Promise<> saved = stages->waitMoney(city().money() + missing);
+        advance(500);
+        EXPECT_EQ(step(), "waitMoney");
+        EXPECT_FALSE(counter.enabled());
+        ccity().ccurrencies->addMoney(missing, true);
+        advance(100);
+        EXPECT_TRUE(saved.resolved());
+        EXPECT_EQ(counter.enabled(), enabled);
+    }
+    // Enough money is no step at all.
+    cmain().tutorial->hide();
+    EXPECT_TRUE(await(stages->waitMoney(city().money())).resolved());
+    EXPECT_EQ(step(), "");
+}
+
+TEST_F(TutorialJourney, AWorkThatEndsByItselfEndsItsAccelerateStage)
+{
+    start();
+    change([plot = ccity().cbuildings->getFreePosition()](server::World& world, server::Member& member) {
+        Building& shop = *member.city.buildings.emplace_back(std::make_shared<Building>("shop", 1));
+        shop.buildingId = world.nextId();
+        shop.position = plot;
+        shop.productionTime = world.now;
+        shop.buildingTime = world.now + 20000;
+    });
+    const auto stages = std::make_shared<VCCityTutorial>(*cmain().vccity);
+    const Promise<> stage = stages->accelerate(building("shop"));
+    advance(15000);
+    EXPECT_EQ(step(), "accelerateBuilding");
+    EXPECT_FALSE(stage.completed());
+    advance(6000);
+    EXPECT_TRUE(stage.resolved());
+    EXPECT_FALSE(building("shop")->isUpgrading());
+}
+
+struct CityCase {
+    const char* name;
+    int shops, shopLevel, stadiumLevel;
+    Steps done, undone;
+    /// The step that the script goes on with, or none when it does not run.
+    std::string next;
+
+    friend void PrintTo(const CityCase& city, std::ostream* out) { *out << city.name; }
+};
+
+struct TutorialResume : TutorialJourney, testing::WithParamInterface<CityCase> {};
+
+TEST_P(TutorialResume, TakesWhatTheCityShowsForDone)
+{
+    const CityCase& city = GetParam();
+    start();
+    for (int shop = 0; shop < city.shops; ++shop)
+        change([plot = ccity().cbuildings->getFreePosition(), level = city.shopLevel](server::World& world,
+                                                                                      server::Member& member) {
+            Building& added = *member.city.buildings.emplace_back(std::make_shared<Building>("shop", level));
+            added.buildingId = world.nextId();
+            added.position = plot;
+            added.productionTime = world.now;
+        });
+    setBuildingLevel("main", city.stadiumLevel);
+    cmain().ctutorial->init(cmain().ccity);
+
+    for (const std::string& id : city.done)
+        EXPECT_TRUE(cmain().tutorial->isComplete(id)) << id;
+    for (const std::string& id : city.undone)
+        EXPECT_FALSE(cmain().tutorial->isComplete(id)) << id;
+    advance(1000);
+    EXPECT_EQ(step(), city.next);
+    if (city.next.empty()) {
+        EXPECT_TRUE(await(cmain().ctutorial->onMatchEnd(std::make_shared<Match>())).rejected());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cities, TutorialResume,
+    testing::Values(CityCase{"PastTheStadiumsSecondLevel", 1, 4, 3, {}, {"welcome", "buildShop", "upgradeShop3"}, ""},
+                    CityCase{"WithTwoShops", 2, 1, 1, {"welcome", "buildShop", "buildShop2"}, {"upgradeShop"}, ""},
+                    CityCase{"HalfwayThroughTheShop",
+                             1,
+                             3,
+                             2,
+                             {"welcome", "buildShop", "upgradeShop", "upgradeShop2", "upgradeMain"},
+                             {"upgradeShop3", "buildShop2"},
+                             "upgradeShop3"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct TutorialQuit : TutorialJourney, testing::WithParamInterface<const char*> {};
 

@@ -254,18 +254,19 @@ CTutorial::Options CTutorial::atLeaguePlayButton() const
     return {.target = {cmain_.cui->getView<VLeague>()->nextMatch->playButton}};
 }
 
-void CTutorial::onMatchEnd(const std::shared_ptr<Match>& match)
+Promise<> CTutorial::onMatchEnd(const std::shared_ptr<Match>& match)
 {
     if (!vccityTuto_)
-        return;
+        return rejectedWith(Err{});
     if (!match->won(cmain_.creferences.get()))
-        trainingLesson().after(this, [this] { hide(); });
-    else if (cmain_.gxmember().tutoNoMatch)
-        return;
-    else if (cmain_.vcui->vui->views->current != cmain_.cui->getView<VLeague>())
+        return trainingLesson().after(this, [this] { return hide(); });
+    if (cmain_.gxmember().tutoNoMatch)
+        return resolved();
+    if (cmain_.vcui->vui->views->current != cmain_.cui->getView<VLeague>()) {
         markDone({"league2"}); // There is no button to point at, as after the opening match.
-    else
-        trigger("league2", atLeaguePlayButton()).after(this, [this] { hide(); });
+        return resolved();
+    }
+    return trigger("league2", atLeaguePlayButton()).after(this, [this] { return hide(); });
 }
 
 void CTutorial::onBuildingUpgradeStart(const std::shared_ptr<Building>& building)

@@ -26,7 +26,8 @@ public:
     Promise<> show(const std::string& id, Options options = {}) override;
     Promise<> hide() override;
 
-    void onMatchEnd(const std::shared_ptr<Match>& match) override;
+    /// Fails at once unless the script has started in this run of the game.
+    Promise<> onMatchEnd(const std::shared_ptr<Match>& match) override;
     /// Offers reminders when the work is a long one.
     void onBuildingUpgradeStart(const std::shared_ptr<Building>& building) override;
     /// A finished work moves no step on: the steps watch the city themselves.
