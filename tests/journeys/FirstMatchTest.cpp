@@ -86,13 +86,16 @@ TEST_F(FirstMatchJourney, OnATouchScreenTheThumbsShowWithTheStepsOwnText)
     expectLesson(played, "Run with the stick");
 }
 
-TEST_F(FirstMatchJourney, AFailedStartStopsAndGivesTheCityBack)
+TEST_F(FirstMatchJourney, AFailedStartSkipsTheStepAndTheMatchTriesOnceMore)
 {
     breakStadium();
     EXPECT_TRUE(await(cmain().vcmatch->play(match)).rejected());
+    screenshot("match-tutorial-failed");
     EXPECT_TRUE(cmain().cassets->getAtlas("map"));
     EXPECT_EQ(cmain().cui->back.size(), backHandlers);
-    EXPECT_FALSE(done("firstMatch") || done("firstMatchStart"));
+    EXPECT_FALSE(done("firstMatch") || done(VCMatchTutorial::controlsStep));
+    EXPECT_TRUE(done("firstMatchStart"));
+    EXPECT_FALSE(done("firstMatchEnd"));
 }
 
 } // namespace

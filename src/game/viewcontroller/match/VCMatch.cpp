@@ -76,7 +76,7 @@ Promise<VCMatch::MatchPtr> VCMatch::playNow(const MatchPtr& match, bool autoShow
     });
 }
 
-Promise<> VCMatch::prepare(const MatchPtr& match)
+Promise<> VCMatch::prepare(const MatchPtr& match, Failure failure)
 {
     cmain.cui->showLoadingModal();
     return load()
@@ -87,10 +87,14 @@ Promise<> VCMatch::prepare(const MatchPtr& match)
                   show();
                   cmain.cui->hideLoadingModal();
               })
-        .otherwise(this, [this, match](const Err& failure) {
-            logger.warn("prepare:", failure);
+        .otherwise(this, [this, match, failure](const Err& reason) {
+            logger.warn("prepare:", reason);
             match->enableSounds(false);
-            return hide().after(this, [this]() -> Promise<> { return error("matches.loading"); });
+            return hide().after(this, [this, failure]() -> Promise<> {
+                if (failure == Failure::quiet)
+                    return rejectedWith("matches.loading");
+                return error("matches.loading");
+            });
         });
 }
 

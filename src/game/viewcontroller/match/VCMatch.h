@@ -43,8 +43,10 @@ public:
     void dispose() override;
 
 protected:
-    /// Shows the match, which stands still until it is run. It fails as play() does.
-    Promise<> prepare(const MatchPtr& match);
+    /// Shows the match, which stands still until it is run. It fails as play() does; a quiet failure gives the city
+    /// back without telling the player.
+    enum class Failure { told, quiet };
+    Promise<> prepare(const MatchPtr& match, Failure failure = Failure::told);
     /// play() without its detour through the tutorial.
     Promise<MatchPtr> playNow(const MatchPtr& match, bool autoShowResult);
 

@@ -23,7 +23,7 @@ const char* outcomeOf(const Match& match)
 
 Promise<> VCMatchTutorial::start(const MatchPtr& match)
 {
-    return prepare(match).then(this, [this] {
+    return prepare(match, Failure::quiet).then(this, [this] {
         cmain.csounds->stopCrowdLoop();
         cmain.csounds->stopNeighborhoodLoop();
     });
@@ -31,16 +31,21 @@ Promise<> VCMatchTutorial::start(const MatchPtr& match)
 
 Promise<VCMatch::MatchPtr> VCMatchTutorial::firstMatch(const MatchPtr& match, bool showResult)
 {
+    // A stadium that could not be shown skips the step; playing prepares it again, and tells the player if it fails.
     return start(match)
-        .then(this, [this, match] { return explain(*match).silent(); })
         .then(this,
-              [this, match, showResult] {
-                  cmain.tutorial->hide();
-                  record("firstMatchStart");
-                  if (match->manual())
-                      record(controlsStep);
-                  return playNow(match, showResult);
+              [this, match] {
+                  return explain(*match).silent().then(this, [this, match] {
+                      if (match->manual())
+                          record(controlsStep);
+                  });
               })
+        .after(this,
+               [this, match, showResult] {
+                   cmain.tutorial->hide();
+                   record("firstMatchStart");
+                   return playNow(match, showResult);
+               })
         .then(this, [this, match] {
             record("firstMatchEnd");
             record(outcomeOf(*match));

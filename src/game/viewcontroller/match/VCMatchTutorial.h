@@ -14,7 +14,7 @@ public:
 
     using VCMatch::VCMatch;
 
-    /// Shows the stadium, silent and still. Both of these fail as play() does.
+    /// Shows the stadium, silent and still. When it cannot, it gives the city back and rejects without a word.
     Promise<> start(const MatchPtr& match);
     /// Starts, shows the step, plays the match and records how it ended.
     Promise<MatchPtr> firstMatch(const MatchPtr& match, bool showResult = true);
