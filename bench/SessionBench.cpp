@@ -15,7 +15,6 @@
 #include "ui/lists/InfiniteList.h"
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <fstream>
 
@@ -63,8 +62,6 @@ void session(benchmark::State& state)
         server::Leagues::join(world, squad);
     });
     journey.stage.setRenderer(&renderer);
-    // A window's swap lets the driver finish each frame; an offscreen surface does not, and would pile frames up.
-    journey.stage.signalEnterFrame.add(&journey, [] { glFinish(); });
 
     const int rounds = static_cast<int>(state.range(0));
     double afterSecond = 0;

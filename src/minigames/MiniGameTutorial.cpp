@@ -119,8 +119,12 @@ Promise<> MiniGameTutorial::show(const std::string& id, TutorialOptions options)
         step.text = game.lang->t("tutorial." + id, step.textParams);
 
     const Promise<> displayed = game.ui->showTutorial(step);
+    // One step may be shown on several targets in turn. It is done from the first.
     if (*step.complete || *step.completeRemote)
-        displayed.then(this, [this, id] { complete(id); });
+        displayed.then(this, [this, id] {
+            if (!isComplete(id))
+                complete(id);
+        });
     Promise<> ended = game.ui->tutorial->promise();
     if (*step.skipAutoHide)
         ended.otherwise(this, [this] { hide(); });

@@ -316,6 +316,22 @@ TEST_F(MiniGameUITest, ATutorialStepLetsOnlyItsTargetBeTappedAndIsShownOnce)
     EXPECT_TRUE(game().tutorial->trigger("third", {.requirements = {"first", "second"}}).reason().is(Err::NOT_READY));
 }
 
+TEST_F(MiniGameUITest, AStepWithoutATargetIsACentredMessageAndAStepShownAgainIsDoneOnce)
+{
+    boot();
+    MiniGameTutorial& tutorial = *game().tutorial;
+    for (const char* text : {"Welcome", "Welcome back"}) {
+        tutorial.show("welcome", {.text = text, .trigger = Gesture::tap});
+        slide();
+        EXPECT_TRUE(screen().tutorial->zone().empty());
+    }
+    EXPECT_TRUE(tutorial.isComplete("welcome"));
+    EXPECT_FALSE(logged("getPixelZone") || logged("already completed"));
+
+    tutorial.complete("welcome");
+    EXPECT_TRUE(logged("already completed"));
+}
+
 TEST_F(MiniGameUITest, ATutorialStepWaitsForItsActionOrItsSkipButNotForAnOldTap)
 {
     boot();

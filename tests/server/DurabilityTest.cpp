@@ -133,7 +133,7 @@ TEST_F(DurabilityTest, OnAFullDiskARequestIsRefusedAndTheClubStaysAsLastAcknowle
     EXPECT_EQ(newest, lastNewcomer.toInt());
 }
 
-TEST_F(DurabilityTest, ADamagedOrNewerDatabaseIsRefusedAndLeftUntouched)
+TEST_F(DurabilityTest, ADamagedEmptiedOrNewerDatabaseIsRefusedAndLeftUntouched)
 {
     server::Database(database).putEntry("kind", "name", "value");
     const std::string sound = Files::read(database);
@@ -141,7 +141,8 @@ TEST_F(DurabilityTest, ADamagedOrNewerDatabaseIsRefusedAndLeftUntouched)
     const std::pair<std::string, std::string> cases[] = {
         {std::string(sound).replace(versionByte, 1, "\x09"), "newer server"},
         {std::string(sound).replace(pageSize, 64, 64, '\x7F'), "world.db"},
-        {std::string(pageSize, 'x'), "not a database"}};
+        {std::string(pageSize, 'x'), "not a database"},
+        {"", "holds no world"}};
     for (const auto& [contents, message] : cases) {
         Files::write(database, contents);
         try {

@@ -76,8 +76,11 @@ void MiniGamePolling::handleHttpResponse(const Value& messages, bool isConnectRe
 void MiniGamePolling::receive(Value message)
 {
     pid_ = std::max(pid_, toUint32(message["id"].toNumber()));
-    const auto holds = [&](const auto& filter) { return filter->isQueued && filter->matches(message); };
-    if (queuing_ && std::ranges::any_of(filters_, holds))
+    const auto matches = [&](const auto& filter) { return filter->matches(message); };
+    const auto holds = [&](const auto& filter) { return filter->isQueued && matches(filter); };
+    // One that no filter takes yet waits as well: the controllers that subscribe to it may come with the login that
+    // brought it.
+    if (queuing_ && (std::ranges::any_of(filters_, holds) || std::ranges::none_of(filters_, matches)))
         queue_.push_back(std::move(message));
     else
         handleMessage(message);

@@ -29,8 +29,8 @@ public:
     /// Dispatches the messages held so far, and holds no more. The boot calls it last.
     void release();
 
-    /// The signal of the messages that match. Those of a queued filter wait for release(). A name that is taken keeps
-    /// its first filter.
+    /// The signal of the messages that match. Those of a queued filter wait for release(), as do those that no filter
+    /// matches yet. A name that is taken keeps its first filter.
     MessageSignal& enrol(const std::string& name, Predicate matches, bool isQueued = true);
     MessageSignal& registerByType(const std::string& type, bool isQueued = true);
     void unregister(const std::string& name);

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <limits>
+
 namespace fc::desktop {
 namespace {
 
@@ -80,10 +82,36 @@ GlRenderer::GlRenderer(GlSurface& surface) : surface_(surface)
     glDisable(GL_DITHER);
 }
 
+GlRenderer::~GlRenderer()
+{
+    if (inFlight_.empty())
+        return;
+    surface_.makeCurrent();
+    for (void* fence : inFlight_)
+        glDeleteSync(static_cast<GLsync>(fence));
+}
+
 void GlRenderer::show(const DrawList& frame)
 {
     drawFrame(frame, nullptr);
     SDL_GL_SwapWindow(surface_.window());
+    if (surface_.offscreen())
+        awaitFormerFrames();
+}
+
+// Behind a window, the swap holds the program back once the driver is a frame or two behind. Offscreen nothing does,
+// and the frames still to be drawn would pile up in the driver with all their memory.
+void GlRenderer::awaitFormerFrames()
+{
+    constexpr std::size_t framesBehind = 2;
+    constexpr GLuint64 forever = std::numeric_limits<GLuint64>::max();
+    inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    if (inFlight_.size() > framesBehind) {
+        const auto former = static_cast<GLsync>(inFlight_.front());
+        inFlight_.pop_front();
+        glClientWaitSync(former, GL_SYNC_FLUSH_COMMANDS_BIT, forever);
+        glDeleteSync(former);
+    }
 }
 
 Bitmap GlRenderer::capture(const DrawList& frame)

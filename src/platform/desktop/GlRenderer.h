@@ -4,6 +4,8 @@
 #include "platform/desktop/GlProgram.h"
 #include "platform/scene/render/Renderer.h"
 
+#include <deque>
+
 namespace fc::desktop {
 
 class GlSurface;
@@ -12,6 +14,9 @@ class GlSurface;
 class GlRenderer final : public scene::Renderer {
 public:
     explicit GlRenderer(GlSurface& surface);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
 
     /// Draws the frame in the window and presents it.
     void show(const scene::DrawList& frame) override;
@@ -23,6 +28,7 @@ public:
 
 private:
     void drawFrame(const scene::DrawList& frame, scene::TexturePage* picture);
+    void awaitFormerFrames();
     /// Brings a page's picture on the GPU up to date.
     void prepare(scene::TexturePage* page);
     void preparePagesOf(const scene::DrawList& list);
@@ -36,6 +42,8 @@ private:
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     std::vector<GlProgram> programs_;
+    /// The fences behind the last frames shown offscreen, GLsyncs.
+    std::deque<void*> inFlight_;
     std::shared_ptr<GlPage::Graveyard> graveyard_ = std::make_shared<GlPage::Graveyard>();
 };
 

@@ -57,7 +57,8 @@ GlSurface::Video::~Video()
 GlSurface::GlSurface(const WindowOptions& options)
     : video_(options.offscreen),
       window_(openWindow(options), SDL_DestroyWindow),
-      context_(nullptr, SDL_GL_DeleteContext)
+      context_(nullptr, SDL_GL_DeleteContext),
+      offscreen_(options.offscreen)
 {
     if (!window_)
         failWithoutGl();

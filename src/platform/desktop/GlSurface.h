@@ -24,6 +24,7 @@ public:
 
     SDL_Window* window() const { return window_.get(); }
     void makeCurrent() const;
+    bool offscreen() const { return offscreen_; }
 
 private:
     struct Video {
@@ -36,6 +37,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool offscreen_;
 };
 
 } // namespace fc::desktop

@@ -19,28 +19,51 @@ constexpr const char* schema = R"(
     CREATE TABLE entries (kind TEXT, name TEXT, value TEXT, PRIMARY KEY (kind, name));
 )";
 
+/// A new world is made whole beside its place and only then moved there. A file of that name that holds no world is
+/// therefore one that lost it (emptied, or copied without its log), and never taken for a new one.
+void create(const std::filesystem::path& file)
+{
+    std::filesystem::path part = file;
+    part += ".new";
+    std::filesystem::remove(part);
+    {
+        SQLite::Database sqlite(part.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // It will hold the store's signing key. The log beside it takes the same permissions.
+        std::error_code ignored;
+        permissions(part, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+        sqlite.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", schema, schemaVersion));
+    }
+    std::filesystem::rename(part, file);
+}
+
+/// The file's name, once a world is there.
+std::string worldAt(const std::filesystem::path& file)
+{
+    if (!exists(file))
+        create(file);
+    return file.string();
+}
+
 } // namespace
 
 struct Database::Connection {
     explicit Connection(const std::filesystem::path& file)
-        : sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs)
+        : sqlite(worldAt(file), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
         const int version = sqlite.execAndGet("PRAGMA user_version").getInt();
         if (version > schemaVersion)
             throw std::runtime_error("it was written by a newer server");
         if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
             throw std::runtime_error("it is damaged");
-        if (version == 0 && sqlite.execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0)
+        if (sqlite.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0)
+            throw std::runtime_error(
+                "it holds no world: restore it from a copy (with its -wal file, if it had one), or "
+                "move it away to begin a new world");
+        if (version == 0)
             throw std::runtime_error("it is not a world of this game");
-
-        // It will hold the store's signing key. The log beside it takes the same permissions.
-        if (std::error_code ignored; version == 0)
-            permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
 
         // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
         sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-        if (version == 0)
-            sqlite.exec(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT", schema, schemaVersion));
     }
 
     /// The statement, prepared on first use, with the values bound.

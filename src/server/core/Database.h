@@ -33,8 +33,8 @@ struct Query {
 /// The world's one SQLite file. It holds documents, by kind and id, and plain entries, by kind and name.
 class Database {
 public:
-    /// Throws, with a line for the operator, when the file is damaged or from a newer server. It is then left
-    /// untouched.
+    /// A missing file becomes a new world. Throws, with a line for the operator, when the file is damaged, holds no
+    /// world (an emptied file) or is from a newer server. It is then left untouched.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 

@@ -28,13 +28,15 @@ struct PollingTest : testing::Test, test::ScriptedGame {
 
 TEST_F(PollingTest, QueuedMessagesOfTheLoginWaitForTheGameAndAreAcknowledged)
 {
-    account.set("polling", Value::List{message(5, "gift"), message(3, "packs"), message(9, "gift"), message(4, "odd")});
+    account.set("polling", Value::List{message(5, "gift"), message(3, "packs"), message(9, "gift"), message(6, "late"),
+                                       message(4, "odd")});
     prepareGame = [this](MiniGame& game) {
         listen(game.polling->registerByType("gift"));
         listen(game.polling->registerByType("packs", false));
     };
+    whenConnected = [this](MiniGame& game) { listen(game.polling->registerByType("late", false)); };
     boot();
-    EXPECT_EQ(received, (std::vector<std::string>{"3 offline", "5 offline", "9 offline"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"3 offline", "5 offline", "9 offline", "6 offline"}));
     EXPECT_TRUE(logged("handleMessage: unhandled message"));
 
     advance(500);

@@ -9,7 +9,8 @@ namespace fc::test {
 void Town::showCity()
 {
     // The step that presents the advice bubble would take every touch.
-    cmain().tutorial->complete("help");
+    if (!cmain().tutorial->isComplete("help"))
+        cmain().tutorial->complete("help");
     cmain().vcui->showStadium();
     frames(2);
 }

@@ -13,7 +13,16 @@ class BareGame : public minigames::MiniGame {
 public:
     using MiniGame::MiniGame;
 
+    std::function<void()> onLoadConnected;
+
 protected:
+    Promise<> loadConnected() override
+    {
+        if (onLoadConnected)
+            onLoadConnected();
+        return MiniGame::loadConnected();
+    }
+
     std::shared_ptr<minigames::MiniGameAssets> createAssets() override
     {
         return std::make_shared<minigames::MiniGameAssetsAnimated>(*this);
@@ -36,6 +45,10 @@ ScriptedGame::ScriptedGame()
         game->options.networkRequired = true;
         game->options.languages = {"en", "fr"};
         game->display->sizes.push_back({1920, 1080});
+        game->onLoadConnected = [this, &game = *game] {
+            if (whenConnected)
+                whenConnected(game);
+        };
         if (prepareGame)
             prepareGame(*game);
         return game;

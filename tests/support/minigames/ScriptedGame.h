@@ -22,6 +22,8 @@ public:
     Value account = Record{{"memberId", "7"}, {"c", loginCode}, {"pseudo", "guest_7"}, {"connect", true}};
     /// Sets up each new game before it boots.
     std::function<void(minigames::MiniGame&)> prepareGame;
+    /// Runs in each game's loading after the login, when the login's reply has been read.
+    std::function<void(minigames::MiniGame&)> whenConnected;
 
     minigames::Member& me() { return *game().member->me; }
 

@@ -20,6 +20,20 @@ struct Market : testing::Test, ScriptedClub {
 
     CAuctions& auctions() { return *firstTeam().cauctions; }
     std::shared_ptr<Auction> latest() { return await(auctions().get()).value().back(); }
+
+    /// Another club bids twice as much.
+    void outbid(const Auction& auction, double bid)
+    {
+        HttpServer rival(hostUrl + "rest");
+        const Value account =
+            await(rival.request("POST", "/connect", Record{{"deviceId", "the rival's own device"}}, 0)).value();
+        rival.defaultParams.set("sid", account["sid"]);
+        server.editMember(account["memberId"].text(),
+                          [](server::World&, server::Member& member) { member.city.add(Currency::RECRUITER, 100000); });
+        ASSERT_EQ(outcome(rival.request("POST", "/auctions",
+                                        Record{{"auctionId", auction.auctionId}, {"value", 2 * bid}}, 0)),
+                  "");
+    }
 };
 
 TEST_F(Market, ALeaderPaysOnlyWhatExceedsTheirMaximum)
@@ -47,16 +61,7 @@ TEST_F(Market, AnOutbidMemberIsToldAndRefunded)
     const double points = city().recruiterPoints();
     const double bid = auction->value + 10000;
     ASSERT_EQ(outcome(auctions().bid(auction, bid)), "");
-
-    HttpServer rival(hostUrl + "rest");
-    const Value account =
-        await(rival.request("POST", "/connect", Record{{"deviceId", "the rival's own device"}}, 0)).value();
-    rival.defaultParams.set("sid", account["sid"]);
-    server.editMember(account["memberId"].text(),
-                      [](server::World&, server::Member& member) { member.city.add(Currency::RECRUITER, 100000); });
-    ASSERT_EQ(
-        outcome(rival.request("POST", "/auctions", Record{{"auctionId", auction->auctionId}, {"value", 2 * bid}}, 0)),
-        "");
+    outbid(*auction, bid);
 
     await(auctions().get());
     advance(1000);
@@ -64,6 +69,21 @@ TEST_F(Market, AnOutbidMemberIsToldAndRefunded)
     EXPECT_EQ(me().team->notification("auctions"), 1);
     EXPECT_EQ(city().recruiterPoints(), points);
     EXPECT_FALSE(auction->valueMax);
+}
+
+TEST_F(Market, AnOutbidThatWaitedForTheLoginIsToldAtTheLogin)
+{
+    const auto auction = latest();
+    const double bid = auction->value + 10000;
+    ASSERT_EQ(outcome(auctions().bid(auction, bid)), "");
+    settle();
+    quit();
+    outbid(*auction, bid);
+
+    restart();
+    advance(1000);
+    EXPECT_TRUE(shows("outbid"));
+    EXPECT_EQ(me().team->notification("auctions"), 1);
 }
 
 TEST_F(Market, TheWinnerGetsThePlayer)
