@@ -30,6 +30,7 @@ TEST_F(AccountLinkJourney, APlayerThatAnotherClubHoldsOffersTheChoiceAndOnlyLoad
     for (const std::string& text : shownTexts())
         EXPECT_FALSE(text.ends_with("\n0pts") || text.ends_with(" 0pts")) << text;
 
+    expectError("onReady: failed");
     pressKey(27);
     ASSERT_TRUE(awaitReady());
     EXPECT_EQ(me().memberId, secondClub);

@@ -50,13 +50,8 @@ Promise<> MiniGameAuthentificatorGameCenter::onReady()
         return resolved();
 
     logger.info("onReady: conflict", player->idName, *linkedId, player->gameCenterId);
-    return linkGamecenterWithPlayer(*player).otherwise(this, [](const Err& error) {
-        // The player chose to keep this club: nothing failed.
-        if (error.is(Err::CANCELLED))
-            logger.info("onReady: kept", error);
-        else
-            logger.error("onReady: failed", error);
-    });
+    return linkGamecenterWithPlayer(*player).otherwise(
+        this, [](const Err& error) { logger.error("onReady: failed", error); });
 }
 
 } // namespace fc::minigames
