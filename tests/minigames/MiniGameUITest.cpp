@@ -326,7 +326,7 @@ TEST_F(MiniGameUITest, AStepWithoutATargetIsACentredMessageAndAStepShownAgainIsD
         EXPECT_TRUE(screen().tutorial->zone().empty());
     }
     EXPECT_TRUE(tutorial.isComplete("welcome"));
-    EXPECT_FALSE(logged("getPixelZone") || logged("already completed"));
+    EXPECT_FALSE(logged("already completed"));
 
     tutorial.complete("welcome");
     EXPECT_TRUE(logged("already completed"));

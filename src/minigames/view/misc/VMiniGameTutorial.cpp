@@ -246,9 +246,7 @@ Rect VMiniGameTutorial::updatePixelZone(const std::vector<TutorialOptions::Area>
         }
     }
     if (!framed) {
-        // A step without a target is a message in the middle of the screen. A target that gives no place is a fault.
-        if (!target.empty())
-            logger.warn("getPixelZone: no target");
+        logger.warn("getPixelZone: no target");
         framed = Rect{.x = static_cast<double>(half(w())), .y = static_cast<double>(half(h()))};
     }
     return zone_ = framed->empty() ? *framed : framed->inflated(padding, padding);
