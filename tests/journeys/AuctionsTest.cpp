@@ -165,6 +165,32 @@ TEST_F(AuctionsJourney, PricesShowWhereTheClubStandsAndAWonPlayerJoins)
     EXPECT_NE(std::ranges::find(team().players, name, &Player::name), team().players.end());
 }
 
+TEST_F(AuctionsJourney, TheClubsOwnSaleShowsHowItStandsAndTakesNoBid)
+{
+    start();
+    grant({.recruiterPoints = 10000});
+    await(market().sell(team().players.back()));
+    open();
+    const auto own = *std::ranges::find_if(*market().cache, &Auction::own);
+    const auto other = *std::ranges::find_if_not(*market().cache, &Auction::own);
+    EXPECT_FALSE(rowOf(own).bidButton->visible());
+    EXPECT_TRUE(rowOf(other).bidButton->visible());
+    screenshot("auctions-own-sale");
+
+    tap(rowOf(own));
+    advance(transition);
+    ASSERT_TRUE(find<VBidDialog>());
+    EXPECT_FALSE(find("bid") || find("raise") || find("price"));
+    EXPECT_TRUE(shows(cmain().gxlang->t("auctions.attributes.bestBidder")));
+    screenshot("auctions-own-sale-dialog");
+    tapAndWait("close");
+
+    const double points = city().recruiterPoints();
+    EXPECT_TRUE(await(market().bid(own, own->value + 100)).rejected());
+    EXPECT_EQ(city().recruiterPoints(), points);
+    EXPECT_FALSE(own->followed);
+}
+
 TEST_F(AuctionsJourney, PollingKeepsTheScrollPositionAndEndsWithThePage)
 {
     start();

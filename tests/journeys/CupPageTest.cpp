@@ -111,5 +111,31 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
     EXPECT_EQ(me().premium(), premium + 80);
 }
 
+struct CupScreens : testing::TestWithParam<test::Journey::Start>, test::ManagerJourney {};
+
+TEST_P(CupScreens, ShowTheWholeWinnerCard)
+{
+    startManager(GetParam(), [](server::World& world, server::Squad& squad) {
+        rate(squad, 200);
+        server::Cups::enter(world, squad, 2);
+    });
+    restart(7 * TimeUtils::HOUR);
+    openPage(Entry::cup, "bracket");
+    screenshot(fmt::format("cup-won-{}-{}", GetParam().language, GetParam().width));
+    // The bracket's own frame, not its content, which runs on beyond it.
+    const auto& tree = get<VTournamentTree>();
+    const Point from = tree.localToGlobal({}), to = tree.localToGlobal({tree.w(), tree.h()});
+    const Rect bracket = Rect::fromEdges(from.x, from.y, to.x, to.y);
+    const Rect card = get("winner").getBounds(&stage);
+    EXPECT_TRUE(card.x >= bracket.x && card.y >= bracket.y && card.right() <= bracket.right() &&
+                card.bottom() <= bracket.bottom());
+    EXPECT_TRUE(card.intersected(get("leaveCup").getBounds(&stage)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CupScreens,
+                         testing::Values(test::Journey::Start{.language = "de", .width = 2048, .height = 1536},
+                                         test::Journey::Start{.language = "fa", .width = 2048, .height = 1536},
+                                         test::Journey::Start{.language = "fa"}));
+
 } // namespace
 } // namespace fc::game

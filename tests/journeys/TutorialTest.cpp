@@ -99,11 +99,20 @@ struct TutorialJourney : testing::Test, test::Journey {
         if (target.empty())
             return tap(Point{640, 100});
         const auto& object = *std::get<VTutorial::Object>(target.back());
-        // The text speaks of the figures and buildings in the dialog, so it leaves the dialog in view.
+        // The text speaks of the figures and buildings in the dialog, so it leaves the dialog in view; nor does it
+        // cover the names of the menu's tiles.
+        const Rect plate = get("plate").getBounds(&stage);
         if (const auto* dialog = find<VBuildingUpgradeDialog>()) {
-            const double textStart = shown.label->getBounds(&stage).x + shown.label->textBounds().x;
-            EXPECT_GE(textStart, dialog->getBounds(&stage).right()) << id;
+            EXPECT_TRUE(plate.intersected(dialog->getBounds(&stage)).empty()) << id;
         }
+        for (auto* tile : this->shown()) {
+            if (tile->name.starts_with("tile.")) {
+                EXPECT_TRUE(plate.intersected(get("title", tile).getBounds(&stage)).empty()) << id << " " << tile->name;
+            }
+        }
+        EXPECT_TRUE(plate.x >= 0 && plate.y >= 0 && plate.right() <= stage.stageWidth() &&
+                    plate.bottom() <= stage.stageHeight())
+            << id;
         const auto visible = this->shown();
         EXPECT_NE(std::ranges::find(visible, &object), visible.end()) << id;
         // The league's button waits for the other clubs to play.
@@ -451,6 +460,23 @@ TEST_P(TutorialLessonQuit, IsGivenAgainAfterTheNextDefeat)
 
 INSTANTIATE_TEST_SUITE_P(At, TutorialLessonQuit, testing::Values("buildTraining", "openTraining", "trainGoal"),
                          [](const auto& tested) { return std::string(tested.param); });
+
+struct TutorialPlaces : TutorialJourney, testing::WithParamInterface<test::Journey::Start> {};
+
+// The checks of each step hold on other screens and in other languages.
+TEST_P(TutorialPlaces, KeepTheTextClearOfWhatItSpeaksOf)
+{
+    wins = {true};
+    start(GetParam());
+    obeyUntil("league");
+    EXPECT_EQ(seen.back(), "openLeague");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TutorialPlaces,
+    testing::Values(test::Journey::Start{.tutorial = true, .language = "de", .width = 2048, .height = 1536},
+                    test::Journey::Start{.tutorial = true, .language = "fa", .width = 2048, .height = 1536},
+                    test::Journey::Start{.tutorial = true, .language = "fa"}));
 
 } // namespace
 } // namespace fc::game

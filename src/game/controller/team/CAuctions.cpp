@@ -131,6 +131,9 @@ Promise<> CAuctions::sell(std::shared_ptr<Player> player)
 
 Promise<> CAuctions::bid(std::shared_ptr<Auction> auction, double value)
 {
+    // The server drops a bid on the club's own sale, so spending for it would only be undone by the next list.
+    if (auction->own)
+        return rejectedWith(Err::CANCELLED);
     if (auction->finished())
         return error("auctions.finished");
     if (!(value > auction->value))

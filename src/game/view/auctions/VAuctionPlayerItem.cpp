@@ -40,7 +40,8 @@ void VAuctionPlayerItem::setData(const Item& auction)
 {
     VPlayerItem::setData(auction);
     cells.show(auction ? auction->player.get() : nullptr);
-    bidButton->setVisible(auction && !auction->finished());
+    // The market takes no bid on the club's own sale.
+    bidButton->setVisible(auction && !auction->finished() && !auction->own);
     if (!auction) {
         PlayerCells::fillIconCell(*price, lang().t("auctions.attributes.price"), true);
         PlayerCells::fillIconCell(*time, lang().t("auctions.attributes.time"), true);

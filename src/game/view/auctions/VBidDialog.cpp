@@ -67,6 +67,10 @@ void VBidDialog::setup(const Setup& setup)
     player_ = setup.auction->player;
     facts_->setItems({{setup.auction, "bestBidder"}, {setup.auction, "currentOffer"}, {setup.auction, "time"}});
     setPrice(raised(setup.auction->value));
+    // The club's own sale shows how the bidding stands, and takes no offer.
+    for (scene::DisplayObject* offer :
+         std::initializer_list<scene::DisplayObject*>{field_.get(), raise_.get(), bid_.get()})
+        offer->setVisible(!setup.auction->own);
     update();
 }
 

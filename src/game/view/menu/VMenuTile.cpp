@@ -24,6 +24,7 @@ VMenuTile::VMenuTile(CMain& cmain, const std::string& color, const std::string& 
     bar_ = addChild(theme().createImage("tiles/tile_bar_" + color));
     picture_ = add<ui::Image>(theme().texture("tiles/tile_background_" + kind, "ui2"));
     title_ = addChild(theme().createText(theme().textSettingsBig));
+    title_->name = "title";
     title_->format().horizontalAlign = ui::HAlign::left;
     title_->setText(lang().t(titleKey));
     glow_ = addChild(theme().createImage("tiles/tile_glow_" + color));

@@ -44,6 +44,7 @@ VTutorial::VTutorial(CMain& cmain)
 {
     character_->name = "manager";
     character_->setTouchable(false);
+    plate_->name = "plate";
     plate_->setTouchable(false);
     plate_->setAlpha(0.95);
     tapToContinue_->name = "tapToContinue";

@@ -227,7 +227,8 @@ Promise<> CTutorial::openLeague()
 {
     const auto tile = cmain_.cui->getView<VMenu>()->league;
     const ui::Action action = std::exchange(tile->click, {});
-    return trigger("openLeague", {.target = {tile}})
+    // Below the tile, the text would cover the names of the tiles underneath.
+    return trigger("openLeague", {.target = {tile}, .textBeside = true})
         .always(this, [tile, action] { tile->click = action; })
         .then(this, [this, action] {
             Promise<> opened = action().value_or(resolved());
