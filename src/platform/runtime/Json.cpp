@@ -78,6 +78,14 @@ void writeText(std::string& out, std::string_view text)
     constexpr std::string_view escapes = "\"\\bfnrt";
     out += '"';
     for (std::size_t offset = 0; offset < text.size();) {
+        // Plain ASCII, the bulk of any reply, goes over as it stands.
+        const std::size_t plain = offset;
+        while (offset < text.size() && text[offset] >= ' ' && text[offset] != '"' && text[offset] != '\\' &&
+               static_cast<unsigned char>(text[offset]) < 0x80)
+            ++offset;
+        out.append(text, plain, offset - plain);
+        if (offset == text.size())
+            break;
         const char32_t character = Utf8::next(text, offset);
         if (const auto i = character < 0x80 ? special.find(static_cast<char>(character)) : special.npos;
             i != special.npos)
