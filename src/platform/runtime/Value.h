@@ -42,6 +42,9 @@ public:
     /// For `for (const auto& [key, value] : record)`.
     const Field* begin() const;
     const Field* end() const;
+    /// Calls `change(key, value)` on each field in order, to change the values where they stand.
+    template <class Change>
+    void editValues(Change&& change);
 
     /// The order of keys does not count.
     bool operator==(const Record& other) const;
@@ -147,6 +150,13 @@ struct Field {
     std::string key;
     Value value;
 };
+
+template <class Change>
+void Record::editValues(Change&& change)
+{
+    for (Field& field : fields_)
+        change(std::as_const(field.key), field.value);
+}
 
 /// Writes the value as JSON, which is how a failed test shows it.
 std::ostream& operator<<(std::ostream& stream, const Value& value);
