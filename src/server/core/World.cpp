@@ -46,20 +46,24 @@ DocumentCache::Entry DocumentCache::find(const Key& key)
 void DocumentCache::put(const Key& key, Entry entry)
 {
     erase(key);
+    bytes_ += entry->body.size();
     used_.emplace_front(key, std::move(entry));
     byKey_.emplace(key, used_.begin());
-    if (used_.size() > largest) {
-        byKey_.erase(used_.back().first);
-        used_.pop_back();
-    }
+    while (bytes_ > largestBytes)
+        evict(std::prev(used_.end()));
 }
 
 void DocumentCache::erase(const Key& key)
 {
-    if (const auto found = byKey_.find(key); found != byKey_.end()) {
-        used_.erase(found->second);
-        byKey_.erase(found);
-    }
+    if (const auto found = byKey_.find(key); found != byKey_.end())
+        evict(found->second);
+}
+
+void DocumentCache::evict(std::list<std::pair<Key, Entry>>::iterator entry)
+{
+    bytes_ -= entry->second->body.size();
+    byKey_.erase(entry->first);
+    used_.erase(entry);
 }
 
 DocumentCache::Entry World::read(const std::string& kind, Id id)

@@ -25,15 +25,19 @@ public:
 
     /// Null when it is not kept.
     Entry find(const Key& key);
-    /// Keeps the most recently used, up to a bound.
+    /// Keeps the most recently used, up to a bound on their stored size.
     void put(const Key& key, Entry entry);
     void erase(const Key& key);
 
 private:
-    static constexpr std::size_t largest = 4096;
+    /// Of stored text; decoded, they take a few times as much.
+    static constexpr std::size_t largestBytes = 16 << 20;
+
+    void evict(std::list<std::pair<Key, Entry>>::iterator entry);
 
     std::list<std::pair<Key, Entry>> used_;
     std::map<Key, decltype(used_)::iterator> byKey_;
+    std::size_t bytes_ = 0;
 };
 
 /// The world as one request sees it, inside its transaction. A document is read on first use and stays one object;
