@@ -96,10 +96,18 @@ void Service::edit(const std::function<void(World&)>& change)
     const std::lock_guard lock(mutex_);
     const game::Data::Scope tables(tables_);
     World world(database_, config_, random_, std::floor(clock_.wallTime()), &cache_);
-    database_.transact([&] {
-        change(world);
-        world.save();
-    });
+    try {
+        database_.transact([&] {
+            change(world);
+            world.save();
+        });
+    } catch (const Err&) {
+        throw; // A refusal, which the transaction has undone.
+    } catch (...) {
+        // The file failed, perhaps while committing, and may now hold either side of the request.
+        cache_.clear();
+        throw;
+    }
     world.keep();
 }
 

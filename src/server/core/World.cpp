@@ -59,6 +59,13 @@ void DocumentCache::erase(const Key& key)
         evict(found->second);
 }
 
+void DocumentCache::clear()
+{
+    used_.clear();
+    byKey_.clear();
+    bytes_ = 0;
+}
+
 void DocumentCache::evict(std::list<std::pair<Key, Entry>>::iterator entry)
 {
     bytes_ -= entry->second->body.size();

@@ -28,6 +28,7 @@ public:
     /// Keeps the most recently used, up to a bound on their stored size.
     void put(const Key& key, Entry entry);
     void erase(const Key& key);
+    void clear();
 
 private:
     /// Of stored text; decoded, they take a few times as much.
