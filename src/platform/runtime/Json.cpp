@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    bool open(Value container)
+    bool open(Value&& container)
     {
         if (open_.size() >= maxNestingDepth)
             throw DecodeError("JSON is nested too deeply");
@@ -57,14 +57,15 @@ private:
         return put(std::move(container));
     }
 
-    bool put(Value value)
+    // Values are moved along, never copied: a reply holds thousands of them.
+    bool put(Value&& value)
     {
         if (open_.empty())
             root = std::move(value);
         else if (auto& [key, container] = open_.back(); container.isList())
-            container.push(std::move(value));
+            container.editList().push_back(std::move(value));
         else
-            container.set(key, std::move(value));
+            container.editRecord().set(Field{std::move(key), std::move(value)});
         return true;
     }
 

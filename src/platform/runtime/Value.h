@@ -34,6 +34,8 @@ public:
     /// The key's value, added as absent when missing. The reference lasts until a key is added or erased.
     Value& slot(std::string_view key);
     void set(std::string_view key, Value value);
+    /// The same, taking the key over.
+    void set(Field&& field);
     bool erase(std::string_view key);
     void clear();
 
@@ -51,6 +53,8 @@ public:
 
 private:
     std::size_t position(std::string_view key) const;
+    /// Indexes the field just added at the end.
+    void indexLast();
     void reindex();
     void index(std::size_t position);
 
