@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    bool open(Value container)
+    bool open(Value&& container)
     {
         if (open_.size() >= maxNestingDepth)
             throw DecodeError("JSON is nested too deeply");
@@ -57,14 +57,15 @@ private:
         return put(std::move(container));
     }
 
-    bool put(Value value)
+    // Values are moved along, never copied: a reply holds thousands of them.
+    bool put(Value&& value)
     {
         if (open_.empty())
             root = std::move(value);
         else if (auto& [key, container] = open_.back(); container.isList())
-            container.push(std::move(value));
+            container.editList().push_back(std::move(value));
         else
-            container.set(key, std::move(value));
+            container.editRecord().set(Field{std::move(key), std::move(value)});
         return true;
     }
 
@@ -78,6 +79,14 @@ void writeText(std::string& out, std::string_view text)
     constexpr std::string_view escapes = "\"\\bfnrt";
     out += '"';
     for (std::size_t offset = 0; offset < text.size();) {
+        // Plain ASCII, the bulk of any reply, goes over as it stands.
+        const std::size_t plain = offset;
+        while (offset < text.size() && text[offset] >= ' ' && text[offset] != '"' && text[offset] != '\\' &&
+               static_cast<unsigned char>(text[offset]) < 0x80)
+            ++offset;
+        out.append(text, plain, offset - plain);
+        if (offset == text.size())
+            break;
         const char32_t character = Utf8::next(text, offset);
         if (const auto i = character < 0x80 ? special.find(static_cast<char>(character)) : special.npos;
             i != special.npos)

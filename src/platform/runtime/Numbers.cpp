@@ -90,6 +90,12 @@ std::string numberText(double number)
         return "-" + numberText(-number);
     if (std::isinf(number))
         return "Infinity";
+    // Below 2^53 a whole number's shortest digits are its own, and ids, counts and times mostly are whole.
+    if (constexpr double exactWholes = 9007199254740992.0; number < exactWholes && number == std::floor(number)) {
+        std::array<char, 20> buffer{};
+        char* end = std::to_chars(buffer.begin(), buffer.end(), static_cast<std::int64_t>(number)).ptr;
+        return std::string(buffer.data(), end);
+    }
 
     std::array<char, 32> buffer{};
     const char* end = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::scientific).ptr;

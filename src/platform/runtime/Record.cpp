@@ -84,16 +84,31 @@ Value& Record::slot(std::string_view key)
     if (Value* value = find(key))
         return *value;
     fields_.push_back({std::string(key), Value()});
-    if (fields_.size() * 2 > buckets_.size())
-        reindex();
-    else
-        index(fields_.size() - 1);
+    indexLast();
     return fields_.back().value;
 }
 
 void Record::set(std::string_view key, Value value)
 {
     slot(key) = std::move(value);
+}
+
+void Record::set(Field&& field)
+{
+    if (Value* value = find(field.key)) {
+        *value = std::move(field.value);
+        return;
+    }
+    fields_.push_back(std::move(field));
+    indexLast();
+}
+
+void Record::indexLast()
+{
+    if (fields_.size() * 2 > buckets_.size())
+        reindex();
+    else
+        index(fields_.size() - 1);
 }
 
 bool Record::erase(std::string_view key)

@@ -34,6 +34,8 @@ public:
     /// The key's value, added as absent when missing. The reference lasts until a key is added or erased.
     Value& slot(std::string_view key);
     void set(std::string_view key, Value value);
+    /// The same, taking the key over.
+    void set(Field&& field);
     bool erase(std::string_view key);
     void clear();
 
@@ -42,12 +44,17 @@ public:
     /// For `for (const auto& [key, value] : record)`.
     const Field* begin() const;
     const Field* end() const;
+    /// Calls `change(key, value)` on each field in order, to change the values where they stand.
+    template <class Change>
+    void editValues(Change&& change);
 
     /// The order of keys does not count.
     bool operator==(const Record& other) const;
 
 private:
     std::size_t position(std::string_view key) const;
+    /// Indexes the field just added at the end.
+    void indexLast();
     void reindex();
     void index(std::size_t position);
 
@@ -147,6 +154,13 @@ struct Field {
     std::string key;
     Value value;
 };
+
+template <class Change>
+void Record::editValues(Change&& change)
+{
+    for (Field& field : fields_)
+        change(std::as_const(field.key), field.value);
+}
 
 /// Writes the value as JSON, which is how a failed test shows it.
 std::ostream& operator<<(std::ostream& stream, const Value& value);

@@ -25,22 +25,27 @@ Value readConfig(const std::filesystem::path& bundle)
                                 Amf::decode(Files::read(bundle / "config/data.amf"))});
 }
 
-/// Times travel as milliseconds from now, and one that is not set is left out: 0 would mean now.
-Value withRelativeTimes(const Value& value, double now)
+/// Times travel as milliseconds from now, and one that is not set is left out: 0 would mean now. A field left out
+/// becomes absent, which neither JSON nor AMF writes.
+void makeTimesRelative(Value& value, double now)
 {
-    if (value.size() == 0)
-        return value;
-    Value converted = value.isList() ? Value(Value::List()) : Value(Record());
-    for (const Value& item : value.list())
-        converted.push(withRelativeTimes(item, now));
-    for (const auto& [key, item] : value.record()) {
-        const bool isTime = key.size() > 4 && key.ends_with("Time");
-        if (isTime && item.isNumber() && item.truthy())
-            converted.set(key, item.toNumber() - now);
-        else if (!isTime || !(item.isNothing() || item.isNumber()))
-            converted.set(key, withRelativeTimes(item, now));
+    if (value.isList()) {
+        for (Value& item : value.editList())
+            makeTimesRelative(item, now);
+        return;
     }
-    return converted;
+    if (!value.isRecord())
+        return;
+    value.editRecord().editValues([now](const std::string& key, Value& item) {
+        if (key.size() <= 4 || !key.ends_with("Time"))
+            makeTimesRelative(item, now);
+        else if (item.isNumber() && item.truthy())
+            item = item.toNumber() - now;
+        else if (item.isNothing() || item.isNumber())
+            item = Value();
+        else
+            makeTimesRelative(item, now);
+    });
 }
 
 /// What tells a request that is sent again from the next one: all of it but the session and the acknowledgement.
@@ -90,11 +95,20 @@ void Service::edit(const std::function<void(World&)>& change)
 {
     const std::lock_guard lock(mutex_);
     const game::Data::Scope tables(tables_);
-    database_.transact([&] {
-        World world(database_, config_, random_, std::floor(clock_.wallTime()));
-        change(world);
-        world.save();
-    });
+    World world(database_, config_, random_, std::floor(clock_.wallTime()), &cache_);
+    try {
+        database_.transact([&] {
+            change(world);
+            world.save();
+        });
+    } catch (const Err&) {
+        throw; // A refusal, which the transaction has undone.
+    } catch (...) {
+        // The file failed, perhaps while committing, and may now hold either side of the request.
+        cache_.clear();
+        throw;
+    }
+    world.keep();
 }
 
 Page Service::answer(const std::string& path, Record fields)
@@ -136,7 +150,9 @@ Page Service::answerRest(const std::string& path, Record fields)
             now = world.now;
         });
         // Outside the transaction, where it keeps no other request waiting.
-        reply = Record{{"data", withRelativeTimes(data, now)}};
+        makeTimesRelative(data, now);
+        // Not from a list of fields, which would copy the whole reply.
+        reply.set("data", std::move(data));
     } catch (...) {
         const Err error = refusalFor(std::current_exception());
         reply = Record{{"error", Record{{"message", error.message}, {"params", error.params()}}}};
@@ -162,7 +178,9 @@ Value Service::serve(Request& request, const Routes::Route& route)
         if (auto messages = pendingPushes(world, memberId, request.integer("pid", 0, std::numeric_limits<Id>::max()));
             !messages.empty())
             data.set("polling", std::move(messages));
-    return data.isRecord() ? data : Record();
+    if (!data.isRecord())
+        return Record();
+    return data;
 }
 
 } // namespace fc::server

@@ -33,6 +33,7 @@ private:
 
     std::mutex mutex_;
     Database database_;
+    DocumentCache cache_;
     std::mt19937 random_;
 };
 

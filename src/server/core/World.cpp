@@ -3,20 +3,86 @@
 #include "foundation/Err.h"
 #include "platform/runtime/Json.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace fc::server {
+
+namespace {
+
+/// Equal fields in the same order, as JSON writes them: a field that is absent is left out.
+bool sameJson(const Value& first, const Value& second)
+{
+    if (first.type() != second.type())
+        return false;
+    if (first.isList())
+        return std::ranges::equal(first.list(), second.list(), sameJson);
+    if (!first.isRecord())
+        return first == second;
+    const auto present = [](const Field& field) { return !field.value.isAbsent(); };
+    auto fields = first.record() | std::views::filter(present);
+    auto others = second.record() | std::views::filter(present);
+    return std::ranges::equal(fields, others, [](const Field& field, const Field& other) {
+        return field.key == other.key && sameJson(field.value, other.value);
+    });
+}
+
+} // namespace
 
 void World::throwNotFound()
 {
     throw Err(Err::NOT_FOUND);
 }
 
-std::optional<std::pair<Value, std::string>> World::read(const std::string& kind, Id id)
+DocumentCache::Entry DocumentCache::find(const Key& key)
 {
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end())
+        return nullptr;
+    used_.splice(used_.begin(), used_, found->second);
+    return found->second->second;
+}
+
+void DocumentCache::put(const Key& key, Entry entry)
+{
+    erase(key);
+    bytes_ += entry->body.size();
+    used_.emplace_front(key, std::move(entry));
+    byKey_.emplace(key, used_.begin());
+    while (bytes_ > largestBytes)
+        evict(std::prev(used_.end()));
+}
+
+void DocumentCache::erase(const Key& key)
+{
+    if (const auto found = byKey_.find(key); found != byKey_.end())
+        evict(found->second);
+}
+
+void DocumentCache::clear()
+{
+    used_.clear();
+    byKey_.clear();
+    bytes_ = 0;
+}
+
+void DocumentCache::evict(std::list<std::pair<Key, Entry>>::iterator entry)
+{
+    bytes_ -= entry->second->body.size();
+    byKey_.erase(entry->first);
+    used_.erase(entry);
+}
+
+DocumentCache::Entry World::read(const std::string& kind, Id id)
+{
+    if (cache_)
+        if (auto cached = cache_->find({kind, id}))
+            return cached;
     auto body = database.document(kind, id);
     if (!body)
-        return std::nullopt;
+        return nullptr;
     Value json = Json::parse(*body);
-    return std::pair(std::move(json), std::move(*body));
+    return std::make_shared<const StoredDocument>(StoredDocument{std::move(*body), std::move(json)});
 }
 
 void World::save(std::string_view kind)
@@ -24,13 +90,29 @@ void World::save(std::string_view kind)
     for (const auto& [key, loaded] : loaded_) {
         if (!loaded || loaded->erased || (!kind.empty() && key.first != kind))
             continue;
-        if (std::string body = Json::stringify(loaded->json()); body != loaded->stored) {
+        // Most requests change few of the documents that they read, and comparing is cheaper than writing out.
+        Value json = loaded->json();
+        if (loaded->stored && sameJson(json, loaded->stored->json))
+            continue;
+        std::string body = Json::stringify(json);
+        if (!loaded->stored || body != loaded->stored->body)
             database.putDocument(key.first, key.second, loaded->index(), body);
-            loaded->stored = std::move(body);
-        }
+        loaded->stored = std::make_shared<const StoredDocument>(StoredDocument{std::move(body), std::move(json)});
     }
     if (kind.empty() && lastId_ != 0)
         database.putEntry("world", "lastId", std::to_string(lastId_));
+}
+
+void World::keep()
+{
+    if (!cache_)
+        return;
+    for (const auto& [key, loaded] : loaded_) {
+        if (loaded && !loaded->erased && loaded->stored)
+            cache_->put(key, loaded->stored);
+        else
+            cache_->erase(key);
+    }
 }
 
 Id World::nextId()

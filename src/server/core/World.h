@@ -3,10 +3,43 @@
 #include "foundation/meta/JsonTable.h"
 #include "server/core/Database.h"
 
+#include <list>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace fc::server {
+
+/// A document as it stands in the database: its text, and the text decoded.
+struct StoredDocument {
+    std::string body;
+    Value json;
+};
+
+/// The documents of the last requests as they were committed, so that the next ones need not read and decode them
+/// again. Only the service that holds the database writes to it while it runs, so the copies stay true.
+class DocumentCache {
+public:
+    using Key = std::pair<std::string, Id>;
+    using Entry = std::shared_ptr<const StoredDocument>;
+
+    /// Null when it is not kept.
+    Entry find(const Key& key);
+    /// Keeps the most recently used, up to a bound on their stored size.
+    void put(const Key& key, Entry entry);
+    void erase(const Key& key);
+    void clear();
+
+private:
+    /// Of stored text; decoded, they take a few times as much.
+    static constexpr std::size_t largestBytes = 16 << 20;
+
+    void evict(std::list<std::pair<Key, Entry>>::iterator entry);
+
+    std::list<std::pair<Key, Entry>> used_;
+    std::map<Key, decltype(used_)::iterator> byKey_;
+    std::size_t bytes_ = 0;
+};
 
 /// The world as one request sees it, inside its transaction. A document is read on first use and stays one object;
 /// whatever has changed is written back by save().
@@ -14,8 +47,9 @@ namespace fc::server {
 /// A kind of document is a struct with an `id`, a `kind` name, a JSON table, and perhaps an `index()`.
 class World {
 public:
-    World(Database& database, const Value& config, std::mt19937& random, double now)
-        : database(database), config(config), now(now), random_(random)
+    /// The cache is consulted for what has not been read yet; it hears of the changes only through keep().
+    World(Database& database, const Value& config, std::mt19937& random, double now, DocumentCache* cache = nullptr)
+        : database(database), config(config), now(now), random_(random), cache_(cache)
     {}
 
     Database& database;
@@ -30,14 +64,14 @@ public:
     {
         auto& loaded = loaded_[{T::kind, id}];
         if (!loaded) {
-            const auto json = read(T::kind, id);
-            if (!json)
+            auto stored = read(T::kind, id);
+            if (!stored)
                 return nullptr;
             loaded = std::make_unique<Holder<T>>();
             T& document = static_cast<Holder<T>&>(*loaded).document;
-            JSONUtils::fromJSON(document, json->first);
+            JSONUtils::fromJSON(document, stored->json);
             document.id = id;
-            loaded->stored = json->second;
+            loaded->stored = std::move(stored);
         }
         return loaded->erased ? nullptr : &static_cast<Holder<T>&>(*loaded).document;
     }
@@ -68,8 +102,11 @@ public:
     void erase(Id id)
     {
         database.eraseDocument(T::kind, id);
-        if (const auto& loaded = loaded_[{T::kind, id}])
-            loaded->erased = true;
+        auto& loaded = loaded_[{T::kind, id}];
+        // Also when it was never read, so that the cache does not bring it back.
+        if (!loaded)
+            loaded = std::make_unique<Holder<T>>();
+        loaded->erased = true;
     }
 
     template <class T>
@@ -91,6 +128,8 @@ public:
 
     /// Of one kind, or of all.
     void save(std::string_view kind = {});
+    /// Once the transaction is committed, hands what it read and wrote to the cache.
+    void keep();
     Id nextId();
 
     /// For the luck of the game. Secrets come from Crypto.
@@ -109,7 +148,8 @@ private:
         virtual Value json() const = 0;
         virtual Index index() const = 0;
 
-        std::string stored;
+        /// As read, or as last written; null while it was never saved.
+        DocumentCache::Entry stored;
         bool erased = false;
     };
 
@@ -128,11 +168,12 @@ private:
     };
 
     [[noreturn]] static void throwNotFound();
-    /// The document, decoded and as it is stored.
-    std::optional<std::pair<Value, std::string>> read(const std::string& kind, Id id);
+    /// Null when there is none.
+    DocumentCache::Entry read(const std::string& kind, Id id);
 
     std::mt19937& random_;
-    std::map<std::pair<std::string, Id>, std::unique_ptr<Loaded>> loaded_;
+    DocumentCache* cache_;
+    std::map<DocumentCache::Key, std::unique_ptr<Loaded>> loaded_;
     Id lastId_ = 0;
 };
 

@@ -53,10 +53,10 @@ Value TestClient::send(const std::string& verbAndPath, Record fields)
 
 Value TestClient::call(const std::string& verbAndPath, Record fields)
 {
-    const Value reply = send(verbAndPath, std::move(fields));
+    Value reply = send(verbAndPath, std::move(fields));
     if (!reply["data"].isRecord())
         throw std::runtime_error(verbAndPath + " gave " + Json::stringify(reply));
-    return reply["data"];
+    return std::move(reply.slot("data"));
 }
 
 const Value& TestClient::login()

@@ -1,0 +1,63 @@
+#include "support/server/ServerTest.h"
+
+namespace fc::test {
+namespace {
+
+using server::Squad;
+using server::World;
+
+// The server keeps the documents of its last requests between them; these show that it keeps only what was committed.
+struct WorldTest : ServerTest {
+    const server::Id id = std::stoi(ann.id());
+
+    std::string name()
+    {
+        std::string name;
+        server.edit([&](World& world) { name = world.get<Squad>(id).team->name; });
+        return name;
+    }
+    void rename(const std::string& name, bool refused = false)
+    {
+        server.edit([&](World& world) {
+            world.get<Squad>(id).team->name = name;
+            if (refused)
+                throw Err(Err::INVALID_DATA);
+        });
+    }
+};
+
+TEST_F(WorldTest, ARefusedChangeLeavesNoTraceAndACommittedOneOutlivesTheServer)
+{
+    rename("Harbour FC");
+    EXPECT_THROW(rename("Refused FC", true), Err);
+    EXPECT_EQ(name(), "Harbour FC");
+    EXPECT_EQ(ann.call("GET /teams", {{"teamIds", ann.id()}})[ann.id()]["name"], "Harbour FC");
+
+    rename("Lighthouse FC");
+    server.stop();
+    server.start();
+    EXPECT_EQ(name(), "Lighthouse FC");
+}
+
+TEST_F(WorldTest, ADocumentErasedUnreadStaysErasedUnlessTheRequestIsRefused)
+{
+    ASSERT_FALSE(name().empty()); // Now it is kept from one request to the next.
+    EXPECT_THROW(server.edit([&](World& world) {
+        world.erase<Squad>(id);
+        throw Err(Err::INVALID_DATA);
+    }),
+                 Err);
+    server.edit([&](World& world) { EXPECT_NE(world.find<Squad>(id), nullptr); });
+
+    server.edit([&](World& world) {
+        world.erase<Squad>(id);
+        EXPECT_EQ(world.find<Squad>(id), nullptr);
+    });
+    server.edit([&](World& world) { EXPECT_EQ(world.find<Squad>(id), nullptr); });
+    server.stop();
+    server.start();
+    server.edit([&](World& world) { EXPECT_EQ(world.find<Squad>(id), nullptr); });
+}
+
+} // namespace
+} // namespace fc::test
