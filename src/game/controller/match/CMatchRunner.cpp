@@ -82,14 +82,18 @@ void CMatchRunner::movePlayersOffTheBall()
 {
     const Ball& ball = run_.ball;
     const bool possessionChanged = ball.player && ball.lastPlayer && ball.player->team != ball.lastPlayer->team;
-    for (MatchPlayer& player : run_.match.players) {
-        player.showValue = player.showCircle = false;
-        if (&player == ball.player)
-            continue;
-        if (movement::isOffSide(player, ball))
-            movement::leaveOffSide(player, ball);
-        else if ((possessionChanged || player.state == State::idle) && run_.random() < driftChance)
-            movement::autoMove(run_, player);
+    // Side by side, which is the players' own order.
+    for (MatchTeam& side : run_.match.teams) {
+        const movement::OffsideTest isOffSide(side, ball);
+        for (MatchPlayer& player : side.players) {
+            player.showValue = player.showCircle = false;
+            if (&player == ball.player)
+                continue;
+            if (isOffSide(player))
+                movement::leaveOffSide(player, ball);
+            else if ((possessionChanged || player.state == State::idle) && run_.random() < driftChance)
+                movement::autoMove(run_, player);
+        }
     }
 }
 
