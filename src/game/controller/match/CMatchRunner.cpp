@@ -151,6 +151,9 @@ void CMatchRunner::playFreeBall()
             movement::runAfterBall(run_, *chaser);
             chaser->showValue = true;
         }
+        // Nobody can take a ball that is out of reach overhead, so the search would be wasted then.
+        if (!duels::isPlayable(ball))
+            continue;
         if (MatchPlayer* near = side.getClosestPlayer(ball.point(), {.max = duels::reach}); near && !near->forceMove)
             duels::intercept(run_, *near);
     }
