@@ -82,14 +82,18 @@ void CMatchRunner::movePlayersOffTheBall()
 {
     const Ball& ball = run_.ball;
     const bool possessionChanged = ball.player && ball.lastPlayer && ball.player->team != ball.lastPlayer->team;
-    for (MatchPlayer& player : run_.match.players) {
-        player.showValue = player.showCircle = false;
-        if (&player == ball.player)
-            continue;
-        if (movement::isOffSide(player, ball))
-            movement::leaveOffSide(player, ball);
-        else if ((possessionChanged || player.state == State::idle) && run_.random() < driftChance)
-            movement::autoMove(run_, player);
+    // Side by side, which is the players' own order.
+    for (MatchTeam& side : run_.match.teams) {
+        const movement::OffsideTest isOffSide(side, ball);
+        for (MatchPlayer& player : side.players) {
+            player.showValue = player.showCircle = false;
+            if (&player == ball.player)
+                continue;
+            if (isOffSide(player))
+                movement::leaveOffSide(player, ball);
+            else if ((possessionChanged || player.state == State::idle) && run_.random() < driftChance)
+                movement::autoMove(run_, player);
+        }
     }
 }
 
@@ -147,6 +151,9 @@ void CMatchRunner::playFreeBall()
             movement::runAfterBall(run_, *chaser);
             chaser->showValue = true;
         }
+        // Nobody can take a ball that is out of reach overhead, so the search would be wasted then.
+        if (!duels::isPlayable(ball))
+            continue;
         if (MatchPlayer* near = side.getClosestPlayer(ball.point(), {.max = duels::reach}); near && !near->forceMove)
             duels::intercept(run_, *near);
     }

@@ -6,7 +6,6 @@ namespace fc::game::duels {
 namespace {
 
 constexpr double wearPerDuel = 10;
-constexpr double highestInterception = 1.5;
 constexpr double diveLead = 0.3;
 
 /// Counts a duel, and gives what it costs the player.
@@ -75,8 +74,7 @@ void dive(MatchRun& run, MatchPlayer& keeper, double seconds)
 void intercept(MatchRun& run, MatchPlayer& player)
 {
     Ball& ball = run.ball;
-    const bool playable = ball.z < highestInterception && (ball.z < ball.lastZ || ball.bounces > 0);
-    if (!playable || player.getDistanceSquare(ball.point()) > portable::square(reach))
+    if (!isPlayable(ball) || player.getDistanceSquare(ball.point()) > portable::square(reach))
         return;
     if (ball.player)
         receiveDuel(run, *ball.player, player);

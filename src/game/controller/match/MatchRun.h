@@ -25,7 +25,9 @@ public:
     /// Who stood offside when a pass left, until somebody takes the ball.
     std::vector<const MatchPlayer*> offside;
 
-    double random(double min = 0, double max = 1) { return rng.pseudoRandomNumber(min, max); }
+    /// Strictly between 0 and 1: a value of the table as it stands, which scaling to that range would leave alone.
+    double random() { return rng.pseudoRandom(); }
+    double random(double min, double max) { return rng.pseudoRandomNumber(min, max); }
 
     /// Sends everybody to his kick-off position and cancels the delayed calls.
     void init();

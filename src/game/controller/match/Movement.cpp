@@ -30,19 +30,24 @@ void guardGoal(MatchPlayer& keeper, const Ball& ball)
 
 MatchPlayer* getNextDefender(const MatchPlayer& player, const MatchPlayer* except)
 {
-    const double forward = player.team->forward();
-    MatchPlayer* next = nullptr;
-    double least = infinity;
-    for (MatchPlayer& opponent : player.team->opponent().players) {
-        // An opponent on the way to the goal counts as nearer than one who has been left behind.
-        const double dx = opponent.x - player.x;
-        const double weighted = square(dx * (dx * forward < 0 ? 2 : 0.5)) + square(opponent.y - player.y);
-        if (weighted < least && !opponent.isGoal() && &opponent != except) {
-            next = &opponent;
-            least = weighted;
+    // An opponent on the way to the goal counts as nearer than one who has been left behind. The direction is settled
+    // once: a gap times the sign of forward is below 0 exactly when the gap itself lies on that side of 0.
+    const auto search = [&](auto leftBehind) {
+        MatchPlayer* next = nullptr;
+        double least = infinity;
+        for (MatchPlayer& opponent : player.team->opponent().players) {
+            const double dx = opponent.x - player.x;
+            const double weighted = square(dx * (leftBehind(dx) ? 2 : 0.5)) + square(opponent.y - player.y);
+            if (weighted < least && !opponent.isGoal() && &opponent != except) {
+                next = &opponent;
+                least = weighted;
+            }
         }
-    }
-    return next;
+        return next;
+    };
+    if (player.team->dom)
+        return search([](double dx) { return dx < 0; });
+    return search([](double dx) { return dx > 0; });
 }
 
 void leaveOffSide(MatchPlayer& player, const Ball& ball)

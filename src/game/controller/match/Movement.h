@@ -20,6 +20,32 @@ inline bool isOffSide(const MatchPlayer& player, const Ball& ball)
     return !ball.possessor() || ball.possessor()->team == &side;
 }
 
+/// isOffSide() for the players of one side, with what they share worked out once. It holds while the ball and the
+/// last defender stay where they are.
+class OffsideTest {
+public:
+    OffsideTest(const MatchTeam& side, const Ball& ball)
+        : dom_(side.dom),
+          possible_(side.opponent().lastDefender && (!ball.possessor() || ball.possessor()->team == &side)),
+          defenderX_(possible_ ? side.opponent().lastDefender->x : 0),
+          ballX_(ball.x)
+    {}
+
+    bool operator()(const MatchPlayer& player) const
+    {
+        return possible_ && isAhead(player.x, defenderX_) && !isAhead(ballX_, player.x) &&
+               !isAhead(pitch::center.x, player.x);
+    }
+
+private:
+    bool isAhead(double x, double otherX) const { return dom_ ? x > otherX : x < otherX; }
+
+    bool dom_;
+    bool possible_;
+    double defenderX_;
+    double ballX_;
+};
+
 /// The player must be offside.
 void leaveOffSide(MatchPlayer& player, const Ball& ball);
 /// Drifts towards the place in the formation, which follows the play.

@@ -55,10 +55,20 @@ double Ball::predictHeight(double seconds) const
     return player ? 0 : maxOrNaN(trajectory.y(time + seconds), 0);
 }
 
+double Ball::duration(double speed, Point to, double height) const
+{
+    return Ballistics::duration(speed, elevation(speed, to, height), z);
+}
+
+double Ball::elevation(double speed, Point to, double height) const
+{
+    const double angle = ballistics::angle(getDistance(to), speed, z - height);
+    return isSet(angle) ? angle : fallbackElevation;
+}
+
 Ballistics Ball::aim(double speed, Point to, double height) const
 {
-    const double elevation = ballistics::angle(getDistance(to), speed, z - height);
-    return Ballistics(speed, isSet(elevation) ? elevation : fallbackElevation, z);
+    return Ballistics(speed, elevation(speed, to, height), z);
 }
 
 void Ball::fly(const Ballistics& flight)

@@ -35,13 +35,14 @@ public:
     /// Aims to be at that height above the point, and lands wherever that takes it. Leaves the holder alone.
     void launch(double speed, Point to, double height = 0);
     /// The time that such a pass would take to land.
-    double duration(double speed, Point to, double height = 0) const { return aim(speed, to, height).duration(); }
+    double duration(double speed, Point to, double height = 0) const;
 
     /// Where the ball will be in that many seconds, ignoring bounces.
     Point predict(double seconds) const;
     double predictHeight(double seconds) const;
 
 private:
+    double elevation(double speed, Point to, double height) const;
     Ballistics aim(double speed, Point to, double height) const;
     void fly(const Ballistics& flight);
     void bounce(double elapsed);

@@ -49,6 +49,15 @@ Ballistics::Ballistics(double speed, double angle, double altitude, double gravi
     }
 }
 
+double Ballistics::duration(double speed, double angle, double altitude, double gravity)
+{
+    // The same operations as the constructor's, so that a pass that is only timed lasts what it will when launched.
+    const double upwardSpeed = speed * portable::sin(angle);
+    if (altitude == 0)
+        return 2 * upwardSpeed / gravity;
+    return (upwardSpeed + landingDownwardSpeed(upwardSpeed, altitude, gravity)) / gravity;
+}
+
 double Ballistics::impactAngle() const
 {
     return portable::atan(landingDownwardSpeed() / forwardSpeed_);
@@ -61,7 +70,12 @@ double Ballistics::tangent(double time) const
 
 double Ballistics::landingDownwardSpeed() const
 {
-    return std::sqrt(square(upwardSpeed_) + 2 * gravity_ * altitude_);
+    return landingDownwardSpeed(upwardSpeed_, altitude_, gravity_);
+}
+
+double Ballistics::landingDownwardSpeed(double upwardSpeed, double altitude, double gravity)
+{
+    return std::sqrt(square(upwardSpeed) + 2 * gravity * altitude);
 }
 
 } // namespace fc::game

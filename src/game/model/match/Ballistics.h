@@ -31,6 +31,9 @@ public:
     double altitude() const { return altitude_; }
     double gravity() const { return gravity_; }
 
+    /// duration() of such a launch, without the rest of the flight.
+    static double duration(double speed, double angle, double altitude = 0, double gravity = ballistics::earthGravity);
+
     double distance() const { return distance_; }
     double duration() const { return duration_; }
     /// The angle of descent at the landing, positive below the horizontal.
@@ -43,6 +46,7 @@ public:
 
 private:
     double landingDownwardSpeed() const;
+    static double landingDownwardSpeed(double upwardSpeed, double altitude, double gravity);
 
     double speed_;
     double angle_;

@@ -92,7 +92,9 @@ private:
 
 inline void MatchPlayer::enterFrame(double elapsed)
 {
-    rememberPosition();
+    // A player never leaves the ground, so his height and its last value stay as init() left them.
+    lastX = x;
+    lastY = y;
     if (time > elapsed) {
         x += (xf - x) * elapsed / time;
         y += (yf - y) * elapsed / time;

@@ -33,11 +33,23 @@ void MatchTeam::init()
 
 void MatchTeam::updateLastDefender()
 {
-    MatchPlayer* last = lastDefender;
-    for (MatchPlayer& player : players)
-        if (!player.isGoal() && (!last || isAhead(last->x, player.x)))
-            last = &player;
-    lastDefender = last;
+    // Once a step for each side: the line is kept at hand, and the keeper's slot is looked at only for a player
+    // who would otherwise take over.
+    const auto pass = [this](auto behind) {
+        MatchPlayer* last = lastDefender;
+        double lastX = last ? last->x : 0;
+        for (MatchPlayer& player : players) {
+            if ((!last || behind(player.x, lastX)) && !player.isGoal()) {
+                last = &player;
+                lastX = player.x;
+            }
+        }
+        lastDefender = last;
+    };
+    if (dom)
+        pass([](double x, double lastX) { return x < lastX; });
+    else
+        pass([](double x, double lastX) { return x > lastX; });
 }
 
 void MatchTeam::applyBonus(double bonus)

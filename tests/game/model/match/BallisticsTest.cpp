@@ -27,6 +27,8 @@ TEST(Ballistics, AFlightLandsWhereItWasAimed)
         const double angle = ballistics::angle(20, 6, altitude, Arc::Mortar, moonGravity);
         const Ballistics flight(6, angle, altitude, moonGravity);
         EXPECT_NEAR(flight.distance(), 20, 1e-9);
+        EXPECT_EQ(Ballistics::duration(6, angle, altitude, moonGravity),
+                  flight.duration()); // Timing a pass launches it.
         EXPECT_NEAR(flight.x(flight.duration()), 20, 1e-9);
         EXPECT_NEAR(flight.y(flight.duration()), 0, 1e-9);
         EXPECT_NEAR(flight.tangent(flight.duration()), -flight.impactAngle(), 1e-9);
