@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <utility>
+
 namespace fc::desktop {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/scene/render/Painter.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace fc::scene {
 namespace {
