@@ -1,18 +1,26 @@
 # A layer is one static library made of every source file under its folders.
 
+# Without the precompiled header, a file that does not include what it uses fails to compile.
+option(FC_PRECOMPILE "Precompile the standard headers" ON)
+
 # Precompiles `headers` once, for the targets that name it in fc_use_precompiled().
 function(fc_add_precompiled name)
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     file(CONFIGURE OUTPUT ${stub} CONTENT "")
     add_library(${name} OBJECT ${stub})
     target_link_libraries(${name} PRIVATE fmt::fmt)
+    if(NOT FC_PRECOMPILE)
+        return()
+    endif()
     target_precompile_headers(${name} PRIVATE ${ARGN})
     # No two runs of the compiler write the same precompiled file, so ccache is told to hash this list instead.
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN}")
 endfunction()
 
 function(fc_use_precompiled target name)
-    target_precompile_headers(${target} REUSE_FROM ${name})
+    if(FC_PRECOMPILE)
+        target_precompile_headers(${target} REUSE_FROM ${name})
+    endif()
 endfunction()
 
 # Lists the sources under FOLDERS, leaving out those whose path matches the EXCEPT pattern.

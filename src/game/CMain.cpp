@@ -133,7 +133,7 @@ std::shared_ptr<MiniGameSound> CMain::createSounds()
 std::shared_ptr<MiniGameUI> CMain::createUI()
 {
     const auto createErrorStack = [this] {
-        const auto stack = cui->root().layerModal->add<VErrorStack>(*this);
+        auto stack = cui->root().layerModal->add<VErrorStack>(*this);
         cui->fillDisplay(*stack);
         return stack;
     };
@@ -219,7 +219,7 @@ void CMain::ready()
 
 std::shared_ptr<CTeam> CMain::createTeamController(const std::shared_ptr<Team>& team)
 {
-    const auto cteam = std::make_shared<CTeam>(*this, ccity.get());
+    auto cteam = std::make_shared<CTeam>(*this, ccity.get());
     cteam->vcteam = std::make_shared<VCTeam>(*cteam);
     cteam->init(team);
     return cteam;

@@ -114,7 +114,7 @@ private:
     template <class Screen>
     std::shared_ptr<Screen> makeScreen()
     {
-        const auto screen = std::make_shared<Screen>(*this);
+        auto screen = std::make_shared<Screen>(*this);
         screens_.push_back(screen);
         return screen;
     }

@@ -19,10 +19,10 @@ public:
     {}
 
     template <class Result>
-    Action(const Callback<Result()>& callback)
+    Action(Callback<Result()> callback)
     {
         if (callback)
-            callback_ = {Owner::forever(), adapt(callback)};
+            callback_ = {Owner::forever(), adapt(std::move(callback))};
     }
 
     explicit operator bool() const { return static_cast<bool>(callback_); }

@@ -4,6 +4,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/scene/DisplayContainer.h"
 
+#include <utility>
+
 namespace fc::ui {
 
 using scene::DisplayObject;

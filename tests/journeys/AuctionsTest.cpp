@@ -81,7 +81,7 @@ TEST_F(AuctionsJourney, TheDialogPreparesAnOffer)
         EXPECT_EQ(lot(id)->value, value);
         tap(*rowOf(lot(id)).bidButton);
         advance(transition);
-        const std::string offer = field().text();
+        std::string offer = field().text();
         tapAndWait("close");
         return offer;
     };

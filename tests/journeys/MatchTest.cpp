@@ -19,6 +19,7 @@
 #include "support/rules/TestRules.h"
 #include "ui/controls/Button.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 

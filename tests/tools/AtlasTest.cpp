@@ -5,6 +5,8 @@
 #include <pugixml.hpp>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace baker {
 namespace {
 

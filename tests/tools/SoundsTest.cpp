@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 constexpr int sampleRate = 44100;

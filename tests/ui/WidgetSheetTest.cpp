@@ -183,7 +183,7 @@ struct WidgetSheetTest : testing::Test, test::RenderedStage {
         list->setItems(items);
         put(std::make_shared<InfiniteTiledList<int>>(row, 0, 56, 6, 3), 180, 200)->setItems(items);
         put(std::make_shared<InfiniteCarousel<int>>(row, 70, 6), 190, 200)->setItems(items);
-        const auto pool = std::make_shared<RendererPool>(row);
+        auto pool = std::make_shared<RendererPool>(row);
         put(std::make_shared<InfiniteDynamicListInverted<int>>([pool](int) { return pool; }, 12), 150, 200)
             ->setItems(items);
 

@@ -76,7 +76,7 @@ Promise<Value> request(const std::string& method, const std::string& url, const 
         request.url = Url::withQuery(url, fields);
 
     const Exchange exchange{method, url, data, amf};
-    HttpClient::current().send(Owner::forever(), std::move(request), exchange);
+    HttpClient::current().send(Owner::forever(), request, exchange);
     return exchange.reply.promise();
 }
 

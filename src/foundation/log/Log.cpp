@@ -7,7 +7,9 @@
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 
 namespace fc::inline foundation {

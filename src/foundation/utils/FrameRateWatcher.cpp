@@ -3,6 +3,8 @@
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Numbers.h"
 
+#include <utility>
+
 namespace fc::inline foundation {
 
 void FrameRateWatcher::start(Signal<double>& frameSignal)

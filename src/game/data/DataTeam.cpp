@@ -3,6 +3,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Value.h"
 
+#include <algorithm>
+
 namespace fc::game {
 
 DataTeam::DataTeam(const Value& data)

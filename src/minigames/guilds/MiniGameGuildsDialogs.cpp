@@ -115,9 +115,9 @@ Promise<> MiniGameGuilds::showMemberEdit(const GuildMemberPtr& member)
 
 Promise<> MiniGameGuilds::showRequestsList(const GuildPtr& guild, Callback<void(const GuildMemberPtr&)> showProfile)
 {
-    return game.ui->withLoadingModal(load(guild->guildId, guild)).then(this, [this, guild, showProfile] {
-        return showRequestsDialog(guild, showProfile);
-    });
+    return game.ui->withLoadingModal(load(guild->guildId, guild))
+        .then(this,
+              [this, guild, showProfile = std::move(showProfile)] { return showRequestsDialog(guild, showProfile); });
 }
 
 Promise<> MiniGameGuilds::showRequestsDialog(const GuildPtr& guild,

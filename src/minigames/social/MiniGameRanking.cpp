@@ -7,6 +7,7 @@
 #include "minigames/server/MiniGameServer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fc::minigames {
 

@@ -8,6 +8,8 @@
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
+
 namespace fc::multiplatform {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "foundation/promise/Combinators.h"
 #include "platform/runtime/Numbers.h"
 
+#include <fmt/format.h>
+
 namespace fc::multiplatform {
 
 namespace {

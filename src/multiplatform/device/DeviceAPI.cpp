@@ -8,6 +8,8 @@
 #include "platform/runtime/Window.h"
 #include "ui/Spacing.h"
 
+#include <fmt/format.h>
+
 namespace fc::multiplatform {
 
 using display::Alert;

@@ -7,6 +7,8 @@
 #include "multiplatform/facebook/ProfilePictures.h"
 #include "multiplatform/facebook/SocialExtensionInstance.h"
 
+#include <algorithm>
+
 namespace fc::multiplatform {
 
 namespace {

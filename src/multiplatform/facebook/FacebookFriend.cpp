@@ -2,6 +2,8 @@
 
 #include "foundation/meta/JsonTable.h"
 
+#include <fmt/format.h>
+
 namespace fc::multiplatform {
 
 FacebookFriend::FacebookFriend(const Value& listed)

@@ -4,6 +4,8 @@
 #include "foundation/utils/TimeListener.h"
 #include "platform/runtime/Numbers.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 
 namespace fc::multiplatform {

@@ -1,5 +1,7 @@
 #include "multiplatform/payment/PaymentJournal.h"
 
+#include <algorithm>
+
 namespace fc::multiplatform {
 
 void PaymentJournal::setOption(const std::string& itemId, const std::string& option)

@@ -5,6 +5,8 @@
 #include "multiplatform/ExternalCalls.h"
 #include "multiplatform/videos/services/VideosService.h"
 
+#include <algorithm>
+
 namespace fc::multiplatform {
 
 VideosAPI::VideosAPI() : AdvertisingAPI("videos", "videos") {}

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+
 namespace fc::desktop {
 
 GlPage::GlPage(scene::TexturePage& page, std::weak_ptr<Graveyard> graveyard) : graveyard_(std::move(graveyard))

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <limits>
+#include <utility>
 
 namespace fc::desktop {
 namespace {

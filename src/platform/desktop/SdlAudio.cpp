@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace fc::desktop {
 namespace {

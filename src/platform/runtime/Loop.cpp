@@ -12,6 +12,7 @@
 #include <random>
 #include <stdexcept>
 #include <typeindex>
+#include <utility>
 
 namespace fc::inline runtime {
 

@@ -3,6 +3,8 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/input/Bubble.h"
 
+#include <utility>
+
 namespace fc::scene {
 namespace {
 

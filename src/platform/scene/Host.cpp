@@ -4,6 +4,7 @@
 #include "platform/scene/render/StatsDisplay.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace fc::scene {
 

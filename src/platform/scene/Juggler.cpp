@@ -3,6 +3,8 @@
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/tween/TweenClock.h"
 
+#include <algorithm>
+
 namespace fc::scene {
 
 struct Juggler::Call : Registration {

@@ -9,6 +9,7 @@
 #include "platform/scene/render/Renderer.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace fc::scene {
 namespace {

@@ -1,5 +1,7 @@
 #include "ui/animations/BaseAnimation.h"
 
+#include <utility>
+
 namespace fc::ui {
 
 BaseAnimation::BaseAnimation(TweenProperties from, TweenProperties to, double time, EaseFunction ease)

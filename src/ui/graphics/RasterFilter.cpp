@@ -1,6 +1,8 @@
 #include "ui/graphics/RasterFilter.h"
 
+#include <array>
 #include <numbers>
+#include <vector>
 
 namespace fc::ui {
 

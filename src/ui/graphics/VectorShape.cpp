@@ -5,6 +5,9 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <utility>
+
 namespace fc::ui {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ui/lists/DynamicList.h"
 
+#include <utility>
+
 namespace fc::ui {
 
 DynamicList::DynamicList(double itemSpacing, bool inverted) : InfiniteContainer(itemSpacing), inverted_(inverted)

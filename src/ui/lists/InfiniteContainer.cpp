@@ -1,5 +1,7 @@
 #include "ui/lists/InfiniteContainer.h"
 
+#include <utility>
+
 namespace fc::ui {
 
 InfiniteContainer::InfiniteContainer(double itemSpacing) : itemSpacing_(toInt32(itemSpacing))

@@ -2,6 +2,8 @@
 
 #include "ui/display/Image.h"
 
+#include <utility>
+
 namespace fc::ui {
 
 namespace {

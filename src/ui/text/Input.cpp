@@ -35,9 +35,9 @@ void Input::addCancel(std::shared_ptr<Button> button)
     update();
 }
 
-void Input::setText(std::string text)
+void Input::setText(std::string_view text)
 {
-    inputText->setText(std::move(text));
+    inputText->setText(text);
     update();
 }
 

@@ -4,6 +4,8 @@
 #include "ui/text/InputSettings.h"
 #include "ui/text/InputTextField.h"
 
+#include <string_view>
+
 namespace fc::ui {
 
 /// A one-line text input: a field in a box, with a background and a clear button. A tap anywhere on it focuses it.
@@ -17,7 +19,7 @@ public:
 
     /// Writing dispatches nothing.
     const std::string& text() const { return inputText->text(); }
-    void setText(std::string text);
+    void setText(std::string_view text);
     const std::string& placeHolder() const { return inputText->placeHolder(); }
     void setPlaceHolder(std::string text) { inputText->setPlaceHolder(std::move(text)); }
     /// Limits typing only; 0 for no limit.

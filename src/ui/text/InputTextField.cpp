@@ -35,9 +35,9 @@ std::shared_ptr<Text> InputTextField::addText(const TextSettings& settings)
     return text;
 }
 
-void InputTextField::setText(std::string text)
+void InputTextField::setText(std::string_view text)
 {
-    renderer_->instance().setText(std::move(text));
+    renderer_->instance().setText(text);
     showText();
 }
 

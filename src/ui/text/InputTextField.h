@@ -5,6 +5,8 @@
 #include "ui/text/Text.h"
 #include "ui/text/renderers/TextFieldRenderer.h"
 
+#include <string_view>
+
 namespace fc::ui {
 
 /// An editable text. It is an ordinary Text until it gets the focus; then an editor is laid over it, above all layers.
@@ -24,7 +26,7 @@ public:
 
     /// Writing dispatches nothing.
     const std::string& text() const { return renderer_->instance().text(); }
-    void setText(std::string text);
+    void setText(std::string_view text);
     /// Shown, paler, while the text is empty.
     const std::string& placeHolder() const { return placeholder_->text(); }
     void setPlaceHolder(std::string text);

@@ -4,6 +4,8 @@
 #include "platform/runtime/Loop.h"
 #include "platform/scene/text/TextField.h"
 
+#include <utility>
+
 namespace fc::ui {
 
 Timer::Timer(std::shared_ptr<scene::TextField> textField, std::string finalText, std::string_view format)

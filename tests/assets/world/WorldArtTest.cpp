@@ -1,6 +1,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/PixelFile.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -6,6 +6,7 @@
 #include "support/desktop/RenderedStage.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace fc::desktop {

@@ -9,6 +9,7 @@
 #include "platform/scene/texture/RenderTexture.h"
 #include "support/desktop/RenderedStage.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <numbers>
 

@@ -21,7 +21,7 @@ struct AnimationTest : testing::Test, test::TestStage {
 
     std::shared_ptr<Skeleton> addSkeleton()
     {
-        const auto skeleton = root().add<Skeleton>(readSkeleton(R"({
+        auto skeleton = root().add<Skeleton>(readSkeleton(R"({
             "bones": [{"name": "root", "x": 100, "y": 100}, {"name": "arm", "parent": "root", "x": 50}],
             "slots": [{"name": "body", "bone": "arm", "attachment": "body"}, {"name": "touch", "bone": "arm"}],
             "attachments": {"body": {}, "box": {"type": "boundingbox", "vertices": [0, 0, 10, 0, 0, 5]}},

@@ -1,6 +1,7 @@
 #include "platform/scene/Quad.h"
 #include "support/scene/TestStage.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace fc::scene {

@@ -9,6 +9,8 @@
 #include "support/minigames/TestGame.h"
 #include "support/server/TestServer.h"
 
+#include <set>
+
 namespace fc::test {
 
 /// The real game with its real assets, on the manual clock: `struct ShopJourney : testing::Test, test::Journey {};`.

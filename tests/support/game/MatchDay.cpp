@@ -6,7 +6,7 @@
 
 namespace fc::test {
 
-MatchDay::MatchDay(Start options)
+MatchDay::MatchDay(const Start& options)
 {
     start(options);
     for (const char* step : {game::VCMatchTutorial::step, game::VCMatchTutorial::controlsStep})
@@ -27,7 +27,7 @@ void MatchDay::arrange(double duration, double seed)
 
 Promise<> MatchDay::kickOff()
 {
-    const Promise<> played = cmain().vcmatch->play(match);
+    Promise<> played = cmain().vcmatch->play(match);
     advanceUntil([&] { return find("canvas") || played.completed(); });
     return played;
 }

@@ -9,7 +9,7 @@ namespace fc::test {
 /// been through the tutorial.
 class MatchDay : public Journey {
 public:
-    explicit MatchDay(Start options = {.local = true});
+    explicit MatchDay(const Start& options = {.local = true});
 
     std::shared_ptr<game::Match> match;
 

@@ -126,8 +126,8 @@ struct FaultyNetwork::State {
         httplib::Client client(targetHost, targetPort);
         client.set_keep_alive(false);
         const std::string type = in.get_header_value("Content-Type");
-        const auto answer = posted ? client.Post(in.path.c_str(), body, type.c_str())
-                                   : client.Get(in.path.c_str(), in.params, httplib::Headers{});
+        const auto answer =
+            posted ? client.Post(in.path, body, type) : client.Get(in.path, in.params, httplib::Headers{});
         if (!answer) {
             out.status = 502;
             return;
@@ -156,11 +156,11 @@ struct FaultyNetwork::State {
             break;
         default: break;
         }
-        out.set_content(reply, answer->get_header_value("Content-Type").c_str());
+        out.set_content(reply, answer->get_header_value("Content-Type"));
     }
 };
 
-FaultyNetwork::FaultyNetwork(std::string target, unsigned seed, int rarity, ManualClock& clock, double lateness)
+FaultyNetwork::FaultyNetwork(const std::string& target, unsigned seed, int rarity, ManualClock& clock, double lateness)
     : state_(std::make_unique<State>(clock, lateness, rarity, seed))
 {
     // "http://host:port/"

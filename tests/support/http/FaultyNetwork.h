@@ -33,7 +33,7 @@ public:
     };
 
     /// One in `rarity` posted requests is spoilt.
-    FaultyNetwork(std::string target, unsigned seed, int rarity, ManualClock& clock, double lateness);
+    FaultyNetwork(const std::string& target, unsigned seed, int rarity, ManualClock& clock, double lateness);
     ~FaultyNetwork();
 
     /// "http://127.0.0.1:port/".

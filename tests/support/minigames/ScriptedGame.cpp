@@ -41,7 +41,7 @@ ScriptedGame::ScriptedGame()
     hostUrl = server.url();
     prepareDevice = [](extensions::StandIns& device) { device.games.supported = false; };
     makeGame = [this](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
-        const auto game = minigames::MiniGame::make<BareGame>(minigames::Version::version, stage, std::move(external));
+        auto game = minigames::MiniGame::make<BareGame>(minigames::Version::version, stage, std::move(external));
         game->options.networkRequired = true;
         game->options.languages = {"en", "fr"};
         game->display->sizes.push_back({1920, 1080});
@@ -70,9 +70,8 @@ void ScriptedGame::acceptLogins()
 
 void ScriptedGame::answer(const std::string& path, std::vector<Value> replies)
 {
-    server.onRest("/rest" + path, [replies, next = std::make_shared<std::size_t>()](const Request&) {
-        return replies[std::min((*next)++, replies.size() - 1)];
-    });
+    server.onRest("/rest" + path, [replies = std::move(replies), next = std::make_shared<std::size_t>()](
+                                      const Request&) { return replies[std::min((*next)++, replies.size() - 1)]; });
 }
 
 Value ScriptedGame::refusal(const std::string& type, Value params)

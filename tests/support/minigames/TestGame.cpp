@@ -16,7 +16,7 @@ constexpr double restingTime = 800;
 
 } // namespace
 
-TestGame::TestGame(std::optional<Files::Path> bundle) : folders(std::move(bundle))
+TestGame::TestGame(const std::optional<Files::Path>& bundle) : folders(bundle)
 {
     minigames::Member::DEFAULT_LANGUAGE = "en";
     Log::logListener = [this](const std::string& line) { log += line + '\n'; };

@@ -12,7 +12,7 @@ namespace fc::test {
 class TestGame : public RenderedStage {
 public:
     /// Without a bundle it has an empty one, to be filled.
-    explicit TestGame(std::optional<Files::Path> bundle = std::nullopt);
+    explicit TestGame(const std::optional<Files::Path>& bundle = std::nullopt);
     ~TestGame();
 
     TestFolders folders;

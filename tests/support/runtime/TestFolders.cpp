@@ -4,7 +4,7 @@
 
 namespace fc::test {
 
-TestFolders::TestFolders(std::optional<Files::Path> bundle)
+TestFolders::TestFolders(const std::optional<Files::Path>& bundle)
 {
     std::string pattern = std::filesystem::temp_directory_path() / "football-club-XXXXXX";
     if (!mkdtemp(pattern.data()))

@@ -8,7 +8,7 @@ namespace fc::test {
 /// that needs the baked bundle passes it in.
 class TestFolders {
 public:
-    explicit TestFolders(std::optional<Files::Path> bundle = std::nullopt);
+    explicit TestFolders(const std::optional<Files::Path>& bundle = std::nullopt);
     TestFolders(const TestFolders&) = delete;
     TestFolders& operator=(const TestFolders&) = delete;
     ~TestFolders();

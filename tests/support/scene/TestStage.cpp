@@ -5,6 +5,8 @@
 #include "platform/scene/text/Fonts.h"
 #include "platform/scene/text/TextField.h"
 
+#include <fmt/format.h>
+
 namespace fc::test {
 
 using Action = PointerInput::Action;

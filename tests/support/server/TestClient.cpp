@@ -31,14 +31,13 @@ std::string TestClient::post(const std::string& path, const Record& fields) cons
     for (const auto& [name, value] : fields)
         if (!value.isNothing())
             form.emplace_back(name, value.isList() || value.isRecord() ? Json::stringify(value) : value.toText());
-    const auto result =
-        clientFor(hostUrl).Post(path.c_str(), Url::encodeForm(form), "application/x-www-form-urlencoded");
+    const auto result = clientFor(hostUrl).Post(path, Url::encodeForm(form), "application/x-www-form-urlencoded");
     return result ? result->body : "";
 }
 
 std::string TestClient::get(const std::string& path) const
 {
-    const auto result = clientFor(hostUrl).Get(path.c_str());
+    const auto result = clientFor(hostUrl).Get(path);
     return !result ? "" : result->status == 200 ? result->body : std::to_string(result->status);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/controller/competition/CCompetition.h"
 
+#include <map>
+
 namespace fc::game {
 
 class Tournament;

@@ -47,7 +47,7 @@ CMatchMaker::~CMatchMaker() = default;
 
 CMatchMaker::Ptr CMatchMaker::createMatch(std::shared_ptr<Team> home, std::shared_ptr<Team> away) const
 {
-    const auto match = std::make_shared<Match>();
+    auto match = std::make_shared<Match>();
     match->domTeamId = home->teamId;
     match->extTeamId = away->teamId;
     match->seed = Loop::current().random() * seedRange;
@@ -111,7 +111,7 @@ void CMatchMaker::advance(Run& run, double elapsed)
 Promise<CMatchMaker::Ptr> CMatchMaker::simulate(const Ptr& match)
 {
     match->paused = false;
-    const Promise<Ptr> job = queue_.after(this, [this, match] { return play(match, fullSpeed); });
+    Promise<Ptr> job = queue_.after(this, [this, match] { return play(match, fullSpeed); });
     queue_ = job;
     return job;
 }

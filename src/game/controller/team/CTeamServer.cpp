@@ -27,7 +27,7 @@ void CTeamServer::dispose()
     CTeamController::dispose();
 }
 
-Promise<Value> CTeamServer::post(const std::string& uri, Record params, Options options)
+Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, Options options)
 {
     const std::size_t path = uri.find('/');
     Record fields{{"method", path == 0 ? "POST" : uri.substr(0, path)}};
@@ -118,10 +118,11 @@ Promise<Value> CTeamServer::saveChallenge(const Match& match)
                 {{"teamId", match.extTeamId}, {"position", match.ext()->testMatchRanking}, {"match", score}}, options);
 }
 
-Promise<Value> CJuniorTeamServer::post(const std::string& uri, Record params, Options options)
+Promise<Value> CJuniorTeamServer::post(const std::string& uri, const Record& params, Options options)
 {
-    params.set("junior", true);
-    return CTeamServer::post(uri, std::move(params), options);
+    Record junior = params;
+    junior.set("junior", true);
+    return CTeamServer::post(uri, junior, options);
 }
 
 Promise<Value> CJuniorTeamServer::dismiss(const Player& player)

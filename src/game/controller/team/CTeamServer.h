@@ -32,7 +32,7 @@ public:
     const std::unique_ptr<CLeagueServer> league;
 
     /// Another verb than POST stands before the path: "GET/teams".
-    virtual Promise<Value> post(const std::string& uri, Record params = {}, Options options = {});
+    virtual Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {});
 
     /// Gives null for a team that the server does not know.
     Promise<TeamPtr> get(const std::string& teamId);
@@ -58,7 +58,7 @@ class CJuniorTeamServer : public CTeamServer {
 public:
     using CTeamServer::CTeamServer;
 
-    Promise<Value> post(const std::string& uri, Record params = {}, Options options = {}) override;
+    Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {}) override;
     Promise<Value> dismiss(const Player& player) override;
 };
 

@@ -38,10 +38,10 @@ VTournamentMatchItem::Side VTournamentMatchItem::addSide(double top)
     const auto line = add<ui::Container>();
     line->setY(top);
 
-    const Side side{
-        .flag = line->addChild(TeamLabels::createFlag(cmain, lineHeight)),
-        .name = line->addChild(TeamLabels::createName(theme(), lineHeight)),
-        .score = line->addChild(TeamLabels::createCell(theme(), theme().textSettingsBig, scoreWidth, lineHeight))};
+    Side side{.flag = line->addChild(TeamLabels::createFlag(cmain, lineHeight)),
+              .name = line->addChild(TeamLabels::createName(theme(), lineHeight)),
+              .score =
+                  line->addChild(TeamLabels::createCell(theme(), theme().textSettingsBig, scoreWidth, lineHeight))};
     side.flag->setX(innerL());
     side.score->setX(w() - scoreWidth);
     side.name->setX(ui::Spacing::right(*side.flag, spacing.gap));

@@ -82,7 +82,7 @@ void VCTeam::showPlayer(const PlayerPtr& player)
                 open->update();
         });
     };
-    const auto confirmed = [=, this](const char* action, std::function<Promise<>()> perform) {
+    const auto confirmed = [=, this](const char* action, const std::function<Promise<>()>& perform) {
         return ui::Action(this, [=, this] {
             const Record params{{"player", player->name}, {"price", player->sellPrice}};
             return cmain.cui->showConfirm(lang().t(std::string("players.actions.") + action + ".confirm", params))

@@ -137,7 +137,7 @@ void VMiniGameTutorial::watchTrigger(const Object& object)
     trigger->click = {this, [this, step = step_] {
                           const ui::Action action = savedAction_;
                           std::exchange(wrappedButton_, {})->click = action;
-                          const auto work = action();
+                          auto work = action();
                           step.resolve(work.value_or(resolved()));
                           return work;
                       }};
@@ -184,7 +184,7 @@ void VMiniGameTutorial::endWait()
 void VMiniGameTutorial::delayTap(double delay, Callback<> onTap)
 {
     endWait();
-    Tween::delayedCall(&wait_, delay, [this, onTap] {
+    Tween::delayedCall(&wait_, delay, [this, onTap = std::move(onTap)] {
         std::vector<const DisplayObject*> targets;
         for (const auto& area : options.target)
             if (const auto* object = std::get_if<Object>(&area))
@@ -197,7 +197,7 @@ void VMiniGameTutorial::delayTap(double delay, Callback<> onTap)
 void VMiniGameTutorial::delayButton(double delay, Callback<> onClick)
 {
     endWait();
-    button->click = onClick;
+    button->click = std::move(onClick);
     Tween::delayedCall(&wait_, delay, [this] { button->setVisible(true); });
 }
 

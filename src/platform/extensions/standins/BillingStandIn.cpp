@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Numbers.h"
 
+#include <cmath>
+
 namespace fc::extensions {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Utf8.h"
 
+#include <algorithm>
+
 namespace fc::extensions {
 
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/runtime/tween/TweenClock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fc::inline runtime {
 

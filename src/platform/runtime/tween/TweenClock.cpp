@@ -6,6 +6,7 @@
 #include "platform/runtime/tween/Tween.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fc::inline runtime {
 

@@ -5,6 +5,8 @@
 #include "platform/scene/input/Bubble.h"
 #include "platform/scene/text/TextEditor.h"
 
+#include <utility>
+
 namespace fc::scene {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/scene/render/ColorMatrixFilter.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace fc::scene {

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace fc::scene {
 namespace {

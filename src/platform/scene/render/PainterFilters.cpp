@@ -6,6 +6,8 @@
 #include "platform/scene/render/Painter.h"
 #include "platform/scene/texture/TexturePage.h"
 
+#include <utility>
+
 namespace fc::scene {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/scene/render/Painter.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace fc::scene {
 namespace {
@@ -33,23 +34,10 @@ void Skeleton::setAnimation(int track, std::string_view animation, bool loop)
     posed_ = false;
 }
 
-void Skeleton::clearTrack(int track)
-{
-    // The entry stays, since a listener of the completion may be the caller.
-    tracks_[track] = {};
-    posed_ = false;
-}
-
 bool Skeleton::isTrackFree(int track) const
 {
     const auto found = tracks_.find(track);
     return found == tracks_.end() || !found->second.animation || found->second.finished;
-}
-
-std::string Skeleton::animationOn(int track) const
-{
-    const auto found = tracks_.find(track);
-    return found == tracks_.end() || !found->second.animation ? "" : found->second.animation->first;
 }
 
 void Skeleton::advanceTime(double seconds)

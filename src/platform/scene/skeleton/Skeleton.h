@@ -14,12 +14,9 @@ public:
 
     /// Replaces what the track plays. Throws std::invalid_argument for an unknown animation.
     void setAnimation(int track, std::string_view animation, bool loop);
-    void clearTrack(int track);
     bool hasAnimation(std::string_view animation) const { return data_->animations.contains(animation); }
     /// Whether the track is empty, or its animation has played once to its end.
     bool isTrackFree(int track) const;
-    /// Empty for an empty track.
-    std::string animationOn(int track) const;
 
     /// An animation has reached its end, on this track. A looping one does at every turn.
     Signal<int> signalComplete;

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <map>
+
 namespace fc::scene::Fonts {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <utility>
+
 namespace fc::scene {
 namespace {
 

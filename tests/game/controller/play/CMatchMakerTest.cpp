@@ -15,7 +15,7 @@ struct MatchDriver : testing::Test, Journey {
 
     std::shared_ptr<Match> fixture()
     {
-        const auto match = driver().createMatch(me().team, me().juniorTeam);
+        auto match = driver().createMatch(me().team, me().juniorTeam);
         match->seed = 4711;
         match->duration = 40;
         match->init(match->dom(), match->ext());

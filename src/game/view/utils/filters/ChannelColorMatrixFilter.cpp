@@ -1,5 +1,7 @@
 #include "game/view/utils/filters/ChannelColorMatrixFilter.h"
 
+#include <algorithm>
+
 namespace fc::game {
 namespace {
 
