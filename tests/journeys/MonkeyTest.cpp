@@ -1,8 +1,10 @@
 #include "support/game/Monkey.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace fc::game {
 namespace {
@@ -43,9 +45,18 @@ TEST_P(MonkeyJourney, TheGameSurvivesRandomPlay)
     std::printf("The monkey played %d events\n", played);
 }
 
+/// Named so that a filter picks a club: `--gtest_filter='*Monkey*/late1'`.
+std::string nameOf(const testing::TestParamInfo<MonkeyJourney::ParamType>& info)
+{
+    constexpr std::array names{"newcomer", "tutorial", "late"};
+    const auto [club, seed] = info.param;
+    return names[static_cast<int>(club)] + std::to_string(seed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney,
                          testing::Combine(testing::Values(Club::newcomer, Club::tutorial, Club::late),
-                                          testing::Values(1u, 2u)));
+                                          testing::Values(1u, 2u)),
+                         nameOf);
 
 } // namespace
 } // namespace fc::game

@@ -70,10 +70,16 @@ std::string ScriptedClub::outcome(const Promise<>& promise)
     return promise.resolved() ? "" : promise.rejected() ? promise.reason().message : "pending";
 }
 
-void ScriptedClub::playNext(CTeam& cteam)
+bool ScriptedClub::playNext(CTeam& cteam)
 {
-    outcome(cteam.cleague->play(cteam.team->league->getNextMatch(cteam.team.get())));
+    // Between two seasons, or before the team has joined one, there is nothing to play, as on the league page.
+    const auto& league = cteam.team->league;
+    const auto match = league ? league->getNextMatch(cteam.team.get()) : nullptr;
+    if (!match)
+        return false;
+    outcome(cteam.cleague->play(match));
     outcome(cteam.cleague->simulateBotMatches());
+    return true;
 }
 
 } // namespace fc::test

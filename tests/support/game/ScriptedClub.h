@@ -29,7 +29,8 @@ public:
     /// Advances until the promise has settled, and gives its error type: empty for a success.
     std::string outcome(const Promise<>& promise);
     /// Plays the team's next league fixture live, as the league page does, and waits for all that follows from it.
-    void playNext(game::CTeam& cteam);
+    /// Gives whether the team had a fixture left to play.
+    bool playNext(game::CTeam& cteam);
 
 private:
     class Shell;

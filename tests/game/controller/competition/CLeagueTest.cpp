@@ -55,6 +55,14 @@ TEST_F(ClubLeague, WithoutAttemptsTheWaitMustBePaid)
     EXPECT_EQ(city().premium(), premium - asked.back());
 }
 
+TEST_F(ClubLeague, ATeamOutsideAnyLeagueHasNoFixtureToPlay)
+{
+    ASSERT_EQ(me().team->league, nullptr) << "the first team joins a league on the player's word";
+    EXPECT_FALSE(playNext(firstTeam()));
+    EXPECT_EQ(sent("POST /league/matchs/start"), 0);
+    EXPECT_TRUE(playNext(juniorTeam()));
+}
+
 TEST_F(ClubLeague, AChallengeIsReportedAndAFriendlyIsNot)
 {
     CMatches& matches = *firstTeam().cmatches;
