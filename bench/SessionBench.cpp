@@ -1,6 +1,9 @@
 // Memory over a long session: the real game and server on software GL, round after round of the league page scrolled,
 // a friendly played for a while and given up, and the city. Run it in a process of its own, since the peak is the
-// process's: peak_MB is the most that was ever resident, growth_MB what the last rounds hold beyond the second.
+// process's: peak_MB is the most that was ever resident, growth_MB what the last rounds hold beyond the second, and
+// heap_KB_per_round what the heap keeps from round to round after the sixth, when the text engine's caches are full.
+// The harness's own copy of the log is emptied after every round, since the program has none; the log's trace text,
+// which the program keeps, stays in.
 
 #include "game/controller/city/CCity.h"
 #include "game/controller/competition/CMatches.h"
@@ -9,6 +12,7 @@
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/GlSurface.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/System.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
 #include "support/rules/TestRules.h"
@@ -17,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <malloc.h>
 
 namespace fc {
 namespace {
@@ -29,6 +34,13 @@ double megabytes(std::string_view field)
         if (line.starts_with(field))
             return std::stod(line.substr(field.size() + 1)) / 1024;
     throw std::runtime_error("no " + std::string(field) + " in /proc/self/status");
+}
+
+/// The heap in use, blocks of their own included.
+double heapBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 void round(test::ManagerJourney& journey)
@@ -54,6 +66,8 @@ void round(test::ManagerJourney& journey)
 
 void session(benchmark::State& state)
 {
+    // As the program does first thing.
+    System::returnLargeBlocks();
     desktop::GlSurface surface({.width = 1280, .height = 720, .offscreen = true});
     desktop::GlRenderer renderer(surface);
     test::ManagerJourney journey;
@@ -64,15 +78,21 @@ void session(benchmark::State& state)
     journey.stage.setRenderer(&renderer);
 
     const int rounds = static_cast<int>(state.range(0));
-    double afterSecond = 0;
+    double residentAfterSecond = 0;
+    constexpr int warmUp = 6;
+    double heapAfterWarmUp = 0;
     for ([[maybe_unused]] auto _ : state)
         for (int i = 0; i < rounds; ++i) {
             round(journey);
+            std::string().swap(journey.log);
             if (i == 1)
-                afterSecond = megabytes("VmRSS:");
+                residentAfterSecond = megabytes("VmRSS:");
+            if (i + 1 == warmUp)
+                heapAfterWarmUp = heapBytes();
         }
     state.counters["peak_MB"] = megabytes("VmHWM:");
-    state.counters["growth_MB"] = megabytes("VmRSS:") - afterSecond;
+    state.counters["growth_MB"] = megabytes("VmRSS:") - residentAfterSecond;
+    state.counters["heap_KB_per_round"] = (heapBytes() - heapAfterWarmUp) / 1024 / (rounds - warmUp);
     state.counters["rounds"] = rounds;
     journey.stage.setRenderer(nullptr);
 }

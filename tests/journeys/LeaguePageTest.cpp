@@ -1,5 +1,7 @@
+#include "foundation/log/Log.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/competition/CMatches.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
 #include "game/view/league/VLeague.h"
@@ -9,10 +11,12 @@
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
+#include "support/rules/TestRules.h"
 #include "ui/controls/Button.h"
 #include "ui/text/Input.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace fc::game {
 namespace {
@@ -180,6 +184,46 @@ TEST_F(LeagueJourney, TheJuniorsHaveTheirOwnLeagueAndAWayToTheirTactics)
     tapNamed("juniorStrategy");
     advance(600);
     EXPECT_FALSE(find("leaguePage"));
+}
+
+TEST_F(LeagueJourney, RoundsOfTheLeagueAFriendlyAndTheCityLeaveNothingBehind)
+{
+    startAtLevel(1);
+    // The heap in use, big blocks included, less the two copies of the log, which keep all of it by design.
+    const auto heldBytes = [&] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) -
+               static_cast<double>(Log::traces().capacity() + log.capacity());
+    };
+    const auto round = [&] {
+        openPage(Entry::league, "leaguePage");
+        const Point middle = list().localToGlobal({list().w() / 2, list().h() / 2});
+        for (int frame = 0; frame < 20; ++frame) {
+            send(WheelInput{middle, frame < 10 ? -1.0 : 1.0});
+            frames();
+        }
+        goBack();
+        firstTeam().cmatches->playFriendly(test::makeTeam("-901"));
+        ASSERT_TRUE(reaches("canvas"));
+        advance(3000);
+        tapNamed("finish");
+        tapNamed("accept");
+        tapNamed("continue");
+        advance(3000);
+        EXPECT_FALSE(find("canvas"));
+    };
+    // The first rounds fill the text engine's caches of fonts and shapes, and one shows a notice for the first time.
+    constexpr int warmUp = 6;
+    constexpr int rounds = 8;
+    double heldAfterWarmUp = 0;
+    for (int i = 0; i < warmUp + rounds && !HasFailure(); ++i) {
+        round();
+        if (i + 1 == warmUp)
+            heldAfterWarmUp = heldBytes();
+    }
+    // A round leaves a kilobyte or two behind (cancelled timers that are not yet due, among them those of silent
+    // loops), where the panel of a result dialog that stayed alive is already several kilobytes.
+    EXPECT_LT(heldBytes() - heldAfterWarmUp, rounds * 4096.0) << "memory grows from round to round";
 }
 
 } // namespace

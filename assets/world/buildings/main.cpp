@@ -36,7 +36,7 @@ void bakeStadiums(const Job& job)
     Atlas atlas(kDensity);
     for (int skin = 1; skin <= kSkins; ++skin)
         atlas.add(fmt::format("stadium_{}", skin), picture(buildings::stadium(skin), kStadiumPlot));
-    atlas.save(job.pictures() / "buildings_stadium");
+    atlas.save(job.pictures() / "buildings_stadium", SheetFormat::pixels);
 }
 
 void bakeBuildings(const Job& job)
@@ -50,7 +50,7 @@ void bakeBuildings(const Job& job)
         for (int skin = 1; skin <= kSkins; ++skin)
             atlas.add(fmt::format("{}_{}", type, skin), picture(build(skin), kOrdinaryPlot));
     upgradeBurst(atlas, kDensity).save(job.pictures() / "anim/buildings.json");
-    atlas.save(job.pictures() / "buildings");
+    atlas.save(job.pictures() / "buildings", SheetFormat::pixels);
 }
 
 } // namespace

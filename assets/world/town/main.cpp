@@ -17,7 +17,7 @@ void bakeLayers(const Job& job, const Scenery& scenery)
     atlas.add("sky", sky());
     atlas.add("mid", distance());
     atlas.add("front", map.cropped({0, kFrontTop, kMapWidth, kMapHeight - kFrontTop}));
-    atlas.save(job.pictures() / "map");
+    atlas.save(job.pictures() / "map", SheetFormat::pixels);
 }
 
 void bakeSkeletons(const Job& job, const Scenery& scenery)
@@ -28,7 +28,7 @@ void bakeSkeletons(const Job& job, const Scenery& scenery)
     skySkeleton(atlas).save(folder / "sky.json");
     addHelicopter(atlas);
     writeFile(folder / "helicopter.json", readFile(job.sources / "world/town/helicopter.json"));
-    atlas.save(job.pictures() / "map_anim");
+    atlas.save(job.pictures() / "map_anim", SheetFormat::pixels);
 }
 
 } // namespace

@@ -55,10 +55,13 @@ Promise<> CAssets::loadConnected()
 
 Promise<> CAssets::loadCity()
 {
-    std::vector<Promise<>> loads{loadAtlas("map"), loadAtlas("buildings_stadium"),
-                                 loadAnimationOnAtlas(loadAtlas("buildings"), "anim/buildings", "anim/")};
+    // A player waits for these at the start and after every match. As pixel files they open some ten times faster
+    // than PNGs, and into their own memory: a PNG goes through a second copy of all its pixels on the way.
+    const minigames::PictureOptions baked{.extension = std::string(PixelFile::extension)};
+    std::vector<Promise<>> loads{loadAtlas("map", baked), loadAtlas("buildings_stadium", baked),
+                                 loadAnimationOnAtlas(loadAtlas("buildings", baked), "anim/buildings", "anim/")};
     if (MAP_ANIMATED) {
-        const Promise<Atlas> atlas = loadAtlas("map_anim");
+        const Promise<Atlas> atlas = loadAtlas("map_anim", baked);
         loads.push_back(loadAnimationOnAtlas(atlas, "anim/map"));
         loads.push_back(loadAnimationOnAtlas(atlas, "anim/sky"));
         loads.push_back(loadAnimationOnAtlas(atlas, "anim/helicopter", "helicopter/"));
@@ -76,7 +79,7 @@ void CAssets::unloadCity()
 
 Promise<> CAssets::loadMatch()
 {
-    // A player waits for these, so they are baked as pixel files, which open some ten times faster than PNGs.
+    // Pixel files, as for the city.
     const minigames::PictureOptions baked{.extension = std::string(PixelFile::extension)};
     return all({loadAtlas("stadium", baked), loadAtlas(bluePlayers, baked), loadAtlas(redPlayers, baked),
                 loadMatchSounds()})

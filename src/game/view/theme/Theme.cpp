@@ -32,15 +32,19 @@ ui::Spacing padded(int padding)
     return spacing;
 }
 
-/// The splash is on screen before any asset is loaded, so its pictures are read at once, and once for all reboots.
+/// The splash is on screen before any asset is loaded, so its pictures are read at once. Themes share them until
+/// they reach the GPU, which then holds the only copy: the background alone is eight megabytes.
 scene::Texture splashPicture(const std::string& name)
 {
-    static std::map<std::string, std::shared_ptr<const Bitmap>> decoded;
-    auto& bitmap = decoded[name];
-    if (!bitmap)
+    static std::map<std::string, std::weak_ptr<const Bitmap>> decoded;
+    auto& shared = decoded[name];
+    std::shared_ptr<const Bitmap> bitmap = shared.lock();
+    if (!bitmap) {
         bitmap = std::make_shared<Bitmap>(
             PictureDecoder::installed().decode(Files::read(Files::bundle("splash/" + name + ".png"))));
-    return scene::Texture::fromBitmap(bitmap);
+        shared = bitmap;
+    }
+    return scene::Texture::fromBitmap(std::move(bitmap));
 }
 
 } // namespace
