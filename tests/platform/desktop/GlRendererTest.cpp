@@ -7,11 +7,19 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace fc::desktop {
 namespace {
 
 TEST(GlRendererTest, OffscreenTheDriverFallsNoMoreThanTwoFramesBehind)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The driver keeps a few blocks until the process ends, after it has been unloaded and can no longer be named.
+    const __lsan::ScopedDisabler driverCaches;
+#endif
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", false);
     GlSurface surface({.width = 1280, .height = 720, .offscreen = true});
     GlRenderer renderer(surface);

@@ -191,7 +191,8 @@ TEST_F(MiniGameThemeTest, ShopRowsRepeatTheLastPictureAndTheOptionalPartsCanBeLe
     EXPECT_FALSE(theme().createPaymentDialog()->currencyPremium);
 
     theme().tutorialCornerRadius = 0;
-    for (const auto& corner : theme().createTutorial()->corners)
+    const auto tutorial = theme().createTutorial();
+    for (const auto& corner : tutorial->corners)
         EXPECT_FALSE(corner);
 
     const MiniGameChatMessage message;
