@@ -17,7 +17,8 @@ fail() {
     exit 1
 }
 
-query() { sqlite3 -readonly "$world" "$1"; }
+# The game may hold a write lock for a moment: wait for it rather than read nothing.
+query() { sqlite3 -readonly -cmd ".timeout 5000" "$world" "$1"; }
 # All that the server has committed, in a stable order.
 committed() { query "SELECT kind, id, body FROM documents ORDER BY kind, id; SELECT * FROM entries ORDER BY kind, name;"; }
 session() { query "SELECT value FROM entries WHERE kind = 'sessionsOf'"; }
@@ -58,8 +59,10 @@ member=$(query "SELECT id FROM documents WHERE kind = 'member'")
 # Logged in again: the member has a new session, and no other member was made.
 await_login() {
     local last=$1
+    local now
     for _ in $(seq 300); do
-        [ "$(session 2>/dev/null)" != "$last" ] && break
+        # A read that fails tells nothing, and must not pass for a new session.
+        now=$(session 2>/dev/null) && [ -n "$now" ] && [ "$now" != "$last" ] && break
         play 1
     done
     [ "$(session)" != "$last" ] || fail "the game did not log in again"
