@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// The address sanitizer brings its own allocator, and only the C library's is tuned: this belongs to the plain builds.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -19,9 +22,6 @@ std::size_t mappedBytes()
 
 TEST(System, AFreedLargeBlockGoesBackAlsoAfterABiggerOne)
 {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-    GTEST_SKIP() << "Only the C library's own allocator is asked";
-#endif
     System::returnLargeBlocks();
     constexpr std::size_t megabyte = 1 << 20;
     const std::size_t before = mappedBytes();
@@ -39,3 +39,5 @@ TEST(System, AFreedLargeBlockGoesBackAlsoAfterABiggerOne)
 
 } // namespace
 } // namespace fc::test
+
+#endif
