@@ -2,7 +2,7 @@
 
 namespace fc::game {
 
-void Timeouts::advance(double elapsed)
+void Timeouts::advancePending(double elapsed)
 {
     // By index, since a callback may grow the list.
     for (std::size_t i = 0; i < pending_.size();) {

@@ -13,7 +13,12 @@ public:
 
     /// One added by a callback already loses the time of the current advance().
     void add(double delay, std::function<void()> callback) { pending_.push_back({delay, std::move(callback)}); }
-    void advance(double elapsed);
+    void advance(double elapsed)
+    {
+        // Most steps have nothing pending.
+        if (!pending_.empty())
+            advancePending(elapsed);
+    }
     void clear();
 
 private:
@@ -21,6 +26,8 @@ private:
         double time;
         std::function<void()> callback;
     };
+
+    void advancePending(double elapsed);
 
     std::vector<Timeout> pending_;
 };
