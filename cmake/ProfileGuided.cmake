@@ -1,0 +1,63 @@
+# Profile-guided optimisation of the hot part of a layer. The match's branches follow the play, which the compiler
+# cannot guess, so a release build made with GCC compiles that part twice: first with counters, for a trainer that
+# plays with it, and then optimised with the counts that the trainer left. The counts change how the code is laid out
+# and which branches it keeps, never what it computes: a match replays bit for bit either way
+# (CMatchRunner.ReplaysBitForBit). The rest of the layer is compiled as usual, since code that a profile never reached
+# would be optimised for size.
+
+option(FC_PROFILE_GUIDED "Optimise the match simulation of a release build with a profile of played matches (GCC)" ON)
+
+# Builds a copy of the layer `name` whose sources that match the HOT pattern count what runs, links it into a program
+# made of TRAINER, runs that program, and compiles those sources of the layer with what it counted. Each run of the
+# trainer recompiles them.
+function(fc_profile_layer name)
+    cmake_parse_arguments(ARG "" "HOT" "TRAINER;INCLUDES" ${ARGN})
+    if(NOT FC_PROFILE_GUIDED OR NOT CMAKE_BUILD_TYPE STREQUAL "Release" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        return()
+    endif()
+    get_target_property(sources ${name} SOURCES)
+    set(hot ${sources})
+    list(FILTER hot INCLUDE REGEX ${ARG_HOT})
+    # Both copies of an object name their counts after the source file alone, in one folder, so that they find the
+    # same counts. The compiler also names a file's local functions after it, so nothing else would do.
+    set(folder ${PROJECT_BINARY_DIR}/profile-${name})
+    set(names ${hot})
+    list(TRANSFORM names REPLACE ".*/" "")
+    list(REMOVE_DUPLICATES names)
+    list(LENGTH names unique)
+    list(LENGTH hot all)
+    if(NOT unique EQUAL all)
+        message(FATAL_ERROR "Two of the ${name} layer's profiled source files have one name, and would share counts")
+    endif()
+
+    get_target_property(uses ${name} LINK_LIBRARIES)
+    add_library(${name}-counting STATIC ${sources})
+    target_include_directories(${name}-counting PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name}-counting PUBLIC ${uses})
+    fc_use_precompiled(${name}-counting standard-headers)
+
+    add_executable(${name}-trainer ${ARG_TRAINER})
+    target_include_directories(${name}-trainer PRIVATE ${ARG_INCLUDES})
+    target_link_libraries(${name}-trainer PRIVATE ${name}-counting)
+    target_link_options(${name}-trainer PRIVATE -fprofile-generate)
+
+    # A header that each profiled object includes, so that a new profile recompiles them.
+    set(stamp ${folder}/profile.h)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${name}-trainer
+        COMMAND ${CMAKE_COMMAND} -E echo "// Counted by the last run of ${name}-trainer." > ${stamp}
+        DEPENDS ${name}-trainer
+        COMMENT "Training the ${name} layer"
+        VERBATIM)
+    add_custom_target(${name}-profile DEPENDS ${stamp})
+    add_dependencies(${name} ${name}-profile)
+
+    # The options of a source file apply in every target that compiles it, so each names the target it is for.
+    set(target "$<TARGET_PROPERTY:NAME>")
+    set_property(SOURCE ${hot} APPEND PROPERTY COMPILE_OPTIONS
+        -dumpdir ${folder}/
+        "$<$<STREQUAL:${target},${name}-counting>:-fprofile-generate;-fprofile-update=single>"
+        "$<$<STREQUAL:${target},${name}>:-fprofile-use;-Wno-missing-profile;-include;${stamp}>")
+endfunction()
