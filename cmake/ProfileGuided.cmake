@@ -9,18 +9,27 @@ option(FC_PROFILE_GUIDED "Optimise the match simulation of a release build with 
 
 # Builds a copy of the layer `name` whose sources that match the HOT pattern count what runs, links it into a program
 # made of TRAINER, runs that program, and compiles those sources of the layer with what it counted. Each run of the
-# trainer recompiles them.
+# trainer recompiles them. The options of a source file belong to the folder whose targets compile it, so this is
+# called from another folder than the layer's: the counting copy made here and the layer made there then each keep
+# their own options, and the counting copy depends on no run of the trainer.
 function(fc_profile_layer name)
     cmake_parse_arguments(ARG "" "HOT" "TRAINER;INCLUDES" ${ARGN})
     if(NOT FC_PROFILE_GUIDED OR NOT CMAKE_BUILD_TYPE STREQUAL "Release" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         return()
     endif()
+    get_target_property(folder ${name} SOURCE_DIR)
+    if(folder STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+        message(FATAL_ERROR "The ${name} layer is profiled from its own folder, where its copies would share options")
+    endif()
+    # The layer names its sources from its own folder, where the HOT pattern matches them.
     get_target_property(sources ${name} SOURCES)
     set(hot ${sources})
     list(FILTER hot INCLUDE REGEX ${ARG_HOT})
+    list(TRANSFORM sources PREPEND ${folder}/ REGEX "^[^/]")
+    list(TRANSFORM hot PREPEND ${folder}/ REGEX "^[^/]")
     # Both copies of an object name their counts after the source file alone, in one folder, so that they find the
     # same counts. The compiler also names a file's local functions after it, so nothing else would do.
-    set(folder ${PROJECT_BINARY_DIR}/profile-${name})
+    set(counts ${PROJECT_BINARY_DIR}/profile-${name})
     set(names ${hot})
     list(TRANSFORM names REPLACE ".*/" "")
     list(REMOVE_DUPLICATES names)
@@ -35,29 +44,28 @@ function(fc_profile_layer name)
     target_include_directories(${name}-counting PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}-counting PUBLIC ${uses})
     fc_use_precompiled(${name}-counting standard-headers)
+    set_property(SOURCE ${hot} APPEND PROPERTY COMPILE_OPTIONS
+        -dumpdir ${counts}/ -fprofile-generate -fprofile-update=single)
 
     add_executable(${name}-trainer ${ARG_TRAINER})
     target_include_directories(${name}-trainer PRIVATE ${ARG_INCLUDES})
     target_link_libraries(${name}-trainer PRIVATE ${name}-counting)
     target_link_options(${name}-trainer PRIVATE -fprofile-generate)
 
-    # A header that each profiled object includes, so that a new profile recompiles them.
-    set(stamp ${folder}/profile.h)
+    # Each profiled object of the layer depends on this file, so that a new profile recompiles them. Including it
+    # instead would come before the precompiled header, which the compiler then leaves unused.
+    set(stamp ${counts}/trained)
     add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${counts}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${counts}
         COMMAND ${name}-trainer
-        COMMAND ${CMAKE_COMMAND} -E echo "// Counted by the last run of ${name}-trainer." > ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS ${name}-trainer
         COMMENT "Training the ${name} layer"
         VERBATIM)
     add_custom_target(${name}-profile DEPENDS ${stamp})
     add_dependencies(${name} ${name}-profile)
-
-    # The options of a source file apply in every target that compiles it, so each names the target it is for.
-    set(target "$<TARGET_PROPERTY:NAME>")
-    set_property(SOURCE ${hot} APPEND PROPERTY COMPILE_OPTIONS
-        -dumpdir ${folder}/
-        "$<$<STREQUAL:${target},${name}-counting>:-fprofile-generate;-fprofile-update=single>"
-        "$<$<STREQUAL:${target},${name}>:-fprofile-use;-Wno-missing-profile;-include;${stamp}>")
+    set_property(SOURCE ${hot} TARGET_DIRECTORY ${name} APPEND PROPERTY COMPILE_OPTIONS
+        -dumpdir ${counts}/ -fprofile-use -Wno-missing-profile)
+    set_property(SOURCE ${hot} TARGET_DIRECTORY ${name} APPEND PROPERTY OBJECT_DEPENDS ${stamp})
 endfunction()

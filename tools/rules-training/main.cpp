@@ -11,6 +11,8 @@ namespace {
 using namespace fc;
 using namespace fc::game;
 
+constexpr int matches = 24;
+
 /// A user who keeps the stick moving and presses the button now and then.
 void steer(Input& input, MathPseudoRandom& random)
 {
@@ -33,8 +35,9 @@ Strategy tactics(int index)
 
 int main()
 {
-    for (int index = 0; index < 24; ++index) {
-        test::TestMatch match({.seed = 1000.0 * index + 1,
+    for (int index = 0; index < matches; ++index) {
+        // A seed picks where the match starts to read the random table, so the seeds are spread over its period.
+        test::TestMatch match({.seed = 1.0 + index * (MathPseudoRandom::period / matches),
                                .homeRating = 90 + index % 3 * 10,
                                .awayRating = 100,
                                .homeTactics = tactics(index),
