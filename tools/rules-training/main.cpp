@@ -1,10 +1,15 @@
-// Plays the matches whose profile optimises the rules layer of a release build. They vary the formations, the sliders,
-// the strength of the sides and whether the user steers one of them, so that each branch of a step is taken about as
-// often as in the matches that the game and its server play.
+// Plays the matches whose profile optimises the match's code in a release build. Most are played by the computer on
+// both sides, as the server plays them; they vary the formations, the sliders and the strength of the sides, some are
+// ties that must be broken, and in every third the user steers one side, as in a live match.
 
 #include "game/controller/match/CMatchRunner.h"
 #include "game/data/DataStrategy.h"
+#include "game/model/match/Input.h"
+#include "game/model/match/MathPseudoRandom.h"
+#include "game/model/team/Strategy.h"
 #include "support/rules/TestMatch.h"
+
+#include <optional>
 
 namespace {
 
@@ -38,13 +43,14 @@ int main()
     for (int index = 0; index < matches; ++index) {
         // A seed picks where the match starts to read the random table, so the seeds are spread over its period.
         test::TestMatch match({.seed = 1.0 + index * (MathPseudoRandom::period / matches),
-                               .homeRating = 90 + index % 3 * 10,
-                               .awayRating = 100,
+                               .homeRating = 60 + index % 5 * 20,
+                               .awayRating = 140 - index % 4 * 20,
                                .homeTactics = tactics(index),
                                .awayTactics = tactics(index + 1)});
+        match.noDraw = index % 4 == 1;
+        std::optional<Input>& input = match.side(index % 2 == 0).input;
         if (index % 3 == 0)
-            match.side(true).input.emplace();
-        std::optional<Input>& input = match.side(true).input;
+            input.emplace();
         MathPseudoRandom user(index);
         CMatchRunner runner(match);
         while (!match.over()) {
