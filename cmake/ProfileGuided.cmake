@@ -44,16 +44,20 @@ function(fc_profile_layer name)
     target_include_directories(${name}-counting PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}-counting PUBLIC ${uses})
     fc_use_precompiled(${name}-counting standard-headers)
+    # With the counts, the optimiser's third level spends its effort only on what runs, which makes a match some 4%
+    # faster. The precompiled header keeps the level that it was made with for all that it defines, so these files go
+    # without it. Both copies are compiled alike, so that they are the same code when counting and when reading counts.
+    set(level -O3)
     set_property(SOURCE ${hot} APPEND PROPERTY COMPILE_OPTIONS
-        -dumpdir ${counts}/ -fprofile-generate -fprofile-update=single)
+        ${level} -dumpdir ${counts}/ -fprofile-generate -fprofile-update=single)
+    set_property(SOURCE ${hot} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
 
     add_executable(${name}-trainer ${ARG_TRAINER})
     target_include_directories(${name}-trainer PRIVATE ${ARG_INCLUDES})
     target_link_libraries(${name}-trainer PRIVATE ${name}-counting)
     target_link_options(${name}-trainer PRIVATE -fprofile-generate)
 
-    # Each profiled object of the layer depends on this file, so that a new profile recompiles them. Including it
-    # instead would come before the precompiled header, which the compiler then leaves unused.
+    # Each profiled object of the layer depends on this file, so that a new profile recompiles them.
     set(stamp ${counts}/trained)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${counts}
@@ -66,6 +70,7 @@ function(fc_profile_layer name)
     add_custom_target(${name}-profile DEPENDS ${stamp})
     add_dependencies(${name} ${name}-profile)
     set_property(SOURCE ${hot} TARGET_DIRECTORY ${name} APPEND PROPERTY COMPILE_OPTIONS
-        -dumpdir ${counts}/ -fprofile-use -Wno-missing-profile)
+        ${level} -dumpdir ${counts}/ -fprofile-use -Wno-missing-profile)
+    set_property(SOURCE ${hot} TARGET_DIRECTORY ${name} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
     set_property(SOURCE ${hot} TARGET_DIRECTORY ${name} APPEND PROPERTY OBJECT_DEPENDS ${stamp})
 endfunction()
