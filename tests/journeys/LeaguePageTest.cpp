@@ -171,6 +171,41 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndThePageMovesOnToTheNext)
     EXPECT_TRUE(find<VNextMatch>());
 }
 
+TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)
+{
+    startAtLevel(server::Leagues::levelPro);
+    const auto storedScores = [&](const std::string& matchId) {
+        Value stored;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            const Value season = server::Leagues::seasonJSON(world, member, world.get<server::Squad>(member.id));
+            for (const Value& fixture : season["matchs"].list())
+                if (fixture["matchId"].textOr() == matchId)
+                    stored = fixture;
+        });
+        return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
+    };
+
+    // The result waits when the game leaves, or comes while it is away: an opponent without a squad forfeits, which
+    // takes no frames.
+    for (const bool whileAway : {false, true}) {
+        SCOPED_TRACE(whileAway ? "comes while away" : "waits");
+        restart(league().getNextMatch(me().team.get())->startDelay() - 2000);
+        const auto match = league().getNextMatch(me().team.get());
+        if (whileAway)
+            match->ext()->players.clear();
+        else
+            ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
+
+        const double juggled = cmain().juggler().elapsedTime();
+        window.setActive(false);
+        advance(3000);
+        EXPECT_EQ(cmain().juggler().elapsedTime(), juggled);
+        ASSERT_TRUE(match->completed());
+        EXPECT_EQ(storedScores(match->matchId), std::pair(*match->scoreDom, *match->scoreExt));
+        window.setActive(true);
+    }
+}
+
 TEST_F(LeagueJourney, TheJuniorsHaveTheirOwnLeagueAndAWayToTheirTactics)
 {
     startAtLevel(1);

@@ -1,6 +1,7 @@
 #include "foundation/records/MiniGameGuild.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
+#include "game/controller/team/CStrategy.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/player/VFormationFieldPlayer.h"
 #include "game/view/player/VPlayerProfileDialog.h"
@@ -10,6 +11,7 @@
 #include "game/view/team/VTeamDialog.h"
 #include "game/view/theme/Theme.h"
 #include "game/view/training/VTraining.h"
+#include "minigames/MiniGameDisplay.h"
 #include "server/features/Ladder.h"
 #include "support/game/SquadJourney.h"
 #include "ui/controls/Button.h"
@@ -129,6 +131,41 @@ TEST_F(PlayerJourney, AFirstTeamPlayerIsHealedAndSold)
     restart();
     EXPECT_FALSE(team().getPlayer(id));
     EXPECT_EQ(city().recruiterPoints(), points + price);
+}
+
+TEST_F(PlayerJourney, WhatWaitsToBeSentGoesWithTheGameToTheBackground)
+{
+    start();
+    setBuildingLevel("training", 1);
+    grant({.heals = 5});
+    changeTeam([](Team& stored, double now) { stored.players[12]->injuryTime = now + 90 * TimeUtils::MINUTE; });
+    const auto keeper = team().players[0], injured = team().players[12];
+    const int defense = keeper->defense;
+    city().setBalance(Currency::TRAINING, keeper->trainingCost());
+    showProfile(injured);
+    tapNamed("heal");
+    advance(300);
+    tapNamed("close");
+    pages().showTraining();
+    frames();
+    tap(trainButton(0, "trainDefense"));
+    frames();
+    firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, 1);
+    ASSERT_EQ(keeper->defense, defense + 1);
+    ASSERT_FALSE(injured->injured());
+
+    // The juggler stands still in the background, and after a while there the game ends itself.
+    const double juggled = cmain().juggler().elapsedTime();
+    window.setActive(false);
+    advance(1000);
+    EXPECT_EQ(cmain().juggler().elapsedTime(), juggled);
+    advance(game().display->exitTime);
+    EXPECT_TRUE(game().display->stopped());
+
+    restart();
+    EXPECT_EQ(team().getPlayer(keeper->playerId)->defense, defense + 1);
+    EXPECT_FALSE(team().getPlayer(injured->playerId)->injured());
+    EXPECT_EQ(team().strategy->passSpeed, 1);
 }
 
 TEST_F(PlayerJourney, JuniorsAreDismissedAndRecruited)

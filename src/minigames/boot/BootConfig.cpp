@@ -79,7 +79,9 @@ void configureServices(MiniGame& game)
     if (const Value& settings = config["videos"]; settings.truthy()) {
         auto& videos = *game.external.videos();
         videos.cooldown = settings["cooldown"].numberOr(0);
-        videos.creditOnCloseMinTime = settings["minDuration"].numberOr(videos.defaultCreditOnCloseMinTime);
+        // A 0, like an absent value, leaves the default.
+        const double minDuration = settings["minDuration"].numberOr(0);
+        videos.creditOnCloseMinTime = minDuration != 0 ? minDuration : videos.defaultCreditOnCloseMinTime;
         readProviders(game, settings, videos.providers);
     }
     readProviders(game, config["offerwall"], game.external.offerwall()->providers);

@@ -41,6 +41,8 @@ public:
     void setExternal(ExternalAPI* external) override;
     void dispose() override;
 
+    /// False while the application is in the background.
+    bool active() const { return active_; }
     virtual bool isNative() const { return false; }
     virtual bool isTactile() const { return false; }
     virtual bool handlesHTTPS() const { return true; }

@@ -15,6 +15,9 @@ using View = ViewStack::View;
 
 Promise<View> ViewStack::addView(View view, bool resize)
 {
+    // As removeView() does: no view changes nothing, where it would otherwise enter the list and crash the stack.
+    if (!view)
+        return {};
     if (!hasView(*view)) {
         if (views.empty())
             signalFirstViewAdded.dispatch();

@@ -168,6 +168,20 @@ TEST_F(BootTest, ANewerConfigurationIsFetchedOnceAndCannotPinTheHost)
     EXPECT_EQ(game().external.videos()->cooldown, 5);
 }
 
+TEST_F(BootTest, AVideoClosedEarlyCreditsAfterTheConfiguredTimeOrFourteenSeconds)
+{
+    const std::vector<std::pair<Value, double>> cases{{Value(), 14000}, {0, 14000}, {9000, 9000}};
+    for (const auto& [minDuration, creditTime] : cases) {
+        SCOPED_TRACE(minDuration.toText());
+        Record videos{{"cooldown", 5}};
+        if (!minDuration.isAbsent())
+            videos.set("minDuration", minDuration);
+        setConfig(Record{{"videos", videos}});
+        boot();
+        EXPECT_EQ(game().external.videos()->creditOnCloseMinTime, creditTime);
+    }
+}
+
 TEST_F(BootTest, TheLoginCanOverrideTheConfiguration)
 {
     setConfig(Record{{"shop", Record{{"a", 1}, {"b", 2}}}});

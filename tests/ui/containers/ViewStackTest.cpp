@@ -89,6 +89,19 @@ TEST_F(ViewStackTest, DisposingAViewInTransitionDoesNotStallTheStack)
     EXPECT_FALSE(stack->inTransition());
 }
 
+TEST_F(ViewStackTest, NoViewIsNeitherAddedNorRemoved)
+{
+    for (const bool adding : {true, false}) {
+        SCOPED_TRACE(adding ? "add" : "remove");
+        const auto done = adding ? stack->addView(nullptr, true) : stack->removeView(nullptr, true);
+        advance(600);
+        EXPECT_EQ(done.value(), nullptr);
+        EXPECT_EQ(stack->views, std::vector{a});
+        EXPECT_EQ(stack->current, a);
+        EXPECT_TRUE(a->visible());
+    }
+}
+
 TEST_F(ViewStackTest, RemovingAllWaitsForTheTransition)
 {
     stack->signalViewRemoved.add(this, note("removed"));

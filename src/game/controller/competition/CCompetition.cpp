@@ -5,7 +5,6 @@
 #include "game/model/match/Match.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Loop.h"
-#include "platform/scene/Juggler.h"
 
 namespace fc::game {
 
@@ -103,8 +102,8 @@ Promise<> CCompetition::refreshTeams()
 Promise<> CCompetition::saveMatch(const MatchPtr& match)
 {
     batch_.push_back(match);
-    sending_ = juggler().delayCall(
-        this, batchDelay, [this] { std::exchange(batchSaved_, {}).resolve(saveMatches(std::exchange(batch_, {}))); });
+    sending_.plan(*this, batchDelay,
+                  [this] { std::exchange(batchSaved_, {}).resolve(saveMatches(std::exchange(batch_, {}))); });
     return batchSaved_.promise();
 }
 

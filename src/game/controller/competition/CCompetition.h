@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/controller/team/CTeamController.h"
-#include "platform/runtime/Subscription.h"
 
 #include <set>
 
@@ -56,7 +55,7 @@ private:
     Promise<> refreshing_;
     Matches batch_;
     Deferred<> batchSaved_;
-    Subscription sending_;
+    PlannedSend sending_;
 };
 
 /// The parameter `matchs` of a request that saves results.

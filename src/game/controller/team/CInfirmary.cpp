@@ -11,7 +11,6 @@
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameUI.h"
 #include "minigames/server/MiniGamePolling.h"
-#include "platform/scene/Juggler.h"
 
 namespace fc::game {
 
@@ -44,7 +43,7 @@ Promise<> CInfirmary::heal(const std::shared_ptr<Player>& player)
         player->injuryTime.reset();
         cteam.vcteam->onTeamUpdate();
         healed_.push_back(player);
-        sending_ = juggler().delayCall(this, batchDelay, [this] { send(); });
+        sending_.plan(*this, batchDelay, [this] { send(); });
     });
 }
 

@@ -24,7 +24,7 @@ private:
     bool applyInjury(const Value& injured, const Value& swap);
 
     std::vector<std::shared_ptr<Player>> healed_;
-    Subscription sending_;
+    PlannedSend sending_;
     Subscription injuries_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "game/controller/team/CTeamServer.h"
 #include "game/model/team/Team.h"
-#include "platform/scene/Juggler.h"
 
 #include <algorithm>
 
@@ -35,8 +34,7 @@ void CStrategy::save()
 {
     const auto strategy = team().strategy;
     team().strategies[strategy->name] = strategy;
-    plannedSaves_[strategy->name] =
-        juggler().delayCall(this, saveDelay, [this, strategy] { cteam.cserver->saveStrategy(*strategy); });
+    plannedSaves_[strategy->name].plan(*this, saveDelay, [this, strategy] { cteam.cserver->saveStrategy(*strategy); });
 }
 
 } // namespace fc::game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/controller/team/CTeamController.h"
-#include "platform/runtime/Subscription.h"
 
 #include <map>
 
@@ -23,7 +22,7 @@ private:
     void save();
 
     /// By the strategy's name.
-    std::map<std::string, Subscription> plannedSaves_;
+    std::map<std::string, PlannedSend> plannedSaves_;
 };
 
 } // namespace fc::game

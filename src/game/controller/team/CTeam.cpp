@@ -105,6 +105,9 @@ Promise<> CTeam::recruitJunior(PlayerPtr player)
 
 Promise<> CTeam::sell(PlayerPtr player)
 {
+    // The server sells no junior, and its refusal would reboot the game after the player had left the squad.
+    if (team->junior)
+        return error("juniorTeam");
     if (!holds(player))
         return error("players.invalidPlayer");
     if (std::ssize(team->players) <= Data::current().team.nbPlayers)

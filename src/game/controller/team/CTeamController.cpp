@@ -4,6 +4,9 @@
 #include "game/controller/city/CCity.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/ads/AdsAPI.h"
+#include "multiplatform/device/DeviceAPI.h"
+#include "platform/runtime/Loop.h"
+#include "platform/scene/Juggler.h"
 
 namespace fc::game {
 
@@ -15,6 +18,24 @@ City& CTeamController::city() const
 CCurrencies& CTeamController::currencies() const
 {
     return *cteam.ccity->ccurrencies;
+}
+
+void CTeamController::PlannedSend::plan(CTeamController& owner, double delay, std::function<void()> send)
+{
+    const auto once = [this, send = std::move(send)] {
+        timer_.cancel();
+        leaving_.cancel();
+        send();
+    };
+    multiplatform::DeviceAPI& device = *owner.game.external.device();
+    // A change can still come in the background, at the end of a chain that began before.
+    if (!device.active()) {
+        leaving_.cancel();
+        timer_ = Loop::current().after(&owner, 0, once);
+        return;
+    }
+    timer_ = owner.cmain.juggler().delayCall(&owner, delay, once);
+    leaving_ = device.signalDeactivated.addOnce(&owner, once);
 }
 
 void CTeamController::preloadAd(const std::string& placement)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/controller/team/CTeam.h"
+#include "platform/runtime/Subscription.h"
+
+#include <functional>
 
 namespace fc::game {
 
@@ -20,6 +23,19 @@ public:
 protected:
     /// Seconds after the last change at which a batch of them is sent.
     static constexpr double batchDelay = 3;
+
+    /// The send of a batch, a moment after its last change. It waits on the juggler, which stands still while the game
+    /// is in the background, and the game may be shut down there before it moves again. What the batch holds is already
+    /// applied and paid for on the device, so going to the background sends it at once.
+    class PlannedSend {
+    public:
+        /// Replaces the former plan.
+        void plan(CTeamController& owner, double delay, std::function<void()> send);
+
+    private:
+        Subscription timer_;
+        Subscription leaving_;
+    };
 
     CCurrencies& currencies() const;
     /// Advertisements that fail are simply not shown.

@@ -30,6 +30,9 @@ void CTeamServer::dispose()
 Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, Options options)
 {
     const std::size_t path = uri.find('/');
+    // Every request has a path; without one there is nothing to send, and the caller learns of it.
+    if (path == std::string::npos)
+        return rejectedWith(Err("CTeamServer.post: no path in " + uri, {}, Err::Kind::exception));
     Record fields{{"method", path == 0 ? "POST" : uri.substr(0, path)}};
     for (const auto& [key, value] : params)
         fields.set(key, value);

@@ -2,7 +2,6 @@
 
 #include "game/controller/city/CCurrencies.h"
 #include "game/model/team/Team.h"
-#include "platform/scene/Juggler.h"
 
 namespace fc::game {
 
@@ -14,7 +13,7 @@ Promise<> CTraining::train(const std::shared_ptr<Player>& player, Player::Attrib
         ++(attribute == Player::Attribute::attack ? player->attack : player->defense);
         ++player->trainings;
         stack_.push_back({player, attribute});
-        sending_ = juggler().delayCall(this, batchDelay, [this] { send(); });
+        sending_.plan(*this, batchDelay, [this] { send(); });
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/controller/team/CTeamServer.h"
-#include "platform/runtime/Subscription.h"
 
 namespace fc::game {
 
@@ -17,7 +16,7 @@ public:
 
 private:
     std::vector<Training> stack_;
-    Subscription sending_;
+    PlannedSend sending_;
 };
 
 } // namespace fc::game

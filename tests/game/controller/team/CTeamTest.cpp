@@ -1,7 +1,9 @@
+#include "foundation/utils/StringUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeamServer.h"
 #include "game/controller/team/CTraining.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "support/game/ScriptedClub.h"
@@ -66,14 +68,31 @@ TEST_F(ClubTeam, ARecruitTakesHisLastTrainingAlongAndIsReplaced)
 
 TEST_F(ClubTeam, RefusalsChangeNothing)
 {
-    const auto squad = me().team->players;
+    const auto squad = me().team->players, juniors = me().juniorTeam->players;
+    const int boots = bootCount();
     first(1)->injuryTime = TimeUtils::now2() + TimeUtils::HOUR;
     EXPECT_EQ(outcome(firstTeam().dismiss(first(11))), "noService");
     EXPECT_EQ(outcome(firstTeam().sell(junior(0))), "players.invalidPlayer");
+    EXPECT_EQ(outcome(juniorTeam().sell(junior(0))), "juniorTeam");
     EXPECT_EQ(outcome(firstTeam().swap(first(0), first(0))), "player.badId");
     EXPECT_EQ(outcome(firstTeam().swap(first(11), first(12))), "players.substitutes");
     EXPECT_EQ(outcome(firstTeam().swap(first(1), first(11))), "player.injured");
+    advance(3000);
     EXPECT_EQ(me().team->players, squad);
+    EXPECT_EQ(me().juniorTeam->players, juniors);
+    EXPECT_EQ(sent("POST /players/sell"), 0);
+    EXPECT_TRUE(shows("The junior team can't do that."));
+    EXPECT_EQ(bootCount(), boots);
+}
+
+TEST_F(ClubTeam, ARequestNamesItsVerbBeforeItsPathAndHasAPath)
+{
+    const auto requests = [this] { return static_cast<int>(StringUtils::split(log, "http: ").size()); };
+    const int before = requests();
+    EXPECT_EQ(outcome(firstTeam().cserver->post("GET/records")), "");
+    EXPECT_EQ(sent("GET /records"), 1);
+    EXPECT_NE(outcome(firstTeam().cserver->post("records")), "");
+    EXPECT_EQ(requests(), before + 2) << "only the first went out, and was answered";
 }
 
 TEST_F(ClubTeam, TacticsAreSavedOnceTheyRest)
