@@ -1,10 +1,12 @@
 #include "foundation/communication/HttpServer.h"
 #include "game/controller/CServer.h"
 #include "game/controller/GXLang.h"
+#include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/league/LeagueTeam.h"
 #include "game/model/team/Team.h"
@@ -140,6 +142,27 @@ TEST_F(GuildJourney, AGiftThatWaitedForTheLoginIsCreditedOnce)
     tapNamed("accept");
     advance(1000);
     EXPECT_EQ(city().money(), received);
+}
+
+// What the bank had no room for is lost on both sides, whatever the player spends before he reads the news.
+TEST_F(GuildJourney, AGiftToANearlyFullBankIsCreditedAlikeOnBothSides)
+{
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    change([](server::World&, server::Member& member) {
+        member.city.add(Currency::MONEY, member.city.room(Currency::MONEY) - 10);
+    });
+    await(cmain().cguilds->chatAskMoney());
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askId()}});
+    const auto upgraded = ccity().cbuildings->getUpgradableBuildings().at(0);
+    ASSERT_TRUE(await(ccity().cbuildings->upgrade(upgraded)).resolved());
+    ASSERT_TRUE(advanceUntil([&] { return find("accept"); }, 65000));
+    tapNamed("accept");
+    advance(1000);
+    const double money = city().money();
+    restart();
+    EXPECT_EQ(city().money(), money);
 }
 
 TEST_F(GuildJourney, AFounderAcceptsARequestAndAKickShowsInRed)
