@@ -24,6 +24,7 @@
 #include "support/game/OtherClub.h"
 #include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
+#include "ui/lists/InfiniteDynamicListInverted.h"
 #include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,41 @@ TEST_F(GuildJourney, AnyTextShowsAsItWasWrittenAndAnArrowLeadsToARequest)
     advance(1500);
     EXPECT_TRUE(find("give"));
     EXPECT_FALSE(find("earlierRequest"));
+}
+
+TEST_F(GuildJourney, TheArrowsLeadToTheNearestRequestsOutOfView)
+{
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    tapNamed("chatHandle");
+    for (int line = 1; line <= 12; ++line)
+        chief.call("POST /chats", {{"id", 0}, {"m", "Line " + std::to_string(line)}});
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.ask"}, {"m", "money"}});
+    chief.call("POST /chats", {{"id", 0}, {"m", "Thanks in advance"}});
+    ASSERT_TRUE(advanceUntil([&] { return shows("Thanks in advance"); }, 10000));
+    advance(1000);
+    EXPECT_FALSE(find("laterRequest"));
+    EXPECT_FALSE(find("earlierRequest"));
+
+    auto& list = *panel().content->list;
+    const auto& items = list.items();
+    const auto ask = std::ranges::find_if(items, [](const auto& item) { return item->type() == "donations.ask"; });
+    ASSERT_NE(ask, items.end());
+    const int index = static_cast<int>(ask - items.begin());
+    // The request begins right below the view, and then a little further down.
+    for (const double below : {2.0, 150.0}) {
+        list.scrollTo(0, list.h() + below - list.getItemY(index));
+        advance(1000);
+        EXPECT_NEAR(list.viewport().y + list.viewport().height, list.getItemY(index) - below, 1);
+        EXPECT_TRUE(find("laterRequest")) << below;
+        EXPECT_FALSE(find("earlierRequest")) << below;
+    }
+    screenshot("chat-later-request");
+    tapNamed("laterRequest");
+    advance(1500);
+    EXPECT_LT(list.getItemY(index), list.viewport().y + list.viewport().height);
+    EXPECT_FALSE(find("laterRequest"));
 }
 
 TEST_F(GuildJourney, TwoGamesShareAGuild)
