@@ -266,6 +266,31 @@ TEST_F(GuildJourney, TheArrowsLeadToTheNearestRequestsOutOfView)
     EXPECT_FALSE(find("laterRequest"));
 }
 
+TEST_F(GuildJourney, TheChatFollowsAnAcceptanceAndAKickAtOnce)
+{
+    start();
+    test::TestClient chief(server.url());
+    server.editMember(chief.id(), [](auto&, server::Member& member) { member.city.add(Currency::MONEY, 50000); });
+    const Value lions = chief.call(
+        "PUT /guilds", {{"name", "Lions"}, {"country", "FR"}, {"requiresInvitation", true}, {"requiresRequest", true}});
+    ASSERT_TRUE(await(cmain().cguilds->request(lions["guildId"].text())).resolved());
+    chief.call("POST /guilds/accept", {{"memberId", me().memberId}, {"accept", true}});
+    ASSERT_TRUE(advanceUntil([&] { return me().guild != nullptr; }, 65000));
+    EXPECT_TRUE(panel().visible());
+    tapNamed("chatHandle");
+    chief.call("POST /chats", {{"id", 0}, {"m", "Welcome aboard"}});
+    EXPECT_TRUE(advanceUntil([&] { return shows("Welcome aboard"); }, 10000));
+    screenshot("chat-accepted");
+
+    // The open chat polls often, so it meets the refusal before the news of the kick. It stops without a word.
+    chief.call("POST /guilds/rights", {{"memberId", me().memberId}, {"rights", -1}});
+    ASSERT_TRUE(advanceUntil([&] { return me().guild == nullptr; }, 65000));
+    EXPECT_FALSE(panel().visible());
+    EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
+    advance(30000);
+    EXPECT_FALSE(find("accept"));
+}
+
 TEST_F(GuildJourney, TwoGamesShareAGuild)
 {
     start();
@@ -326,13 +351,13 @@ TEST_F(GuildJourney, TwoGamesShareAGuild)
     const unsigned chief = MiniGameGuildMember::RIGHTS_CHIEF;
     ASSERT_TRUE(await(theirs.memberSetRights(me().memberId, chief)).resolved());
     EXPECT_TRUE(advanceUntil([&] { return me().guild && me().guild->getRights(me().memberId) == chief; }, 65000));
-    expectError("guild.noGuild");
     ASSERT_TRUE(await(cmain().cguilds->memberKick(theirId)).resolved());
     ASSERT_TRUE(advanceUntil([&] { return find("guild.kick"); }, 5000));
     EXPECT_EQ(get<ui::Text>({}, find("guild.kick")).color(), 0xFF6262u);
     screenshot("guild-two-games-kick");
     EXPECT_TRUE(advanceUntil([&] { return !other.cmain().gxmember().guild; }, 65000));
     EXPECT_FALSE(theirs.guildChat->isPolling());
+    EXPECT_FALSE(other.cmain().vcui->vui->sideChat->visible());
     test::screenshot(other.stage, "guild-two-games-other");
 }
 
