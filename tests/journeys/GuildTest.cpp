@@ -1,10 +1,12 @@
 #include "foundation/communication/HttpServer.h"
 #include "game/controller/CServer.h"
 #include "game/controller/GXLang.h"
+#include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/league/LeagueTeam.h"
 #include "game/model/team/Team.h"
@@ -22,6 +24,7 @@
 #include "support/game/OtherClub.h"
 #include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
+#include "ui/lists/InfiniteDynamicListInverted.h"
 #include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +145,27 @@ TEST_F(GuildJourney, AGiftThatWaitedForTheLoginIsCreditedOnce)
     EXPECT_EQ(city().money(), received);
 }
 
+// What the bank had no room for is lost on both sides, whatever the player spends before he reads the news.
+TEST_F(GuildJourney, AGiftToANearlyFullBankIsCreditedAlikeOnBothSides)
+{
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    change([](server::World&, server::Member& member) {
+        member.city.add(Currency::MONEY, member.city.room(Currency::MONEY) - 10);
+    });
+    await(cmain().cguilds->chatAskMoney());
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askId()}});
+    const auto upgraded = ccity().cbuildings->getUpgradableBuildings().at(0);
+    ASSERT_TRUE(await(ccity().cbuildings->upgrade(upgraded)).resolved());
+    ASSERT_TRUE(advanceUntil([&] { return find("accept"); }, 65000));
+    tapNamed("accept");
+    advance(1000);
+    const double money = city().money();
+    restart();
+    EXPECT_EQ(city().money(), money);
+}
+
 TEST_F(GuildJourney, AFounderAcceptsARequestAndAKickShowsInRed)
 {
     start({.language = "de", .width = 2048, .height = 1536});
@@ -207,6 +231,66 @@ TEST_F(GuildJourney, AnyTextShowsAsItWasWrittenAndAnArrowLeadsToARequest)
     EXPECT_FALSE(find("earlierRequest"));
 }
 
+TEST_F(GuildJourney, TheArrowsLeadToTheNearestRequestsOutOfView)
+{
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    tapNamed("chatHandle");
+    for (int line = 1; line <= 12; ++line)
+        chief.call("POST /chats", {{"id", 0}, {"m", "Line " + std::to_string(line)}});
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.ask"}, {"m", "money"}});
+    chief.call("POST /chats", {{"id", 0}, {"m", "Thanks in advance"}});
+    ASSERT_TRUE(advanceUntil([&] { return shows("Thanks in advance"); }, 10000));
+    advance(1000);
+    EXPECT_FALSE(find("laterRequest"));
+    EXPECT_FALSE(find("earlierRequest"));
+
+    auto& list = *panel().content->list;
+    const auto& items = list.items();
+    const auto ask = std::ranges::find_if(items, [](const auto& item) { return item->type() == "donations.ask"; });
+    ASSERT_NE(ask, items.end());
+    const int index = static_cast<int>(ask - items.begin());
+    // The request begins right below the view, and then a little further down.
+    for (const double below : {2.0, 150.0}) {
+        list.scrollTo(0, list.h() + below - list.getItemY(index));
+        advance(1000);
+        EXPECT_NEAR(list.viewport().y + list.viewport().height, list.getItemY(index) - below, 1);
+        EXPECT_TRUE(find("laterRequest")) << below;
+        EXPECT_FALSE(find("earlierRequest")) << below;
+    }
+    screenshot("chat-later-request");
+    tapNamed("laterRequest");
+    advance(1500);
+    EXPECT_LT(list.getItemY(index), list.viewport().y + list.viewport().height);
+    EXPECT_FALSE(find("laterRequest"));
+}
+
+TEST_F(GuildJourney, TheChatFollowsAnAcceptanceAndAKickAtOnce)
+{
+    start();
+    test::TestClient chief(server.url());
+    server.editMember(chief.id(), [](auto&, server::Member& member) { member.city.add(Currency::MONEY, 50000); });
+    const Value lions = chief.call(
+        "PUT /guilds", {{"name", "Lions"}, {"country", "FR"}, {"requiresInvitation", true}, {"requiresRequest", true}});
+    ASSERT_TRUE(await(cmain().cguilds->request(lions["guildId"].text())).resolved());
+    chief.call("POST /guilds/accept", {{"memberId", me().memberId}, {"accept", true}});
+    ASSERT_TRUE(advanceUntil([&] { return me().guild != nullptr; }, 65000));
+    EXPECT_TRUE(panel().visible());
+    tapNamed("chatHandle");
+    chief.call("POST /chats", {{"id", 0}, {"m", "Welcome aboard"}});
+    EXPECT_TRUE(advanceUntil([&] { return shows("Welcome aboard"); }, 10000));
+    screenshot("chat-accepted");
+
+    // The open chat polls often, so it meets the refusal before the news of the kick. It stops without a word.
+    chief.call("POST /guilds/rights", {{"memberId", me().memberId}, {"rights", -1}});
+    ASSERT_TRUE(advanceUntil([&] { return me().guild == nullptr; }, 65000));
+    EXPECT_FALSE(panel().visible());
+    EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
+    advance(30000);
+    EXPECT_FALSE(find("accept"));
+}
+
 TEST_F(GuildJourney, TwoGamesShareAGuild)
 {
     start();
@@ -267,13 +351,13 @@ TEST_F(GuildJourney, TwoGamesShareAGuild)
     const unsigned chief = MiniGameGuildMember::RIGHTS_CHIEF;
     ASSERT_TRUE(await(theirs.memberSetRights(me().memberId, chief)).resolved());
     EXPECT_TRUE(advanceUntil([&] { return me().guild && me().guild->getRights(me().memberId) == chief; }, 65000));
-    expectError("guild.noGuild");
     ASSERT_TRUE(await(cmain().cguilds->memberKick(theirId)).resolved());
     ASSERT_TRUE(advanceUntil([&] { return find("guild.kick"); }, 5000));
     EXPECT_EQ(get<ui::Text>({}, find("guild.kick")).color(), 0xFF6262u);
     screenshot("guild-two-games-kick");
     EXPECT_TRUE(advanceUntil([&] { return !other.cmain().gxmember().guild; }, 65000));
     EXPECT_FALSE(theirs.guildChat->isPolling());
+    EXPECT_FALSE(other.cmain().vcui->vui->sideChat->visible());
     test::screenshot(other.stage, "guild-two-games-other");
 }
 

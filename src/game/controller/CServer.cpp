@@ -32,7 +32,10 @@ Promise<Value> CServer::httpRequest(const std::string& method, const std::string
     const minigames::RequestOptions chosen = options.value_or(defaultOptions);
     Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen);
     if (!chosen.silent)
-        reply.otherwise(this, [this](const Err& error) { game.errors->handleError(error, {}, true); });
+        reply.otherwise(this, [this, expected = chosen.expectedRefusal](const Err& error) {
+            if (expected.empty() || !error.is(expected))
+                game.errors->handleError(error, {}, true);
+        });
     return reply;
 }
 

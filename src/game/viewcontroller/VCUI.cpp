@@ -213,6 +213,12 @@ void VCUI::updateOffer()
         page->showOffer();
 }
 
+void VCUI::updateChat()
+{
+    if (vui)
+        bindChat();
+}
+
 void VCUI::holdBankFull(bool held)
 {
     bankFullHeld_ = held;

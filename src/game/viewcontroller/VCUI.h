@@ -42,6 +42,7 @@ public:
     void updateCurrencies() override;
     void updateShopNotif() override;
     void updateOffer() override;
+    void updateChat() override;
     /// Shows or hides the advice bubble, as the city now stands.
     void showHelp();
     /// While held, the full bank is not pointed out, so that it does not lie over the tutorial's steps.

@@ -19,6 +19,9 @@ constexpr DelayRange visibleDelay{1000, 5000};
 constexpr DelayRange hiddenDelay{3000, 15000};
 constexpr double failureDelay = 5000;
 constexpr double requestTimeout = 5000;
+/// The answer to a member who has left the guild, or been removed from it, since he last heard of it. The pushed
+/// change follows.
+constexpr std::string_view noGuild = "guild.noGuild";
 
 } // namespace
 
@@ -59,7 +62,7 @@ void MiniGameChats::poll()
     load().then(
         &loop_, [this] { pollAfter(delayAfterSuccess()); },
         [this](const Err& error) {
-            if (error.kind == Err::Kind::cancellation || error.is("guild.noGuild"))
+            if (error.kind == Err::Kind::cancellation || error.is(noGuild))
                 stopPolling();
             else
                 pollAfter(failureDelay);
@@ -93,7 +96,10 @@ Promise<Value> MiniGameChats::post(const std::string& message)
 Promise<Value> MiniGameChats::send(Record params)
 {
     const auto request = [this, params, model = chat]() mutable {
-        const RequestOptions options{.timeout = requestTimeout, .showNetworkError = !params.empty()};
+        // A poll only stops on that refusal. What the player sends is refused aloud.
+        const RequestOptions options{.timeout = requestTimeout,
+                                     .showNetworkError = !params.empty(),
+                                     .expectedRefusal = params.empty() ? noGuild : std::string_view()};
         params.set("id", model->latestId);
         return game.server->post("/chats", params, options).then(this, [this, model](const Value& reply) {
             if (model == chat)

@@ -156,8 +156,12 @@ Promise<Value> MiniGameServer::go(Request request)
                     logger.info("http: response", method, uri, formatHttpResponseLog(method, uri, reply));
                 return httpHandleResponse(uri, reply);
             },
-            [silent = options.silent](const Err& error) -> Value {
-                if (!silent)
+            [silent = options.silent, expected = options.expectedRefusal](const Err& error) -> Value {
+                if (silent)
+                    throw error;
+                if (!expected.empty() && error.is(expected))
+                    logger.info("http: refused", error);
+                else
                     logger.warn("http: error", error);
                 throw error;
             });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace fc::minigames {
 
 /// How one request travels through the pipeline. Times are milliseconds.
@@ -19,6 +21,9 @@ struct RequestOptions {
     bool polling = true;
     /// Shows the network notice when the device is offline or the attempts are used up.
     bool showNetworkError = true;
+    /// A refusal of this type is an answer that the caller awaits: it is logged as such, and the game shows nothing.
+    /// It names a constant, since the request may wait in the queue.
+    std::string_view expectedRefusal;
 };
 
 } // namespace fc::minigames

@@ -114,11 +114,14 @@ void close(World& world, ChatLine& ask)
 
 void give(World& world, ChatLine& ask, Fellow& giver)
 {
-    const double money = ask.data["quantity"].toNumber() / giftsPerAsk;
     Member& asker = world.get<Member>(ask.authorId);
     Economy::catchUp(world, asker);
-    Economy::credit(asker, {.money = money});
-    push(world, asker.id, "guild.money", Record{{"reward", Record{{"money", money}}}});
+    // The client credits what it is told, within the room that its bank has when the player reads the news. Told the
+    // whole gift, it would take more than this bank had room for whenever he has spent in between.
+    const game::Reward gift{
+        .money = std::min(ask.data["quantity"].toNumber() / giftsPerAsk, asker.city.room(game::Currency::MONEY))};
+    Economy::credit(asker, gift);
+    push(world, asker.id, "guild.money", Record{{"reward", Record{{"money", gift.money}}}});
     ++giver.sent;
     ++Fellow::of(world, asker.id).received;
 

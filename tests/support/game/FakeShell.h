@@ -12,6 +12,7 @@ public:
     void updateCurrencies() override {}
     void updateShopNotif() override {}
     void updateOffer() override {}
+    void updateChat() override {}
     void showBuild() override {}
     void setShellVisible(bool /*visible*/) override {}
 

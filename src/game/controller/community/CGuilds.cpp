@@ -8,6 +8,7 @@
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CChats.h"
+#include "game/controller/presenters/ShellPresenter.h"
 #include "game/data/Data.h"
 #include "game/model/team/Team.h"
 #include "minigames/server/MiniGamePolling.h"
@@ -54,6 +55,9 @@ GuildPtr CGuilds::setPlayerGuild(GuildPtr guild)
     me.team->guild = me.juniorTeam->guild = guild;
     MiniGameGuilds::setPlayerGuild(guild);
     setChatPolling(true);
+    // Also after a pushed acceptance or kick, which no screen of the guild's follows. The header names the guild.
+    cmain.presenters.shell->updateShell();
+    cmain.presenters.shell->updateChat();
     return guild;
 }
 

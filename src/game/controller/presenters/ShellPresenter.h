@@ -37,6 +37,8 @@ public:
     virtual void updateShopNotif() = 0;
     /// The pack beside the current page.
     virtual void updateOffer() = 0;
+    /// The side chat, once the player's guild has changed: it follows the new guild's chat, or goes.
+    virtual void updateChat() = 0;
     virtual void showBuild() = 0;
     /// It is hidden for the time of a match.
     virtual void setShellVisible(bool visible) = 0;

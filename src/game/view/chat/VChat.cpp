@@ -112,10 +112,21 @@ void VChat::ask()
         askFn_().after(this, [this] { updateAskButton(); });
 }
 
+int VChat::nearestOutOfView(int step) const
+{
+    if (step < 0)
+        return list->indexStart() - 1;
+    // The list keeps rows ready below the view, so its indexEnd() may lie a row or two beyond the first hidden one.
+    const double bottom = list->viewport().y + list->viewport().height;
+    int index = list->indexStart() + 1;
+    while (index < list->numItems() && list->getItemY(index) < bottom)
+        ++index;
+    return index;
+}
+
 std::optional<int> VChat::findGiftable(int step) const
 {
-    const int nearest = (step < 0 ? list->indexStart() : list->indexEnd()) + step;
-    for (int index = nearest; index >= 0 && index < list->numItems(); index += step) {
+    for (int index = nearestOutOfView(step); index >= 0 && index < list->numItems(); index += step) {
         const auto& item = *list->items()[index];
         if (item.type() == Data::guildDonationType && item.memberId != cmain.gxmember().memberId &&
             item.m["waitTime"].numberOr(0) < currentTime())

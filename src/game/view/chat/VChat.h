@@ -33,6 +33,8 @@ protected:
 private:
     /// The step is -1 towards the oldest item and 1 towards the newest.
     std::shared_ptr<ui::Button> addArrow(const std::string& icon, int step);
+    /// The row next to those in view, which may be past either end of the list.
+    int nearestOutOfView(int step) const;
     /// The index of the nearest request out of view that the player can give to.
     std::optional<int> findGiftable(int step) const;
     void updateArrows();
