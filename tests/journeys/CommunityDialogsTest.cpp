@@ -48,10 +48,13 @@ TEST_P(CommunityDialogs, TheGuildFormChecksItsFieldsAndKeepsWhatIsUnchanged)
     found(false);
     const auto edited = guilds().showEdit();
     look("guild-form");
-    fill("guildName", "abc");
-    tapNamed("submit");
-    advance(1000);
-    EXPECT_FALSE(edited.completed());
+    for (const char* refused : {"abc", " ab ", "Re\nds"}) {
+        fill("guildName", refused);
+        tapNamed("submit");
+        advance(1000);
+        EXPECT_FALSE(edited.completed()) << refused;
+    }
+    EXPECT_EQ(me().guild->name, "The Reds");
     fill("guildName", "Ünïé");
     tapNamed("submit");
     EXPECT_TRUE(await(edited).resolved());

@@ -13,7 +13,9 @@
 #include "game/view/match/stadium/PitchPixels.h"
 #include "game/view/match/stadium/VStadium.h"
 #include "game/viewcontroller/match/VCMatch.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
+#include "platform/extensions/standins/StandIns.h"
 #include "platform/scene/render/DrawList.h"
 #include "support/game/MatchDay.h"
 #include "support/rules/TestRules.h"
@@ -230,6 +232,41 @@ TEST_F(MatchJourney, TwentyTripsLeaveNothingBehind)
     expectCity();
     EXPECT_TRUE(std::ranges::all_of(leftovers, [](const auto& object) { return object.expired(); }));
     EXPECT_TRUE(std::ranges::none_of(textures, [](const auto& texture) { return bool(texture); }));
+}
+
+TEST_F(MatchJourney, NoticesWaitUntilTheMatchHasGone)
+{
+    const auto notify = [&](int id, double delay, const char* title) {
+        device().mobileServices.scheduleNotification(
+            {.id = id, .fireTime = clock.wallTime() + delay, .title = title, .message = "Come back!"});
+    };
+    notify(1, 0, "Your builders are idle");
+    ASSERT_TRUE(advanceUntil([&] { return find("banner"); }, 1000));
+    notify(2, 3000, "Your bid was beaten");
+
+    arrange(20);
+    const auto played = kickOff();
+    advance(500);
+    screenshot("match-notice-waits");
+    bool covered = false;
+    while (find("canvas") && !HasFailure()) {
+        covered = covered || find("banner");
+        frames();
+    }
+    EXPECT_FALSE(covered) << "a notice lay over the match's header";
+    ASSERT_TRUE(await(played).resolved());
+    EXPECT_TRUE(advanceUntil([&] { return shows("Your builders are idle"); }, 2000));
+    EXPECT_TRUE(advanceUntil([&] { return shows("Your bid was beaten"); }, 10000));
+}
+
+TEST_F(MatchJourney, ARebootInTheMiddleOfAMatchKeepsNoNoticeAway)
+{
+    kickOff();
+    game().booter->reboot();
+    ASSERT_TRUE(awaitReady());
+    device().mobileServices.scheduleNotification(
+        {.id = 1, .fireTime = clock.wallTime(), .title = "Your builders are idle"});
+    EXPECT_TRUE(advanceUntil([&] { return shows("Your builders are idle"); }, 2000));
 }
 
 TEST_F(MatchJourney, TheResultTellsTheOutcomeAndPaysWhenItCloses)

@@ -299,6 +299,33 @@ TEST_F(ShellJourney, TheClubIsRenamedWithThreeLettersOrMore)
     EXPECT_TRUE(await(again).rejected());
 }
 
+TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)
+{
+    start();
+    tapNamed("playMatch");
+    advance(1000);
+    ASSERT_TRUE(find<VUsernameDialog>());
+    for (const std::string& name :
+         {std::string(49, 'x'), std::string("ab "), std::string("   "), std::string("FC\nNord")}) {
+        get<ui::Input>("pseudo").setText(name);
+        tapNamed("ok");
+        advance(1000);
+        ASSERT_TRUE(find<VUsernameDialog>()) << name;
+        EXPECT_TRUE(me().pseudo.starts_with("guest_")) << name;
+    }
+    screenshot("shell-rename-refused");
+    EXPECT_EQ(bootCount(), 1);
+    EXPECT_FALSE(find("leaguePage"));
+
+    const std::string longest(32, 'y');
+    get<ui::Input>("pseudo").setText(" " + longest + " ");
+    tapNamed("ok");
+    advance(1000);
+    EXPECT_FALSE(find<VUsernameDialog>());
+    EXPECT_EQ(me().pseudo, longest);
+    EXPECT_EQ(bootCount(), 1);
+}
+
 TEST_F(ShellJourney, AdviceFollowsThePlayersSavings)
 {
     start();

@@ -70,6 +70,7 @@ TEST_F(CommunityTest, EveryRefusalIsAGuildOne)
     found();
     const std::pair<const char*, Record> requests[] = {
         {"POST /guilds", {{"name", "abc"}, {"country", "FR"}}},
+        {"POST /guilds", {{"name", " ab "}, {"country", "FR"}}},
         {"POST /guilds", {{"name", std::string(26, 'x')}, {"country", "FR"}}},
         {"POST /guilds", {{"name", "Fine"}, {"country", "<>"}}},
         {"GET /guilds", {{"guildId", "1 OR 1"}}},

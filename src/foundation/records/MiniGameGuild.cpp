@@ -1,6 +1,7 @@
 #include "foundation/records/MiniGameGuild.h"
 
 #include "foundation/meta/JsonTable.h"
+#include "foundation/utils/StringUtils.h"
 
 #include <algorithm>
 
@@ -17,6 +18,11 @@ const JsonTable<MiniGameGuildMember>& MiniGameGuildMember::jsonTable()
                                      {"sent", &M::sent},
                                      {"received", &M::received}});
     return table;
+}
+
+std::optional<std::string> MiniGameGuild::keptName(std::string_view typed)
+{
+    return StringUtils::keptName(typed, NAME_SHORTEST, NAME_LONGEST);
 }
 
 const JsonTable<MiniGameGuild>& MiniGameGuild::jsonTable()

@@ -4,6 +4,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Signal.h"
 
+#include <optional>
 #include <string>
 
 namespace fc::inline foundation {
@@ -34,6 +35,8 @@ public:
     static constexpr const char* RECRUITING_OPEN = "open";
     static constexpr const char* RECRUITING_INVITATION = "invitation";
     static constexpr const char* RECRUITING_REQUEST = "request";
+    static constexpr std::size_t NAME_SHORTEST = 4;
+    static constexpr std::size_t NAME_LONGEST = 25;
 
     std::string guildId;
     /// The public reference, by which players search.
@@ -72,6 +75,10 @@ public:
     void rankMembersByScore();
     /// From 1, or -1 for a stranger.
     int rankOf(const std::string& memberId) const;
+
+    /// The name as the guild keeps it, or none when it cannot be one. The form asks before it sends, and the server
+    /// before it stores, so the two refuse the same names.
+    static std::optional<std::string> keptName(std::string_view typed);
 
     static const JsonTable<MiniGameGuild>& jsonTable();
 };

@@ -28,6 +28,16 @@ std::string trim(std::string_view text)
     return Utf8::trim(text);
 }
 
+std::optional<std::string> keptName(std::string_view typed, std::size_t shortest, std::size_t longest)
+{
+    std::string name = Utf8::trim(typed);
+    const std::size_t length = Utf8::length(name);
+    const auto isControl = [](char32_t character) { return character < U' ' || character == U'\x7F'; };
+    if (length < shortest || length > longest || std::ranges::any_of(Utf8::decode(name), isControl))
+        return std::nullopt;
+    return name;
+}
+
 std::string repeat(std::string_view text, int count)
 {
     std::string repeated;

@@ -42,7 +42,7 @@ void DesktopServices::install(ExternalAPI& external)
     external.setNetwork(std::make_shared<NetworkAPIAndroid>(native.mobileServices));
     external.setDevice(std::make_shared<DeviceAPIDesktop>(
         stage_, DeviceExtensions{native.application, native.mobileServices, native.identifiers},
-        settings_.applicationId, host + extensions::storePagePath));
+        settings_.applicationId, host + extensions::storePagePath, *presenter_));
     external.setConfig(std::make_shared<ConfigAPINative>(settings_.build, host + "config/"));
     external.setPush(std::make_shared<PushAPIAndroid>(native.mobileServices, native.push, settings_.pushSenderId));
     external.setGamecenter(

@@ -28,12 +28,41 @@ void OverlayPresenter::showPlacard(const Placard& placard)
 
 void OverlayPresenter::showBanner(const std::string& text)
 {
+    waitingBanners_.push_back(text);
+    showNextBanner();
+}
+
+void OverlayPresenter::holdBanners()
+{
+    ++bannerHolds_;
+    if (const auto shown = std::exchange(banner_, {})) {
+        waitingBanners_.push_front(bannerText_);
+        shown->hide();
+    }
+}
+
+void OverlayPresenter::releaseBanners()
+{
+    if (bannerHolds_ > 0 && --bannerHolds_ == 0)
+        showNextBanner();
+}
+
+void OverlayPresenter::showNextBanner()
+{
+    if (banner_ || bannerHolds_ > 0 || waitingBanners_.empty())
+        return;
     constexpr double seconds = 4;
     // A notification drops from the top edge, as on a phone, into the middle of the game's header, which stays free;
     // lower down it would lie over the title of a dialog or a page.
     const int margin = UIContainer::u(4);
-    lastBanner_ = lastBanner_.then(this, [this, text, margin] {
-        return UIContainer::open<display::Banner>(stage_, display::Banner::Position::top, margin)->show(text, seconds);
+    bannerText_ = waitingBanners_.front();
+    waitingBanners_.pop_front();
+    banner_ = UIContainer::open<display::Banner>(stage_, display::Banner::Position::top, margin);
+    banner_->show(bannerText_, seconds).then(this, [this, shown = std::weak_ptr(banner_)] {
+        // A hold may have sent this one away, and another may show by now.
+        if (shown.lock() == banner_)
+            banner_.reset();
+        showNextBanner();
     });
 }
 

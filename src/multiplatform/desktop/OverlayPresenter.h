@@ -3,6 +3,11 @@
 #include "foundation/promise/Promise.h"
 #include "platform/extensions/standins/Presenter.h"
 
+#include <deque>
+
+namespace fc::display {
+class Banner;
+}
 namespace fc::scene {
 class Stage;
 }
@@ -19,9 +24,19 @@ public:
     void showBanner(const std::string& text) override;
     void log(const std::string& line) override;
 
+    /// While a hold lasts, banners wait, and the one on screen leaves to come again first. Holds add up.
+    void holdBanners();
+    void releaseBanners();
+
 private:
+    void showNextBanner();
+
     scene::Stage& stage_;
-    Promise<> lastBanner_;
+    std::deque<std::string> waitingBanners_;
+    /// The banner on screen, and its text.
+    std::shared_ptr<display::Banner> banner_;
+    std::string bannerText_;
+    int bannerHolds_ = 0;
 };
 
 } // namespace fc::multiplatform

@@ -86,6 +86,9 @@ public:
                                     const std::string& title = {});
     /// Resolves when the banner has gone.
     Promise<> showBanner(const std::string& text, double seconds = 2, bool clickToHide = true);
+    /// While held, what the device shows over the game of its own accord (a reminder that falls due, an achievement)
+    /// waits, and comes once the hold ends. Where the system draws these, it decides.
+    virtual void holdNotices(bool /*held*/) {}
 
 protected:
     void setIdProvider(std::unique_ptr<DeviceIDProvider> provider) { idProvider_ = std::move(provider); }

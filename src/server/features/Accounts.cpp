@@ -1,5 +1,6 @@
 #include "foundation/utils/ObjectUtils.h"
 #include "game/data/DataBuildings.h"
+#include "game/model/ClubName.h"
 #include "game/model/city/Building.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Utf8.h"
@@ -20,8 +21,6 @@ using game::Currency;
 namespace {
 
 constexpr double renamePrice = 100;
-constexpr std::size_t shortestName = 3;
-constexpr std::size_t longestName = 32;
 constexpr std::size_t largestSavedData = 65536;
 constexpr std::size_t largestErrorReport = 32768;
 constexpr int errorReportsKept = 100;
@@ -162,11 +161,10 @@ Value load(Request& request)
 Value rename(Request& request)
 {
     Member& member = request.member();
-    const std::string pseudo = Utf8::trim(request.text("pseudo"));
+    const std::optional<std::string> kept = game::ClubName::kept(request.text("pseudo"));
+    require(kept.has_value());
+    const std::string& pseudo = *kept;
     const std::string& country = request.text("country", 2);
-    require(!pseudo.empty() && Utf8::length(request.text("pseudo")) >= shortestName &&
-            Utf8::length(pseudo) <= longestName);
-    require(std::ranges::none_of(Utf8::decode(pseudo), [](char32_t c) { return c < ' ' || c == 0x7F; }));
     require(country.size() == 2 && std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }));
 
     Economy::spend(member, Currency::PREMIUM, priceOfRenaming(member));

@@ -20,8 +20,7 @@ constexpr int confirmed = MiniGameGuildMember::RIGHTS_CONFIRMED;
 constexpr int admin = MiniGameGuildMember::RIGHTS_RIGHTHAND;
 constexpr int chief = MiniGameGuildMember::RIGHTS_CHIEF;
 
-constexpr std::size_t shortestName = 4;
-constexpr std::size_t longestName = 25;
+constexpr std::size_t longestName = MiniGameGuild::NAME_LONGEST;
 constexpr std::size_t longestDescription = 1000;
 constexpr double mostPointsRequired = 1e9;
 /// The ranking dialog asks for this many.
@@ -151,10 +150,9 @@ std::string optionalText(Request& request, std::string_view name, std::size_t lo
 
 void readProfile(Request& request, Guild& guild)
 {
-    const std::string typed = optionalText(request, "name", longestName);
-    guild.name = Utf8::trim(typed);
-    require(Utf8::length(typed) >= shortestName && !guild.name.empty());
-    require(std::ranges::none_of(Utf8::decode(guild.name), [](char32_t c) { return c < ' '; }));
+    const std::optional<std::string> name = MiniGameGuild::keptName(optionalText(request, "name", longestName));
+    require(name.has_value());
+    guild.name = *name;
     guild.description = optionalText(request, "description", longestDescription);
     guild.country = request.text("country", 2);
     require(std::ranges::count_if(guild.country, [](char c) { return c >= 'A' && c <= 'Z'; }) == 2);

@@ -54,6 +54,22 @@ TEST(StringUtilsTest, TakesAddressesApart)
     EXPECT_EQ(StringUtils::addParametersToUrl("a", {{"x", 1}, {"y", "b"}}), "a?x=1&y=b");
 }
 
+TEST(StringUtilsTest, KeepsANameWithoutTheBlanksAroundIt)
+{
+    const auto kept = [](std::string_view typed) { return StringUtils::keptName(typed, 3, 5).value_or("refused"); };
+    expectAll({{kept(" Köln\t"), "Köln"},
+               {kept("a b"), "a b"},
+               {kept("ééééé"), "ééééé"},
+               {kept("  ab  "), "refused"},
+               {kept("\u00A0ab\u00A0"), "refused"},
+               {kept("abcdef"), "refused"},
+               {kept("   "), "refused"},
+               {kept("a\nbc"), "refused"},
+               {kept("ab\x7F"
+                     "c"),
+                "refused"}});
+}
+
 TEST(TimeFormatTest, WritesDurations)
 {
     using namespace TimeUtils;

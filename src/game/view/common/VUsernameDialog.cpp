@@ -4,6 +4,7 @@
 #include "game/controller/CAssets.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
+#include "game/model/ClubName.h"
 #include "game/view/common/VFlag.h"
 #include "game/view/theme/Theme.h"
 #include "minigames/MiniGameDisplay.h"
@@ -17,12 +18,6 @@
 #include "ui/text/Input.h"
 
 namespace fc::game {
-
-namespace {
-
-constexpr std::size_t shortestName = 3;
-
-} // namespace
 
 void VUsernameDialog::init()
 {
@@ -101,7 +96,8 @@ void VUsernameDialog::setup(const Setup& setup)
 
 Promise<> VUsernameDialog::submit()
 {
-    if (Utf8::length(input_->text()) < shortestName) {
+    // A name that the server would refuse fails after the price has been paid, and the failure reboots the game.
+    if (!ClubName::kept(input_->text())) {
         shake_->play();
         juggler().delayCall(this, shake_->time, [this] { focus(); });
         return resolved();

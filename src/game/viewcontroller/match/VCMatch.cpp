@@ -24,6 +24,8 @@
 #include "minigames/guilds/MiniGameGuilds.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/device/DeviceAPI.h"
 #include "platform/runtime/Loop.h"
 #include "platform/scene/Stage.h"
 #include "ui/controls/Button.h"
@@ -37,6 +39,13 @@ Log& logger = Log::named("game.viewcontroller.VCMatch");
 constexpr double openingZoom = 1.2;
 /// Milliseconds for which the final score, the full clock and the final whistle stand before the result covers them.
 constexpr double finalWhistleHold = 1200;
+
+/// A notice would drop over the score, and no place on the pitch is free for it.
+void holdNotices(CMain& cmain, bool held)
+{
+    if (auto* device = cmain.external.device())
+        device->holdNotices(held);
+}
 
 } // namespace
 
@@ -174,6 +183,7 @@ void VCMatch::show()
     cui.root().layerViews->addChild(vstadium_);
     cui.addView(ui_);
     cmain.presenters.shell->setShellVisible(false);
+    holdNotices(cmain, true);
     if (!formerBackground_)
         formerBackground_ = std::exchange(cmain.stage.backgroundColor, VStadium::green);
 
@@ -197,7 +207,8 @@ Promise<> VCMatch::hide()
     removeViews();
     cmain.presenters.shell->setShellVisible(true);
     polling(true);
-    return cityBack_ = cmain.cui->withLoadingModal(unload(), 0);
+    // The notices that waited come once the city is back, rather than spend their time under the loading modal.
+    return cityBack_ = cmain.cui->withLoadingModal(unload(), 0).always(this, [this] { holdNotices(cmain, false); });
 }
 
 void VCMatch::removeViews()
@@ -281,6 +292,7 @@ void VCMatch::dispose()
     if (tutorialScreen_)
         tutorialScreen_->dispose();
     removeViews();
+    holdNotices(cmain, false);
     VController::dispose();
 }
 

@@ -109,8 +109,9 @@ bool VMiniGameGuildEdit::check()
             shake.play();
         valid = valid && holds;
     };
-    const std::size_t nameLength = Utf8::length(title_->text());
-    require(nameLength >= TITLE_MIN && nameLength <= TITLE_MAX, titleShake_);
+    // The blanks around the name are not kept, so they do not count towards its least length.
+    const std::string& name = title_->text();
+    require(Utf8::length(name) <= TITLE_MAX && MiniGameGuild::keptName(name), titleShake_);
     require(Utf8::length(description_->text()) <= DESCRIPTION_MAX, descriptionShake_);
     require(country_->value().truthy(), countryShake_);
     if (!(parseInt(points_->text()) >= 0))

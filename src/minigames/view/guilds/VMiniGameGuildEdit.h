@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/records/MiniGameGuild.h"
 #include "minigames/guilds/MiniGameGuilds.h"
 #include "minigames/view/VMiniGameView.h"
 #include "platform/scene/texture/Texture.h"
@@ -18,8 +19,8 @@ class Member;
 /// The form that founds a guild or edits its profile.
 class VMiniGameGuildEdit : public VMiniGameView {
 public:
-    static constexpr std::size_t TITLE_MIN = 4;
-    static constexpr std::size_t TITLE_MAX = 25;
+    static constexpr std::size_t TITLE_MIN = MiniGameGuild::NAME_SHORTEST;
+    static constexpr std::size_t TITLE_MAX = MiniGameGuild::NAME_LONGEST;
     static constexpr std::size_t DESCRIPTION_MAX = 1000;
 
     struct Setup {
