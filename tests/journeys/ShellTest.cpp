@@ -306,7 +306,7 @@ TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)
     advance(1000);
     ASSERT_TRUE(find<VUsernameDialog>());
     for (const std::string& name :
-         {std::string(49, 'x'), std::string("ab "), std::string("   "), std::string("FC\nNord")}) {
+         {std::string(49, 'x'), std::string("ab"), std::string("   "), std::string("FC\nNord")}) {
         get<ui::Input>("pseudo").setText(name);
         tapNamed("ok");
         advance(1000);

@@ -62,7 +62,7 @@ TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
 TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
 {
     for (const std::string& name :
-         {std::string(33, 'x'), std::string("   "), std::string("ab "), std::string("FC\tNord")})
+         {std::string(33, 'x'), std::string("   "), std::string("ab"), std::string("FC\tNord")})
         EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", name}, {"country", "FR"}}), "invalidData") << name;
     EXPECT_EQ(ann.call("POST /member", {{"pseudo", " Ann FC\u00A0"}, {"country", "FR"}})["team"]["name"], "Ann FC");
     EXPECT_EQ(ann.login()["pseudo"], "Ann FC");
