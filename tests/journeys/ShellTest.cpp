@@ -196,16 +196,18 @@ TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
     advance(500);
     screenshot("shell-bank-full");
     EXPECT_TRUE(find("bankFull"));
+    // Twice the capacity still fills the bar only once.
     VCurrency& money = counter(Currency::MONEY);
-    EXPECT_EQ(get("full", &money).width(), money.w() - 91);
-    EXPECT_FALSE(find("bar", &money));
+    EXPECT_EQ(get("bar", &money).width(), money.w() - 91);
+    EXPECT_EQ(money.label->color(), 0xFF0000u);
     EXPECT_FALSE(find("bar", &counter(Currency::PREMIUM)));
-    // The figure must stay readable: white on a red counter.
-    EXPECT_EQ(money.label->color(), scene::white);
-    const Rect box = money.getBounds(&stage);
-    const scene::Color ground =
-        test::colorAt(render(), static_cast<int>(box.x + 0.25 * box.width), static_cast<int>(box.y + half(box.height)));
-    EXPECT_GT(ground >> 16, 2 * (ground & 0xFF)) << std::hex << ground;
+    EXPECT_EQ(counter(Currency::PREMIUM).label->color(), scene::white);
+    for (const auto& [balance, red] : {std::pair{city().moneyMax() - 1, false}, {city().moneyMax(), true}}) {
+        city().setBalance(Currency::MONEY, balance);
+        city().signalMoney.dispatch();
+        EXPECT_EQ(money.label->color(), red ? 0xFF0000u : scene::white) << balance;
+        EXPECT_EQ(get("bar", &money).width() < money.w() - 91, !red) << balance;
+    }
 
     open<'A'>();
     advance(500);
