@@ -1,5 +1,6 @@
 #include "minigames/MiniGameUI.h"
 #include "minigames/MiniGameTutorial.h"
+#include "minigames/member/MiniGameMember.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogMessage.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
@@ -330,6 +331,12 @@ TEST_F(MiniGameUITest, AStepWithoutATargetIsACentredMessageAndAStepShownAgainIsD
 
     tutorial.complete("welcome");
     EXPECT_TRUE(logged("already completed"));
+
+    // Before a login there is nobody to record steps for.
+    game().member->me = nullptr;
+    tutorial.complete("welcome");
+    tutorial.uncomplete("welcome");
+    EXPECT_FALSE(tutorial.isComplete("welcome"));
 }
 
 TEST_F(MiniGameUITest, ATutorialStepWaitsForItsActionOrItsSkipButNotForAnOldTap)
@@ -357,6 +364,19 @@ TEST_F(MiniGameUITest, ATutorialStepWaitsForItsActionOrItsSkipButNotForAnOldTap)
     tapNamed("next");
     EXPECT_TRUE(await(skipped).rejected());
     EXPECT_TRUE(!find("tutorial") && screen().back.enabled);
+}
+
+TEST_F(MiniGameUITest, AStepThatFramesAnAreaStandsForItsOwnTriggerSoItsSkipNeedsTheSecurity)
+{
+    boot();
+    MiniGameTutorial& tutorial = *game().tutorial;
+    for (const bool security : {true, false}) {
+        const auto step =
+            tutorial.show("area", {.text = "Area", .target = {Rect{200, 200, 100, 100}}, .skipSecurity = security});
+        advance(31000);
+        EXPECT_EQ(find("next") != nullptr, security) << security;
+        EXPECT_FALSE(step.completed());
+    }
 }
 
 } // namespace
