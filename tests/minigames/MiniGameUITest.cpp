@@ -90,6 +90,12 @@ TEST_F(MiniGameUITest, TheSplashOutlastsAPendingHideAndGoesAtOnceAtShutdown)
     slide();
     screenshot("framework-splash");
     EXPECT_TRUE(shows("Version: ") && !shows("Wait"));
+    // A hide at once waits like any other while one is pending.
+    screen().hideSplash();
+    screen().hideSplash(true);
+    EXPECT_TRUE(logged("hideSplash: didn't hide"));
+    EXPECT_TRUE(find("splash"));
+    screen().showSplash();
     screen().dispose();
     EXPECT_FALSE(find("splash"));
 }
@@ -280,19 +286,25 @@ TEST_F(MiniGameUITest, TheOptionsStoreEveryChoiceAndRebootIntoANewLanguage)
 
 TEST_F(MiniGameUITest, APopupIsShownAsOftenAsItsViewsAllowAndOpensOnlyWebPages)
 {
-    account.set(
-        "popups",
-        Json::parse(
-            R"([{"title":"no id"},{"id":"a","views":2,"message":"News","button":"Read","url":"file:///etc"}])"));
+    account.set("popups", Json::parse(R"([{"title":"no id"},
+        {"id":"a","views":2,"message":"News","button":"Read","url":"file:///etc"},
+        {"id":"page","type":"webview","url":"file:///etc"}])"));
     for (const bool shown : {true, true, false}) {
         boot();
         slide();
         ASSERT_EQ(shows("News"), shown);
-        if (shown)
+        if (shown) {
+            // Without a title, the message takes the title's room.
+            const auto& popup = get<VMiniGameDialog>("popup");
+            EXPECT_EQ(popup.innerT(), popup.settings.paddingT);
+            screenshot("framework-popup");
             tapNamed("open");
+        }
         advance(3000);
     }
     EXPECT_TRUE(window.openedUrls.empty());
+    // A page that the web view refused was never seen.
+    EXPECT_FALSE(game().member->me->data["popupsViewed"]["page"].truthy());
 }
 
 TEST_F(MiniGameUITest, ATutorialStepLetsOnlyItsTargetBeTappedAndIsShownOnce)
