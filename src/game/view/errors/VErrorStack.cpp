@@ -5,7 +5,6 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/tween/Tween.h"
 #include "platform/runtime/tween/TweenClock.h"
-#include "platform/scene/DisplayContainer.h"
 #include "platform/scene/Juggler.h"
 #include "ui/text/Text.h"
 

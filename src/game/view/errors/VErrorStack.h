@@ -11,8 +11,7 @@ class Text;
 
 namespace fc::game {
 
-/// The error toasts: a few red lines, the newest lowest, each fading after three seconds. Touches pass
-/// through.
+/// The error toasts: a few red lines, the newest lowest, each fading after three seconds. Touches pass through.
 class VErrorStack : public VContainer, public ErrorPresenter {
 public:
     static constexpr std::size_t MAX = 3;
