@@ -93,7 +93,6 @@ void addBars(Atlas& atlas)
     atlas.add("progress/progress_cursor", disc(40, silver, navy));
     atlas.add("progress/progress_glow_green", filled(34, 34, glow({17, 17}, 17, 0xF0FFB0)));
     atlas.addUntrimmed("header/currency_progressbar", filled(16, 59, sheen(blue.withAlpha(0.75))));
-    atlas.addUntrimmed("header/currency_full", filled(16, 59, sheen(red.darker(0.2))));
 }
 
 void addRows(Atlas& atlas)

@@ -31,9 +31,13 @@ void resolveObjects(TutorialOptions& step)
         step.target = step.targetFn();
     if (step.triggerFn)
         step.trigger = step.triggerFn();
-    if (std::holds_alternative<std::monostate>(step.trigger) && step.target.size() == 1)
-        if (const auto* object = std::get_if<TutorialOptions::Object>(&step.target.front()))
-            step.trigger = *object;
+    if (!std::holds_alternative<std::monostate>(step.trigger) || step.target.empty())
+        return;
+    const auto* object = step.target.size() == 1 ? std::get_if<TutorialOptions::Object>(&step.target.front()) : nullptr;
+    if (object)
+        step.trigger = *object;
+    else
+        step.trigger = step.target;
 }
 
 } // namespace
@@ -69,6 +73,9 @@ void MiniGameTutorial::complete(const std::string& id)
 
 void MiniGameTutorial::uncomplete(const std::string& id)
 {
+    // As complete(): without a logged-in member there are no flags to change, and reaching for them would crash.
+    if (!game.member->me)
+        return;
     game.member->getMemberData().slot(flagsKey).editRecord().erase(id);
     game.save();
 }

@@ -73,10 +73,8 @@ void MiniGameUI::hideSplash(bool now)
 {
     logger.info("hideSplash");
     const bool onStage = splash_ && splash_->parent();
-    if (now && onStage)
-        removeSplash();
-    else if (onStage && !splashHide_)
-        splashHide_ = Tween::delayedCall(this, 0.01, [this] { removeSplash(); });
+    if (onStage && !splashHide_)
+        splashHide_ = Tween::delayedCall(this, now ? 0 : 0.01, [this] { removeSplash(); });
     else
         logger.warn("hideSplash: didn't hide", splashHide_ != nullptr, splash_ != nullptr, onStage);
 }
@@ -239,15 +237,17 @@ Promise<> MiniGameUI::showPopup(const Value& popup)
         logger.info("showPopup: already seen");
         return resolved();
     }
-    timesShown = timesShown.numberOr(0) + 1;
-    game.save();
-
-    if (popup["type"] != "webview")
-        return showPopupDialog(popup);
-    if (!Url::isWeb(popup["url"].text())) {
+    // The web view opens only web pages. A page that is refused is not seen, so it does not count as a view.
+    const bool webView = popup["type"] == "webview";
+    if (webView && !Url::isWeb(popup["url"].text())) {
         logger.warn("showPopup: not a web address");
         return resolved();
     }
+    timesShown = timesShown.numberOr(0) + 1;
+    game.save();
+
+    if (!webView)
+        return showPopupDialog(popup);
     return game.external.device()->showWebView(popup["url"].text(), popup["width"].toInt(), popup["height"].toInt());
 }
 
@@ -256,6 +256,8 @@ Promise<> MiniGameUI::showPopupDialog(const Value& popup)
     const auto dialog = theme().createDialogPopup();
     dialog->name = "popup";
     dialog->title->setText(popup["title"].textOr());
+    // As an alert's: a popup without a title gives its room to the message.
+    dialog->title->setVisible(!dialog->title->text().empty());
     dialog->message->setText(popup["message"].textOr());
     if (popup["button"].truthy()) {
         const auto button = theme().createButtonMain(popup["button"].toText());

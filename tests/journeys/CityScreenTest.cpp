@@ -2,13 +2,16 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/data/Data.h"
+#include "game/view/buildings/VBuildingAttributeItem.h"
 #include "game/view/buildings/VBuildingUpgradeDialog.h"
+#include "game/view/buildings/VUnlockedBuildingItem.h"
 #include "game/view/city/VActions.h"
 #include "game/view/city/VBuilding.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/city/VSky.h"
 #include "game/view/city/VUpgradeProgress.h"
 #include "game/view/shell/VUI.h"
+#include "game/view/theme/Theme.h"
 #include "platform/scene/skeleton/Skeleton.h"
 #include "support/game/Town.h"
 #include "ui/controls/Button.h"
@@ -153,6 +156,37 @@ TEST_F(CityJourney, BuildsCancelsUpgradesAndAccelerates)
     restart();
     EXPECT_EQ(building("main")->level, 2);
     EXPECT_EQ(city().getNbInstances("shop"), 1);
+}
+
+TEST_F(CityJourney, TheUpgradeDialogListsOnlyRealFiguresAndPricesLikeTheRing)
+{
+    start();
+    fillTown(3);
+    city().setBalance(Currency::MONEY, 1e9);
+    showCity();
+    // The guild and the stadium have no figures but their level, the shop has some.
+    for (const auto& [type, figures] : {std::pair{"guild", false}, {"main", false}, {"shop", true}}) {
+        tapGround(type);
+        // A price within reach shows in one colour on the ring and in the dialog.
+        const bool upgradable = building(type)->isUpgradable();
+        const scene::Color ringPrice = get<ui::Button>("action.upgrade").tag->label->format().color;
+        EXPECT_EQ(ringPrice, upgradable ? Theme::colorBonus : Theme::colorLocked) << type;
+        tapNamed("action.details");
+        advance(500);
+        const auto& dialog = get<VBuildingUpgradeDialog>();
+        if (upgradable) {
+            EXPECT_EQ(dialog.upgradeButton->tag->label->format().color, ringPrice) << type;
+        }
+        EXPECT_EQ(find<VBuildingAttributeItem>() != nullptr, figures) << type;
+        for (auto* shown : this->shown()) {
+            if (auto* tile = dynamic_cast<VUnlockedBuildingItem*>(shown)) {
+                EXPECT_EQ(tile->w(), 220) << type;
+            }
+        }
+        EXPECT_EQ(find<VUnlockedBuildingItem>() != nullptr, type == std::string("main"));
+        tapNamed("close");
+        advance(500);
+    }
 }
 
 TEST_F(CityJourney, ACardAnswersAgainAfterItsPurchaseWasDeclined)

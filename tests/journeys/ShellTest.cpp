@@ -8,6 +8,7 @@
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/common/VUsernameDialog.h"
+#include "game/view/errors/VErrorStack.h"
 #include "game/view/help/VAdvise.h"
 #include "game/view/menu/VHome.h"
 #include "game/view/menu/VMenuTile.h"
@@ -23,6 +24,7 @@
 #include "ui/containers/Scroller.h"
 #include "ui/controls/Select.h"
 #include "ui/text/Input.h"
+#include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -194,16 +196,18 @@ TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
     advance(500);
     screenshot("shell-bank-full");
     EXPECT_TRUE(find("bankFull"));
+    // Twice the capacity still fills the bar only once.
     VCurrency& money = counter(Currency::MONEY);
-    EXPECT_EQ(get("full", &money).width(), money.w() - 91);
-    EXPECT_FALSE(find("bar", &money));
+    EXPECT_EQ(get("bar", &money).width(), money.w() - 91);
+    EXPECT_EQ(money.label->color(), 0xFF0000u);
     EXPECT_FALSE(find("bar", &counter(Currency::PREMIUM)));
-    // The figure must stay readable: white on a red counter.
-    EXPECT_EQ(money.label->color(), scene::white);
-    const Rect box = money.getBounds(&stage);
-    const scene::Color ground =
-        test::colorAt(render(), static_cast<int>(box.x + 0.25 * box.width), static_cast<int>(box.y + half(box.height)));
-    EXPECT_GT(ground >> 16, 2 * (ground & 0xFF)) << std::hex << ground;
+    EXPECT_EQ(counter(Currency::PREMIUM).label->color(), scene::white);
+    for (const auto& [balance, red] : {std::pair{city().moneyMax() - 1, false}, {city().moneyMax(), true}}) {
+        city().setBalance(Currency::MONEY, balance);
+        city().signalMoney.dispatch();
+        EXPECT_EQ(money.label->color(), red ? 0xFF0000u : scene::white) << balance;
+        EXPECT_EQ(get("bar", &money).width() < money.w() - 91, !red) << balance;
+    }
 
     open<'A'>();
     advance(500);
@@ -238,7 +242,20 @@ TEST_F(ShellJourney, FourErrorsLeaveThreeToasts)
         cmain().cui->showErrorMessage(Err(error));
     advance(1000);
     EXPECT_FALSE(shows("first fault"));
-    EXPECT_TRUE(shows("second fault") && shows("third fault") && shows("fourth fault"));
+    // Red lines, the newest on the base line at a 3.5th of the height, each older one a line higher.
+    const auto& errors = get<VErrorStack>("errors");
+    const double baseLine = std::trunc(errors.h() / 3.5);
+    for (const auto& [text, lines] : {std::pair{"fourth fault", 0}, {"third fault", 1}, {"second fault", 2}}) {
+        const ui::Text* toast = nullptr;
+        for (const auto& child : errors.children())
+            if (const auto* label = dynamic_cast<const ui::Text*>(child.get()); label && label->text() == text)
+                toast = label;
+        ASSERT_TRUE(toast && shows(text)) << text;
+        EXPECT_EQ(toast->color(), 0xFF0000u) << text;
+        EXPECT_EQ(toast->width(), 1000) << text;
+        EXPECT_EQ(toast->pivotX(), 500) << text;
+        EXPECT_EQ((Point{toast->x(), toast->y()}), (Point{half(errors.w()) * 1.0, baseLine - lines * 36.0})) << text;
+    }
 }
 
 TEST_F(ShellJourney, SpendingIsConfirmedOnlyByItsButton)

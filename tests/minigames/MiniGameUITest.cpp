@@ -1,5 +1,6 @@
 #include "minigames/MiniGameUI.h"
 #include "minigames/MiniGameTutorial.h"
+#include "minigames/member/MiniGameMember.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogMessage.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
@@ -89,6 +90,12 @@ TEST_F(MiniGameUITest, TheSplashOutlastsAPendingHideAndGoesAtOnceAtShutdown)
     slide();
     screenshot("framework-splash");
     EXPECT_TRUE(shows("Version: ") && !shows("Wait"));
+    // A hide at once waits like any other while one is pending.
+    screen().hideSplash();
+    screen().hideSplash(true);
+    EXPECT_TRUE(logged("hideSplash: didn't hide"));
+    EXPECT_TRUE(find("splash"));
+    screen().showSplash();
     screen().dispose();
     EXPECT_FALSE(find("splash"));
 }
@@ -279,19 +286,25 @@ TEST_F(MiniGameUITest, TheOptionsStoreEveryChoiceAndRebootIntoANewLanguage)
 
 TEST_F(MiniGameUITest, APopupIsShownAsOftenAsItsViewsAllowAndOpensOnlyWebPages)
 {
-    account.set(
-        "popups",
-        Json::parse(
-            R"([{"title":"no id"},{"id":"a","views":2,"message":"News","button":"Read","url":"file:///etc"}])"));
+    account.set("popups", Json::parse(R"([{"title":"no id"},
+        {"id":"a","views":2,"message":"News","button":"Read","url":"file:///etc"},
+        {"id":"page","type":"webview","url":"file:///etc"}])"));
     for (const bool shown : {true, true, false}) {
         boot();
         slide();
         ASSERT_EQ(shows("News"), shown);
-        if (shown)
+        if (shown) {
+            // Without a title, the message takes the title's room.
+            const auto& popup = get<VMiniGameDialog>("popup");
+            EXPECT_EQ(popup.innerT(), popup.settings.paddingT);
+            screenshot("framework-popup");
             tapNamed("open");
+        }
         advance(3000);
     }
     EXPECT_TRUE(window.openedUrls.empty());
+    // A page that the web view refused was never seen.
+    EXPECT_FALSE(game().member->me->data["popupsViewed"]["page"].truthy());
 }
 
 TEST_F(MiniGameUITest, ATutorialStepLetsOnlyItsTargetBeTappedAndIsShownOnce)
@@ -330,6 +343,12 @@ TEST_F(MiniGameUITest, AStepWithoutATargetIsACentredMessageAndAStepShownAgainIsD
 
     tutorial.complete("welcome");
     EXPECT_TRUE(logged("already completed"));
+
+    // Before a login there is nobody to record steps for.
+    game().member->me = nullptr;
+    tutorial.complete("welcome");
+    tutorial.uncomplete("welcome");
+    EXPECT_FALSE(tutorial.isComplete("welcome"));
 }
 
 TEST_F(MiniGameUITest, ATutorialStepWaitsForItsActionOrItsSkipButNotForAnOldTap)
@@ -357,6 +376,19 @@ TEST_F(MiniGameUITest, ATutorialStepWaitsForItsActionOrItsSkipButNotForAnOldTap)
     tapNamed("next");
     EXPECT_TRUE(await(skipped).rejected());
     EXPECT_TRUE(!find("tutorial") && screen().back.enabled);
+}
+
+TEST_F(MiniGameUITest, AStepThatFramesAnAreaStandsForItsOwnTriggerSoItsSkipNeedsTheSecurity)
+{
+    boot();
+    MiniGameTutorial& tutorial = *game().tutorial;
+    for (const bool security : {true, false}) {
+        const auto step =
+            tutorial.show("area", {.text = "Area", .target = {Rect{200, 200, 100, 100}}, .skipSecurity = security});
+        advance(31000);
+        EXPECT_EQ(find("next") != nullptr, security) << security;
+        EXPECT_FALSE(step.completed());
+    }
 }
 
 } // namespace

@@ -25,8 +25,9 @@ struct TutorialOptions {
     /// What the overlay frames. `targetFn` is asked for it when the step is shown.
     std::vector<Area> target;
     Callback<std::vector<Area>()> targetFn;
-    /// What ends the step: a tap anywhere, the overlay's button, or a tap on an object, by default on the target.
-    std::variant<std::monostate, Gesture, Object> trigger;
+    /// What ends the step: a tap anywhere, the overlay's button, or a tap on an object, by default on the target. A
+    /// target that is not one object stands as the trigger too, but nothing taps it: such a step is ended by its skip.
+    std::variant<std::monostate, Gesture, Object, std::vector<Area>> trigger;
     Callback<Object()> triggerFn;
     /// Seconds before a gesture counts.
     std::optional<double> triggerDelay;

@@ -44,13 +44,19 @@ void Text::setText(std::string text)
 
 void Text::chooseFont(const std::string& text)
 {
-    const TextSettings& fallback = *settings_->fallback;
-    if (format().font == fallback.font)
+    if (format().font != settings_->font)
         applyLook(*settings_, settings_->color);
-    const auto font = scene::Fonts::bitmapFont(format().font);
+    // A fallback may itself be in a bitmap font that lacks the text, and then hands on to its own fallback.
+    const TextSettings* look = &*settings_;
+    while (look->fallback) {
+        const auto font = scene::Fonts::bitmapFont(look->font);
+        if (!font || font->hasChars(text))
+            break;
+        look = look->fallback.get();
+    }
     // White is the bitmap font's untinted look; any other colour was chosen, and is kept.
-    if (font && !font->hasChars(text))
-        applyLook(fallback, format().color == scene::white ? fallback.color : format().color);
+    if (look != &*settings_)
+        applyLook(*look, format().color == scene::white ? look->color : format().color);
 }
 
 void Text::applyLook(const TextSettings& look, scene::Color color)

@@ -8,6 +8,9 @@
 #include "game/view/match/VNextMatch.h"
 #include "game/view/theme/Theme.h"
 #include "game/viewcontroller/VCUI.h"
+#include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "minigames/view/dialogs/VMiniGameLinkDialog.h"
+#include "minigames/view/dialogs/VMiniGameOptionsDialog.h"
 #include "support/game/Journey.h"
 #include "support/rules/TestRules.h"
 #include "ui/controls/Button.h"
@@ -53,6 +56,28 @@ TEST_F(SharedViews, ShowFlagsRanksAndRewards)
     EXPECT_EQ(shownTexts(&reward), (Texts{"1,200", cmain().gxlang->numberShort(1200)}));
     reward.setup({.reward = Reward{}});
     EXPECT_EQ(shownTexts(&reward), Texts{});
+}
+
+TEST_F(SharedViews, DialogsTakeTheSizeOfTheirLastClassNameInTheGamesTable)
+{
+    Theme& theme = ViewContext(cmain()).theme();
+    const auto named = [&](std::vector<std::string> classNames) {
+        auto dialog = theme.createDialog<minigames::VMiniGameDialog>();
+        dialog->classNames = std::move(classNames);
+        theme.dialogAutoSize(*dialog);
+        return dialog;
+    };
+    const Point wholeStage{theme.width() - 40.0, theme.height() - 40.0};
+    const std::pair<std::shared_ptr<minigames::VMiniGameDialog>, Point> cases[] = {
+        {named({"default"}), {1500, 900}},
+        {named({"default", "small", "confirm"}), {550, 320}},
+        {named({"default", "guilds.edit"}), {1500, 900}},
+        {named({"default", "facebook", "facebook.friends"}), wholeStage},
+        {theme.createOptionsDialog(), {580, 830}},
+        {theme.createLinkDialog(), {550, 320}},
+    };
+    for (const auto& [dialog, size] : cases)
+        EXPECT_EQ((Point{dialog->w(), dialog->h()}), size) << dialog->classNames.back();
 }
 
 struct NextMatchCard : SharedViews {

@@ -19,8 +19,13 @@ struct TextTest : UiTest {
 
 TEST_F(TextTest, OneMissingLetterSwitchesTheWholeTextToTheFallbackAndBack)
 {
-    settings.fallback = std::make_shared<TextSettings>("Arial", 18, 0xEEEEEE, true);
-    for (const auto& [own, fallenBack] : {std::pair{0xFFFFFFu, 0xEEEEEEu}, {0xFF0000u, 0xFF0000u}}) {
+    const auto arial = std::make_shared<TextSettings>("Arial", 18, 0xEEEEEE, true);
+    // A fallback in the same bitmap font lacks the letter too, and hands the text on to its own fallback.
+    auto sameFont = std::make_shared<TextSettings>(settings);
+    sameFont->fallback = arial;
+    for (const auto& [fallback, own, fallenBack] :
+         {std::tuple{arial, 0xFFFFFFu, 0xEEEEEEu}, {arial, 0xFF0000u, 0xFF0000u}, {sameFont, 0xFFFFFFu, 0xEEEEEEu}}) {
+        settings.fallback = fallback;
         settings.color = own;
         const auto text = makeText();
         text->setText("Mül");

@@ -16,7 +16,7 @@ namespace fc::game {
 namespace {
 
 constexpr double previewHeight = 300;
-constexpr double tileWidth = 200;
+constexpr double tileWidth = 220;
 /// How far a tall picture may rise above its tile.
 constexpr double headroom = 100;
 
@@ -80,7 +80,8 @@ void VBuildingUpgradeDialog::updateAttributes()
     std::vector<BuildingAttribute> rows{{building_, {}}};
     for (const auto& [attribute, value] : building_->typeData()->getData(std::max(building_->level, 1)))
         rows.push_back({building_, attribute});
-    attributes_->setVisible(rows.size() > 1 || !unlocked_);
+    // The level row alone is no list of attributes.
+    attributes_->setVisible(rows.size() > 1);
     attributes_->setItems(std::move(rows));
 
     unlockedList_->setVisible(unlocked_.has_value());
@@ -109,9 +110,6 @@ void VBuildingUpgradeDialog::updateUpgrade()
         return;
     const double cost = building_->upgradeCost();
     CityLook::showPrice(*upgradeButton->tag, lang(), *building_->city, cost);
-    // The green of an affordable price would vanish on this button.
-    if (auto& format = upgradeButton->tag->label->format(); format.color == Theme::colorBonus)
-        format.color = Theme::colorMe;
     upgradeButton->setW(upgradeButton->w());
     upgradeButton->label->setWidth(upgradeButton->tag->x() - upgradeButton->innerL());
     moneyChanges_ = CityLook::whenAffordable(this, *building_->city, cost, [this] { updateUpgrade(); });
@@ -154,8 +152,6 @@ void VBuildingUpgradeDialog::layOutUnlocked()
     auto& list = *unlockedList_;
     list.setPosition(innerL(), ui::Spacing::below(*unlockedTitle_));
     list.setW(innerW());
-    // Narrower tiles rather than a row whose end is out of sight.
-    list.setItemWidth(std::clamp(innerW() / std::max(list.numItems(), 1), tileWidth * 0.78, tileWidth));
     list.paddingL = list.paddingR = std::max(0, toInt32(half(list.w() - list.getContentWidth())));
     list.scrollTo(list.paddingL, 0);
 }

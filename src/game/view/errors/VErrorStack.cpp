@@ -5,12 +5,16 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/tween/Tween.h"
 #include "platform/runtime/tween/TweenClock.h"
-#include "platform/scene/DisplayContainer.h"
 #include "platform/scene/Juggler.h"
-#include "ui/display/Image.h"
 #include "ui/text/Text.h"
 
 namespace fc::game {
+
+namespace {
+
+constexpr scene::Color toastColor = 0xFF0000;
+
+} // namespace
 
 VErrorStack::VErrorStack(CMain& cmain) : VContainer(cmain)
 {
@@ -26,63 +30,49 @@ std::string VErrorStack::textOf(const Err& error) const
     return error.message + (error.params().truthy() ? " " + Json::stringify(error.params()) : "");
 }
 
-VErrorStack::Toast& VErrorStack::takeToast()
+ui::Text& VErrorStack::takeLabel()
 {
-    if (length_ < toasts_.size() || length_ == MAX) {
-        toasts_.push_front(toasts_.back());
-        toasts_.pop_back();
-        juggler().tweens().killTweensOf(*toasts_.front().box);
+    if (length_ < labels_.size() || length_ == MAX) {
+        labels_.push_front(labels_.back());
+        labels_.pop_back();
+        juggler().tweens().killTweensOf(*labels_.front());
     } else {
-        Toast toast{.box = addChild(std::make_shared<scene::DisplayContainer>())};
-        toast.plate = toast.box->addChild(theme().createImage("items/item_background_red"));
-        toast.label = toast.box->addChild(theme().createText());
-        toasts_.push_front(std::move(toast));
+        auto label = addChild(theme().createText());
+        label->setWidth(toastWidth);
+        labels_.push_front(std::move(label));
     }
     length_ = std::min(length_ + 1, MAX);
-    return toasts_.front();
+    return *labels_.front();
 }
 
 void VErrorStack::show(const Err& error)
 {
-    // White on a red plate reads over the busiest part of the town; red letters alone do not.
-    constexpr double paddingH = 24, paddingV = 4, widest = 1000;
-    Toast& toast = takeToast();
-    ui::Text& label = *toast.label;
-    label.setText("");
-    label.setAutoSizeH(true);
+    ui::Text& label = takeLabel();
     label.setText(textOf(error));
-    // A long message is made smaller rather than wider.
-    if (label.width() > widest) {
-        label.setAutoSizeH(false);
-        label.setWidth(widest);
-    }
-    label.setPosition(paddingH, paddingV);
-    toast.plate->setWidth(label.width() + 2 * paddingH);
-    toast.plate->setHeight(label.height() + 2 * paddingV);
-
-    scene::DisplayContainer& box = *toast.box;
-    box.setPivot(half(toast.plate->width()), half(toast.plate->height()));
-    box.setAlpha(1);
-    box.setVisible(true);
-    box.setY(baseLine());
+    label.setScale(1);
+    label.setPivotX(half(label.width()));
+    label.setColor(toastColor);
+    label.setAlpha(1);
+    label.setVisible(true);
+    label.setY(baseLine());
     placeToasts();
 
     TweenClock* clock = &juggler().tweens();
-    box.setScale(0.7);
-    Tween::to(0.8, prop::scale(box, 1), {.ease = Ease::elasticOut, .clock = clock});
-    Tween::to(0.5, prop::autoAlpha(box, 0), {.delay = 3, .onComplete = {this, [this] { --length_; }}, .clock = clock});
+    label.setScale(0.7);
+    Tween::to(0.8, prop::scale(label, 1), {.ease = Ease::elasticOut, .clock = clock});
+    Tween::to(0.5, prop::autoAlpha(label, 0),
+              {.delay = 3, .onComplete = {this, [this] { --length_; }}, .clock = clock});
 }
 
 void VErrorStack::placeToasts()
 {
-    constexpr double gap = 6;
-    double y = baseLine();
+    // One line of the default text apart, so that older toasts move up a line.
+    const double line = theme().textSettingsDefault.height;
     for (std::size_t i = 0; i < length_; ++i) {
-        scene::DisplayContainer& box = *toasts_[i].box;
-        box.setX(half(w()));
-        Tween::to(0.4, prop::y(box, y), {.ease = Ease::cubicOut, .clock = &juggler().tweens()});
-        if (i + 1 < length_)
-            y -= half(toasts_[i].plate->height() + toasts_[i + 1].plate->height()) + gap;
+        ui::Text& label = *labels_[i];
+        label.setX(half(w()));
+        Tween::to(0.4, prop::y(label, baseLine() - static_cast<double>(i) * line),
+                  {.ease = Ease::cubicOut, .clock = &juggler().tweens()});
     }
 }
 

@@ -5,18 +5,13 @@
 
 #include <deque>
 
-namespace fc::scene {
-class DisplayContainer;
-}
 namespace fc::ui {
-class Image;
 class Text;
-} // namespace fc::ui
+}
 
 namespace fc::game {
 
-/// The error toasts: a few lines on red plates, the newest lowest, each fading after three seconds. Touches pass
-/// through.
+/// The error toasts: a few red lines, the newest lowest, each fading after three seconds. Touches pass through.
 class VErrorStack : public VContainer, public ErrorPresenter {
 public:
     static constexpr std::size_t MAX = 3;
@@ -32,18 +27,14 @@ public:
 
 private:
     std::string textOf(const Err& error) const;
-    struct Toast {
-        std::shared_ptr<scene::DisplayContainer> box;
-        std::shared_ptr<ui::Image> plate;
-        std::shared_ptr<ui::Text> label;
-    };
-
-    Toast& takeToast();
+    ui::Text& takeLabel();
     int baseLine() const { return toInt32(h() / 3.5); }
     void placeToasts();
 
+    /// Each toast is one line this wide, centred on the stack's middle.
+    static constexpr double toastWidth = 1000;
     /// Newest first. Those past `length_` have faded and wait to be used again.
-    std::deque<Toast> toasts_;
+    std::deque<std::shared_ptr<ui::Text>> labels_;
     std::size_t length_ = 0;
 };
 

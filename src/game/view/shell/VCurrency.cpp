@@ -11,6 +11,7 @@ namespace {
 /// The background's plus sign takes this much of the right end.
 constexpr int plusWidth = 81;
 constexpr int barInset = 5;
+constexpr scene::Color fullColor = 0xFF0000;
 
 } // namespace
 
@@ -24,8 +25,6 @@ VCurrency::VCurrency(CMain& cmain, Currency::Kind type) : ViewContext(cmain), ty
     addBackground(frame);
     bar_ = addChild(theme().createImage("header/currency_progressbar"));
     bar_->name = "bar";
-    fullBar_ = addChild(theme().createImage("header/currency_full"));
-    fullBar_->name = "full";
     addIconImage(theme().currencyIcon(type));
     addLabel(theme().createText(theme().textSettingsBitmap));
     addTag(theme().createIconLabelImage());
@@ -36,22 +35,19 @@ VCurrency::VCurrency(CMain& cmain, Currency::Kind type) : ViewContext(cmain), ty
     setPadding(theme().buttonSettingsBase.paddingL);
     paddingR += plusWidth;
     resize(produced ? 380 : 300, frame->height());
-    for (const auto& bar : {bar_, fullBar_})
-        bar->setPosition(barInset, half(h() - bar->height()));
+    bar_->setPosition(barInset, half(h() - bar_->height()));
 }
 
 void VCurrency::set(double value, std::optional<double> max)
 {
     setTextLabel(lang().amount(type, std::floor(value)));
-    // A full store fills the counter with red. The figure stays white, since red on the counter's blue is hard to read.
+    // A full store shows in a red figure; a store beyond full keeps the bar at its whole length.
     const bool full = max && value >= *max;
-    const double fill = full ? 1 : max ? value / *max : 0;
-    const double length = (w() - plusWidth - 2 * barInset) * fill;
-    bar_->setVisible(fill > 0 && !full);
-    fullBar_->setVisible(full);
-    for (const auto& bar : {bar_, fullBar_})
-        if (bar->visible())
-            bar->setWidth(length);
+    label->setColor(full ? fullColor : scene::white);
+    const double fill = max ? std::clamp(value / *max, 0.0, 1.0) : 0;
+    bar_->setVisible(fill > 0);
+    if (fill > 0)
+        bar_->setWidth((w() - plusWidth - 2 * barInset) * fill);
 
     setTextTag(production != 0 ? lang().perHour(production) : "");
 }

@@ -19,7 +19,6 @@ public:
 
 private:
     std::shared_ptr<ui::Image> bar_;
-    std::shared_ptr<ui::Image> fullBar_;
 };
 
 } // namespace fc::game

@@ -120,6 +120,7 @@ ui::TextSettings Theme::textSettings(double size, int height, scene::Color color
 void Theme::configureTexts()
 {
     distanceFieldSettings = textSettingsBitmap = textSettingsDefault;
+    textSettingsBitmap.fallback = std::make_shared<ui::TextSettings>(textSettingsDefault);
     distanceFieldSettingsBlack = textSettings(32, 36, 0x333333, 0xCCCCCC);
     textSettingsSmall = textSettings(24, 30);
     textSettingsBig = textSettings(44, 50);
@@ -149,11 +150,10 @@ void Theme::configureDialogs()
     dialogSettings.closeOffsetX = -48;
     dialogSettings.closeOffsetY = 48;
 
-    decltype(dialogSizes) sizes{
-        {"default", {1500, 900}},       {"small", {550, 320}},         {"options", {580, 856}},
-        {"username", {550, 480}},       {"video", {550, 380}},         {"payment", {1546, 650}},
-        {"player", {1000, 750}},        {"building", {650, 800}},      {"league.rewards", {670, 650}},
-        {"player.upgrade", {550, 380}}, {"guilds.member", {650, 500}}, {"link", {800, 440}}};
+    decltype(dialogSizes) sizes{{"default", {1500, 900}},     {"small", {550, 320}},    {"options", {580, 830}},
+                                {"username", {550, 480}},     {"video", {550, 380}},    {"payment", {1546, 650}},
+                                {"player", {1000, 750}},      {"building", {650, 800}}, {"league.rewards", {670, 650}},
+                                {"guilds.member", {650, 500}}};
     sizes.merge(dialogSizes);
     dialogSizes = std::move(sizes);
 }

@@ -264,7 +264,10 @@ Promise<> CTutorial::onMatchEnd(const std::shared_ptr<Match>& match)
     if (cmain_.gxmember().tutoNoMatch)
         return resolved();
     if (cmain_.vcui->vui->views->current != cmain_.cui->getView<VLeague>()) {
-        markDone({"league2"}); // There is no button to point at, as after the opening match.
+        // There is no button to point at, as after the opening match: the league page's button is not on screen, so
+        // the step would frame nothing that the player sees, and hand a tap in the dark to a hidden button. The step
+        // counts as done, as it would once the script's next step had replaced it.
+        markDone({"league2"});
         return resolved();
     }
     return trigger("league2", atLeaguePlayButton()).after(this, [this] { return hide(); });

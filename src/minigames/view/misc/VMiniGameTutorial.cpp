@@ -168,9 +168,16 @@ void VMiniGameTutorial::arm()
     const auto* gesture = std::get_if<Gesture>(&options.trigger);
     if (gesture && *gesture != Gesture::none)
         wait(*gesture, options.triggerDelay.value_or(0), {this, [step = step_] { step.resolve(); }});
-    else if (!triggerObject_ || options.skipSecurity.value_or(false))
+    else if (!hasTrigger() || options.skipSecurity.value_or(false))
         wait(options.skip.value_or(Gesture::none), options.skipDelay.value_or(0),
              {this, [step = step_] { step.reject(Err::CANCELLED); }});
+}
+
+bool VMiniGameTutorial::hasTrigger() const
+{
+    if (const auto* object = std::get_if<Object>(&options.trigger))
+        return *object != nullptr;
+    return !std::holds_alternative<std::monostate>(options.trigger);
 }
 
 void VMiniGameTutorial::endWait()

@@ -80,6 +80,8 @@ protected:
 private:
     void arm();
     void endWait();
+    /// Whether anything but the skip may end the step.
+    bool hasTrigger() const;
     void watchTrigger(const Object& object);
     void releaseTrigger();
     void forwardToTrigger(scene::TouchEvent& event);

@@ -14,7 +14,8 @@ public:
 
     void addCheck(std::shared_ptr<ui::Button> button);
     void addPicture(std::shared_ptr<VMiniGameFacebookPicture> sender) { picture = addChild(std::move(sender)); }
-    void addMessage(std::shared_ptr<ui::Text> text) { message = addChild(std::move(text)); }
+    /// The one text of the row, whose message names the sender.
+    void addUsername(std::shared_ptr<ui::Text> text) { message = addChild(std::move(text)); }
     void addImage(std::shared_ptr<ui::Image> gift) { image = addChild(std::move(gift)); }
 
     void setData(const FacebookRequest& request) override;

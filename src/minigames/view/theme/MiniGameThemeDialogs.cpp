@@ -158,12 +158,12 @@ std::shared_ptr<VMiniGameLinkDialog> MiniGameTheme::createLinkDialog()
     dialog->isModal = true;
     dialog->addLoad(createButtonMain(game.lang->t("lib.general.load")));
     dialog->addOverwrite(createButtonMain(game.lang->t("lib.general.overwrite")));
-    // Each button describes an account in two lines.
+    // Each button names an account in two lines (its name, then its points), which a main button's one line would
+    // shrink past reading.
     for (const auto& button : {dialog->load, dialog->overwrite}) {
         button->label->setHeight(2 * button->label->height());
         button->setH(1.5 * button->h());
     }
-    dialog->classNames.push_back("link");
     dialogAutoSize(*dialog);
     return dialog;
 }

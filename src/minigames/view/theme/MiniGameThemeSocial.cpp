@@ -87,7 +87,7 @@ std::shared_ptr<VMiniGameFacebookRequestItemRenderer> MiniGameTheme::createFaceb
     applyListItemLook(*row);
     row->addCheck(createButtonCheck());
     row->addPicture(createFacebookPicture());
-    row->addMessage(createText(facebookRequestItemTextSettings.value_or(textSettingsDefault)));
+    row->addUsername(createText(facebookRequestItemTextSettings.value_or(textSettingsDefault)));
     row->message->format().verticalAlign = ui::VAlign::center;
     row->messageFormatter = [this](const FacebookRequest& request) { return getFacebookRequestMessage(request); };
     row->addImage(std::make_shared<ui::Image>(getFacebookRequestTexture({})));
