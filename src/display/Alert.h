@@ -12,6 +12,10 @@ public:
     /// The size of the box above the buttons, before the density factor. It grows for a message that needs more.
     explicit Alert(double width = 500, double height = 300);
 
+    /// Whether the Back key closes the alert without a choice, which then gives an empty option. While it is shown,
+    /// the alert takes the key either way.
+    bool dismissible = false;
+
     /// These resolve once a button was pressed and the alert has gone.
     Promise<> show(const std::string& text, const std::string& title = {}, const std::string& caption = "OK");
     Promise<bool> showConfirm(const std::string& text, const std::string& title = {}, const std::string& accept = "Yes",

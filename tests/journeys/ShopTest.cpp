@@ -228,6 +228,41 @@ TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSessio
     EXPECT_FALSE(find("accept"));
 }
 
+TEST_F(ShopJourney, TheStoresSheetsTakeTheBackKeyBeforeTheGame)
+{
+    start();
+    cmain().ccity->ccurrencies->usePremium(5000, false);
+    advance(1500);
+    tapNamed(bundle);
+    advance(500);
+    pressKey(Key::escape);
+    advance(1000);
+    EXPECT_FALSE(find("Buy")) << "the purchase sheet is still open";
+    EXPECT_TRUE(find("shop")) << "the key reached the dialog under the sheet";
+    pressKey(Key::escape);
+    advance(1000);
+    EXPECT_FALSE(find("shop"));
+
+    const auto linked = game().server->authentificator->linkFacebook(true);
+    advance(500);
+    screenshot("sign-in-sheet");
+    pressKey(Key::back);
+    advance(1000);
+    EXPECT_TRUE(linked.rejected());
+
+    sendHelicopter(true);
+    advance(5000);
+    tap(get("helicopter").localToGlobal({}));
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_TRUE(find("placard"));
+    pressKey(Key::back);
+    advance(1000);
+    EXPECT_FALSE(find("placard"));
+    EXPECT_FALSE(shows("Press again to exit."));
+    EXPECT_EQ(me().premium(), 0u);
+}
+
 TEST_F(ShopJourney, RemindersFollowTheClubsTimersAndTheSwitch)
 {
     start();
