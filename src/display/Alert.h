@@ -12,8 +12,8 @@ public:
     /// The size of the box above the buttons, before the density factor. It grows for a message that needs more.
     explicit Alert(double width = 500, double height = 300);
 
-    /// Whether the Back key closes the alert without a choice, which then gives an empty option. While it is shown,
-    /// the alert takes the key either way.
+    /// Whether the alert stands for one of the device's own sheets, which takes the Back key before the game while it
+    /// is shown, and closes on it without a choice: it then gives an empty option. Set it before showing.
     bool dismissible = false;
 
     /// These resolve once a button was pressed and the alert has gone.

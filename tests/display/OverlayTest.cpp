@@ -58,24 +58,28 @@ TEST_F(OverlayTest, TheTopmostOverlayTakesTheBackKeyBeforeTheGame)
     stage.signalKeyDown.add(
         this, [&] { ++gameKeys; }, 1);
     const auto asked = UIContainer::open<Alert>(stage, 400, 200)->showConfirm("Sell this player?");
-    const auto sheet = UIContainer::open<Alert>(stage, 400, 200);
-    sheet->dismissible = true;
-    const auto chosen = sheet->showOptions({"Buy", "Cancel"}, "Buy this item?");
+    const auto sheet = [&](const std::string& text) {
+        const auto alert = UIContainer::open<Alert>(stage, 400, 200);
+        alert->dismissible = true;
+        return alert->showOptions({"Buy", "Cancel"}, text);
+    };
+    const auto lower = sheet("Buy this item?");
+    const auto upper = sheet("Really?");
     UIContainer::open<Banner>(stage)->show("Copied");
     advance(400);
 
     pressKey(Key::escape);
     advance(400);
-    EXPECT_EQ(chosen.value(), "") << "dismissed without a choice";
-    EXPECT_FALSE(asked.completed());
+    EXPECT_EQ(upper.value(), "") << "dismissed without a choice";
+    EXPECT_FALSE(lower.completed());
     pressKey(Key::back);
     advance(400);
-    EXPECT_FALSE(asked.completed()) << "a dialog that cannot be dismissed holds the key";
+    EXPECT_EQ(lower.value(), "");
     EXPECT_EQ(gameKeys, 0);
-
-    tap(get("No"));
+    // An alert that stands for no sheet leaves the key alone.
+    pressKey(Key::back);
     advance(400);
-    pressKey(Key::escape);
+    EXPECT_FALSE(asked.completed());
     EXPECT_EQ(gameKeys, 1);
 
     UIContainer::open<LogViewer>(stage);
