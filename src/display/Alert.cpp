@@ -51,6 +51,11 @@ Promise<std::string> Alert::showOptions(const std::vector<std::string>& options,
     const Deferred<std::string> chosen;
     for (const std::string& option : options)
         addButton(option, {this, [this, chosen, option] { chosen.resolve(hide().thenReturn(option)); }});
+    if (dismissible)
+        takeBackKey([this, chosen] {
+            if (!hiding())
+                chosen.resolve(hide().thenReturn(std::string()));
+        });
     redraw();
     slideIn();
     return chosen.promise();

@@ -12,6 +12,10 @@ public:
     /// The size of the box above the buttons, before the density factor. It grows for a message that needs more.
     explicit Alert(double width = 500, double height = 300);
 
+    /// Whether the alert stands for one of the device's own sheets, which takes the Back key before the game while it
+    /// is shown, and closes on it without a choice: it then gives an empty option. Set it before showing.
+    bool dismissible = false;
+
     /// These resolve once a button was pressed and the alert has gone.
     Promise<> show(const std::string& text, const std::string& title = {}, const std::string& caption = "OK");
     Promise<bool> showConfirm(const std::string& text, const std::string& title = {}, const std::string& accept = "Yes",

@@ -15,6 +15,7 @@ FullScreenView::FullScreenView(const std::string& title, double overlayAlpha) : 
     close_->drawRect(Rect(0, 0, closeSize_, closeSize_), {0xFF0000}, u(10) / 2.0);
     close_->drawCross(Rect(0, 0, closeSize_, closeSize_).inflated(-u(9), -u(9)), n(3), {scene::white});
     onClick(*close_, [this] { close(); });
+    takeBackKey([this] { close(); });
 }
 
 void FullScreenView::reposition()

@@ -1,11 +1,19 @@
 #include "display/UIContainer.h"
 
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Window.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/text/FontUtils.h"
 
 namespace fc::display {
+
+namespace {
+
+/// Above the game's own Back handlers, which lie above the device service's.
+constexpr int backKeyPriority = 2;
+
+} // namespace
 
 UIContainer::UIContainer()
 {
@@ -36,6 +44,8 @@ void UIContainer::addTo(scene::DisplayContainer& parent)
 {
     parent.addChild(shared_from_this());
     stage()->signalResized.add(this, [this] { reposition(); });
+    stage()->signalKeyDown.add(
+        this, [this](scene::KeyEvent& event) { onKeyDown(event); }, backKeyPriority);
     reposition();
 }
 
@@ -43,6 +53,25 @@ void UIContainer::dispose()
 {
     removeFromParent();
     DisplayContainer::dispose();
+}
+
+void UIContainer::takeBackKey(std::function<void()> pressed)
+{
+    backKey_ = std::move(pressed);
+}
+
+void UIContainer::onKeyDown(scene::KeyEvent& event)
+{
+    if ((event.keyCode != Key::back && event.keyCode != Key::escape) || !backKey_ || !parent())
+        return;
+    const auto& siblings = parent()->children();
+    for (auto above = siblings.rbegin(); above != siblings.rend() && above->get() != this; ++above)
+        if (const auto* overlay = dynamic_cast<const UIContainer*>(above->get()); overlay && overlay->backKey_)
+            return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    if (const auto pressed = *backKey_)
+        pressed();
 }
 
 Rect UIContainer::stageArea() const

@@ -3,6 +3,9 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/text/TextFormat.h"
 
+#include <functional>
+#include <optional>
+
 namespace fc::scene {
 class TextField;
 }
@@ -36,6 +39,10 @@ public:
     void dispose() override;
 
 protected:
+    /// While this is the topmost overlay that takes them, the Back and Escape keys come to it before they reach the
+    /// game, as they would to the device's own sheets, and go no further. `pressed` may be empty.
+    void takeBackKey(std::function<void()> pressed);
+
     /// Empty while the overlay is not on the stage.
     Rect stageArea() const;
     void bringToFront();
@@ -46,6 +53,11 @@ protected:
                                         scene::HAlign align = scene::HAlign::center);
     /// A wrapping label that is as high as its text.
     static std::shared_ptr<scene::TextField> makeLabel(const scene::TextFormat& format, std::string text = {});
+
+private:
+    void onKeyDown(scene::KeyEvent& event);
+
+    std::optional<std::function<void()>> backKey_;
 };
 
 } // namespace fc::display

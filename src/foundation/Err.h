@@ -64,6 +64,7 @@ public:
     static constexpr const char* BAD_LOGIN = "connect.badLogin";
     static constexpr const char* PAYMENT_ITEMS_TIMEOUT = "payment.itemsTimeout";
     static constexpr const char* PAYMENT_ITEM_NOT_LOADED = "payment.itemNotLoaded";
+    static constexpr const char* PAYMENT_ALREADY_OWNED = "payment.alreadyOwned";
     static constexpr const char* PAYMENT_INVALID_RECEIPT = "payment.invalidReceipt";
     static constexpr const char* PAYMENT_PACK_ALREADY_BOUGHT = "payment.packAlreadyBought";
     static constexpr const char* PAYMENT_FAILED = "payment.failed";

@@ -51,6 +51,44 @@ TEST_F(OverlayTest, AnAlertTakesEveryTouchAndAnswersWithTheFirstButtonPressed)
     EXPECT_EQ(stage.overlay().numChildren(), 0);
 }
 
+TEST_F(OverlayTest, TheTopmostOverlayTakesTheBackKeyBeforeTheGame)
+{
+    int gameKeys = 0;
+    // The game's own Back handlers listen above the device's.
+    stage.signalKeyDown.add(
+        this, [&] { ++gameKeys; }, 1);
+    const auto asked = UIContainer::open<Alert>(stage, 400, 200)->showConfirm("Sell this player?");
+    const auto sheet = [&](const std::string& text) {
+        const auto alert = UIContainer::open<Alert>(stage, 400, 200);
+        alert->dismissible = true;
+        return alert->showOptions({"Buy", "Cancel"}, text);
+    };
+    const auto lower = sheet("Buy this item?");
+    const auto upper = sheet("Really?");
+    UIContainer::open<Banner>(stage)->show("Copied");
+    advance(400);
+
+    pressKey(Key::escape);
+    advance(400);
+    EXPECT_EQ(upper.value(), "") << "dismissed without a choice";
+    EXPECT_FALSE(lower.completed());
+    pressKey(Key::back);
+    advance(400);
+    EXPECT_EQ(lower.value(), "");
+    EXPECT_EQ(gameKeys, 0);
+    // An alert that stands for no sheet leaves the key alone.
+    pressKey(Key::back);
+    advance(400);
+    EXPECT_FALSE(asked.completed());
+    EXPECT_EQ(gameKeys, 1);
+
+    UIContainer::open<LogViewer>(stage);
+    pressKey(Key::back);
+    advance(100);
+    EXPECT_FALSE(find("log"));
+    EXPECT_EQ(gameKeys, 1);
+}
+
 TEST_F(OverlayTest, AnAlertGrowsForALongMessage)
 {
     UIContainer::open<Alert>(stage, 400, 100)->show("1<br>2<br>3<br>4<br>5<br>6", "Title");

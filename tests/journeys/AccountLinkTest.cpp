@@ -1,7 +1,11 @@
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 #include "minigames/member/MiniGameMember.h"
 #include "minigames/server/MiniGameServer.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/gamecenter/GameCenterAPI.h"
+#include "platform/extensions/standins/StandIns.h"
 #include "support/game/Journey.h"
+#include "support/http/FaultyNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,23 @@ TEST_F(AccountLinkJourney, APlayerThatAnotherClubHoldsOffersTheChoiceAndOnlyLoad
     EXPECT_EQ(me().memberId, firstClub);
     EXPECT_EQ(me().playstoreId, player);
     EXPECT_FALSE(logged(me().c) || logged(secondCode));
+}
+
+TEST_F(AccountLinkJourney, AGamesServiceThatCannotProveThePlayerAtStartLinksHimAtALaterStart)
+{
+    // Only the host's proof of the player fails; the game server answers.
+    FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    network.breakPath("/identity/token");
+    start({.host = network.url()});
+    EXPECT_TRUE(game().external.gamecenter()->isConnected()) << "the host's failure was taken for the player's refusal";
+    EXPECT_EQ(me().playstoreId, "");
+
+    network.breakPath("/identity/token", false);
+    restart();
+    EXPECT_TRUE(game().external.gamecenter()->isConnected());
+    EXPECT_NE(me().playstoreId, "");
+    EXPECT_EQ(me().playstoreId, device().games.playerId());
 }
 
 } // namespace fc::test

@@ -3,6 +3,7 @@
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CPayments.h"
 #include "game/controller/community/CPush.h"
+#include "game/data/Data.h"
 #include "game/model/league/League.h"
 #include "game/model/team/Auction.h"
 #include "game/model/team/Team.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/Json.h"
 #include "server/features/Offers.h"
 #include "support/game/Journey.h"
+#include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +188,79 @@ TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceAfterARestart)
     advance(4000);
     EXPECT_EQ(me().premium(), 550u);
     EXPECT_FALSE(find("accept"));
+}
+
+TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSession)
+{
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    openBank();
+    expectError("IOErrorEvent");
+    network.breakPath("/rest/action/payment");
+    tapNamed(bundle);
+    tapNamed("Buy");
+    advance(2000);
+    EXPECT_EQ(me().premium(), 0u);
+    tapNamed("close");
+    advance(1000);
+
+    // The store still holds the purchase that the server has not confirmed.
+    tapNamed(bundle);
+    advance(1000);
+    screenshot("purchase-owned");
+    EXPECT_FALSE(shows("already owned")) << "the store's own text";
+    EXPECT_FALSE(find("Buy"));
+    tapNamed("accept");
+
+    network.breakPath("/rest/action/payment", false);
+    advance(Data::pollingDefault * 1000);
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_TRUE(device().billing.owned().empty());
+
+    buy(bundle);
+    EXPECT_EQ(me().premium(), 1100u);
+    restart();
+    advance(4000);
+    EXPECT_EQ(me().premium(), 1100u);
+    EXPECT_FALSE(find("accept"));
+}
+
+TEST_F(ShopJourney, TheStoresSheetsTakeTheBackKeyBeforeTheGame)
+{
+    start();
+    cmain().ccity->ccurrencies->usePremium(5000, false);
+    advance(1500);
+    tapNamed(bundle);
+    advance(500);
+    pressKey(Key::escape);
+    advance(1000);
+    EXPECT_FALSE(find("Buy")) << "the purchase sheet is still open";
+    EXPECT_TRUE(find("shop")) << "the key reached the dialog under the sheet";
+    pressKey(Key::escape);
+    advance(1000);
+    EXPECT_FALSE(find("shop"));
+
+    const auto linked = game().server->authentificator->linkFacebook(true);
+    advance(500);
+    screenshot("sign-in-sheet");
+    pressKey(Key::back);
+    advance(1000);
+    EXPECT_TRUE(linked.rejected());
+
+    sendHelicopter(true);
+    advance(5000);
+    tap(get("helicopter").localToGlobal({}));
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_TRUE(find("placard"));
+    pressKey(Key::back);
+    advance(1000);
+    EXPECT_FALSE(find("placard"));
+    EXPECT_FALSE(shows("Press again to exit."));
+    EXPECT_EQ(me().premium(), 0u);
 }
 
 TEST_F(ShopJourney, RemindersFollowTheClubsTimersAndTheSwitch)

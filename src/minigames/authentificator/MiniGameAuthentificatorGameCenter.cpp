@@ -48,6 +48,13 @@ Promise<> MiniGameAuthentificatorGameCenter::onReady()
     const std::string* linkedId = player ? game.member->me->gamesServiceId(player->idName) : nullptr;
     if (!linkedId || *linkedId == player->gameCenterId)
         return resolved();
+    // Without the service's proof the server refuses the link, and a failed link signs the player out, which the games
+    // service keeps as his refusal for every later start. The player stays signed in, and is linked at a start when
+    // the service can prove him.
+    if (player->token.empty()) {
+        logger.info("onReady: no proof of the player yet, linking later", player->toString());
+        return resolved();
+    }
 
     logger.info("onReady: conflict", player->idName, *linkedId, player->gameCenterId);
     return linkGamecenterWithPlayer(*player).otherwise(

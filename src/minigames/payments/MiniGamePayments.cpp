@@ -8,6 +8,7 @@
 #include "minigames/member/MiniGameMember.h"
 #include "minigames/payments/Pack.h"
 #include "minigames/server/MiniGamePolling.h"
+#include "minigames/server/MiniGameServer.h"
 #include "minigames/view/dialogs/VMiniGameDialogMessage.h"
 #include "minigames/view/payments/VMiniGamePaymentDialog.h"
 #include "minigames/view/theme/MiniGameTheme.h"
@@ -88,14 +89,26 @@ void MiniGamePayments::initAfterConnect()
         logger.info("payment received:", payment.txn);
         confirmPurchase();
     });
-    store().checkTransactions(game.serverId(), me().memberId);
+    replayPurchases();
     game.external.network()->signalChanged.add(this, [this](bool available) { onNetworkChanged(available); });
 }
 
 void MiniGamePayments::onNetworkChanged(bool available)
 {
     if (available)
-        store().checkTransactions(game.serverId(), me().memberId);
+        replayPurchases();
+}
+
+void MiniGamePayments::replayPurchases()
+{
+    store().checkTransactions(game.serverId(), me().memberId);
+}
+
+void MiniGamePayments::replayWhenServerAnswers()
+{
+    // A device whose network never drops would otherwise keep a paid purchase unconfirmed until the next start. Only
+    // the first answer replays, so that a server that keeps refusing does not use up the purchase's requests.
+    replayOnAnswer_ = game.server->signalAnswered.addOnce(this, [this] { replayPurchases(); });
 }
 
 bool MiniGamePayments::checkPremium(unsigned quantity)
@@ -138,10 +151,22 @@ Promise<> MiniGamePayments::purchaseItem(const Item& item, const std::string& op
     return buy(item, option)
         .otherwise(this,
                    [this](const Err& error) {
-                       if (error.is(Err::PAYMENT_ITEM_NOT_LOADED))
+                       if (error.is(Err::PAYMENT_ITEM_NOT_LOADED)) {
                            game.errors->handleWarning(error);
-                       else if (!error.is(Err::CANCELLED))
+                           throw error;
+                       }
+                       if (error.is(Err::CANCELLED))
+                           throw error;
+                       if (multiplatform::PaymentAPI::isAlreadyOwned(error)) {
+                           // The store keeps an earlier purchase of the item until the server has confirmed it.
+                           game.errors->handleWarning(Err::PAYMENT_ALREADY_OWNED, {},
+                                                      game.lang->t("lib.payments.waiting.title"));
+                           replayPurchases();
+                       } else {
                            game.errors->handleError(error, game.lang->t("lib.error.payment.failed"));
+                       }
+                       // The store may have taken the money while the server could not be reached.
+                       replayWhenServerAnswers();
                        throw error;
                    })
         .always(this, [this] { game.ui->hideLoadingModal(); });

@@ -66,6 +66,9 @@ protected:
     virtual void showItems(const multiplatform::PaymentItems& items);
 
     void onNetworkChanged(bool available);
+    /// Sends the purchases that the server has not confirmed once more.
+    void replayPurchases();
+    void replayWhenServerAnswers();
     /// Polls for the "payment" message, now and a little later.
     Promise<> confirmPurchase();
     Promise<> offerwallItemsReceived();
@@ -80,6 +83,7 @@ private:
     /// From the moment the shop is asked for until it has gone.
     bool open_ = false;
     Subscription offerwallUpdates_;
+    Subscription replayOnAnswer_;
 };
 
 } // namespace fc::minigames

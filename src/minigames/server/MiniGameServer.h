@@ -3,6 +3,7 @@
 #include "foundation/promise/Promise.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/server/RequestOptions.h"
+#include "platform/runtime/Signal.h"
 
 #include <list>
 
@@ -30,6 +31,8 @@ public:
     /// Null until initHttpServer() is given an address.
     std::shared_ptr<HttpServer> http;
     const std::shared_ptr<MiniGameAuthentificator> authentificator;
+    /// Raised by every reply to a request of the queue, whatever it says: the server can be reached.
+    Signal<> signalAnswered;
 
     void initHttpServer(const std::string& restUrl);
     void dispose() override;

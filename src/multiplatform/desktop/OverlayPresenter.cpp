@@ -11,8 +11,10 @@ using display::UIContainer;
 
 void OverlayPresenter::showSheet(const Sheet& sheet, Callback<void(std::size_t)> pressed)
 {
-    UIContainer::open<display::Alert>(stage_, 400, 120)
-        ->showOptions(sheet.buttons, sheet.text, sheet.title)
+    const auto alert = UIContainer::open<display::Alert>(stage_, 400, 120);
+    alert->dismissible = true;
+    // A dismissed sheet gives no button, which is found at the end.
+    alert->showOptions(sheet.buttons, sheet.text, sheet.title)
         .then(this, [buttons = sheet.buttons, pressed = std::move(pressed)](const std::string& button) {
             pressed(static_cast<std::size_t>(std::ranges::find(buttons, button) - buttons.begin()));
         });

@@ -13,6 +13,8 @@ namespace fc::multiplatform {
 /// Sells premium currency and offer items. This portable base knows the items and their prices but has no store.
 class PaymentAPI : public ExternalBaseAPI {
 public:
+    static constexpr const char* alreadyOwnedKey = "alreadyOwned";
+
     PaymentAPI();
     ~PaymentAPI() override;
 
@@ -22,6 +24,10 @@ public:
     PaymentItems items;
     /// The store's answers by product id.
     std::map<std::string, std::shared_ptr<PaymentItem>> iaps;
+
+    /// Whether the store refused a purchase because the player still owns the product from an earlier purchase, which
+    /// is not consumed until the server has confirmed it. The refusal's type is the store's own text.
+    static bool isAlreadyOwned(const Err& refusal) { return refusal.params()[alreadyOwnedKey].truthy(); }
 
     /// A verified payment that no purchase() was waiting for.
     Signal<const Payment&> signalPaymentReceived;

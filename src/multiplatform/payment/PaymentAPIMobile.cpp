@@ -101,17 +101,33 @@ void PaymentAPIMobile::verifTransaction(const Value& purchase, const Waiting& wa
             waiting->reject(Err::UNKNOWN_ERROR);
         return;
     }
-    if (!ordersInFlight_.insert(orderId).second)
+    if (const auto flight = ordersInFlight_.find(orderId); flight != ordersInFlight_.end()) {
+        // A purchase that the store reports while its order is being verified is settled by that verification.
+        // Without it, the purchase and the cover that the game holds over it would wait for good.
+        if (waiting && (!flight->second || flight->second->promise().completed()))
+            flight->second = waiting;
         return;
+    }
 
     const bool local = acceptLocalPayment && journal_.option(purchase["itemId"].text()).empty();
+    // Prices can be loaded before the login, and bring owned purchases with them. Those wait for the replay after
+    // it, which is the first request that counts against the purchase.
+    if (memberId_.empty()) {
+        journal_.hold(purchase, local);
+        if (waiting)
+            waiting->reject(Err::NOT_READY);
+        return;
+    }
+
     journal_.noteRequest(purchase, local);
+    ordersInFlight_.emplace(orderId, waiting);
+    const auto waiter = [this, orderId] { return ordersInFlight_[orderId]; };
     sendVerification(purchase, local)
-        .then(this, [=, this](const Value& body) { onVerified(purchase, parseReply(body), local, waiting); })
+        .then(this, [=, this](const Value& body) { onVerified(purchase, parseReply(body), local, waiter()); })
         .otherwise(this,
-                   [waiting](const Err& error) {
+                   [waiter](const Err& error) {
                        logger.warn("verifTransaction: failed", error);
-                       if (waiting)
+                       if (const Waiting waiting = waiter())
                            waiting->reject(error);
                    })
         .then(this, [this, orderId] { ordersInFlight_.erase(orderId); });
@@ -122,10 +138,6 @@ void PaymentAPIMobile::verifTransaction(const Value& purchase, const Waiting& wa
 
 Promise<Value> PaymentAPIMobile::sendVerification(const Value& purchase, bool local)
 {
-    // Prices can be loaded before the login, and bring owned purchases with them. The replay after it sends those.
-    if (memberId_.empty())
-        return rejectedWith(Err::NOT_READY);
-
     Record fields = proofOf(purchase);
     fields.set("key", serverId_ + "-" + memberId_);
     fields.set("productId", purchase["itemId"]);

@@ -3,7 +3,7 @@
 #include "multiplatform/payment/PaymentAPI.h"
 #include "multiplatform/payment/PaymentJournal.h"
 
-#include <set>
+#include <map>
 
 namespace fc::multiplatform {
 
@@ -52,8 +52,9 @@ private:
     std::string memberId_;
     PaymentJournal journal_;
     std::optional<Pending> pending_;
-    /// A second request for one of these orders could overtake the first, and make its purchase look refused.
-    std::set<std::string> ordersInFlight_;
+    /// The orders whose verification is under way, each with the purchase that waits for it, if any. A second request
+    /// for one of them could overtake the first, and make its purchase look refused.
+    std::map<std::string, Waiting> ordersInFlight_;
 };
 
 } // namespace fc::multiplatform

@@ -94,6 +94,7 @@ Err PaymentAPIPlayStore::reasonFor(const extensions::Failure& failure) const
     case Billing::serviceUnavailable: return isOnline() ? Err::CANCELLED : Err::NETWORK_NOT_CONNECTED;
     case Billing::closedByUser:
     case Billing::itemUnavailable: return Err::CANCELLED;
+    case Billing::alreadyOwned: return Err(failure.text, Record{{alreadyOwnedKey, true}});
     default: return failure.text;
     }
 }

@@ -37,14 +37,28 @@ bool PaymentJournal::awaitsLocalCredit(const std::string& orderId) const
     return store_.data.has(orderId) && !store_.data[orderId]["toRemove"].truthy();
 }
 
+void PaymentJournal::hold(const Value& purchase, bool creditsLocally)
+{
+    if (keep(purchase, creditsLocally))
+        store_.save(false);
+}
+
 void PaymentJournal::noteRequest(const Value& purchase, bool creditsLocally)
+{
+    keep(purchase, creditsLocally);
+    const std::string& orderId = purchase["orderId"].text();
+    store_.data.slot(orderId).set("retry", retries(orderId) + 1);
+    store_.save(false);
+}
+
+bool PaymentJournal::keep(const Value& purchase, bool creditsLocally)
 {
     const std::string& orderId = purchase["orderId"].text();
     if (store_.data.has(orderId))
-        store_.data.slot(orderId).set("retry", retries(orderId) + 1);
-    else
-        store_.data.set(orderId, Record{{"retry", 0}, {"data", purchase}, {"toRemove", !creditsLocally}});
-    store_.save(false);
+        return false;
+    // The first request raises the count to 0.
+    store_.data.set(orderId, Record{{"retry", -1}, {"data", purchase}, {"toRemove", !creditsLocally}});
+    return true;
 }
 
 void PaymentJournal::noteLocalCredit(const std::string& orderId)

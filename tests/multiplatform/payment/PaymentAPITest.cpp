@@ -163,6 +163,61 @@ TEST_F(PaymentTest, APurchaseIsGivenUpAfterElevenRequests)
     EXPECT_TRUE(standIns().billing.owned().empty());
 }
 
+TEST_F(PaymentTest, PriceLoadsBeforeTheLoginUseUpNoneOfAPurchasesRequests)
+{
+    host.serve("/payment/verify", "down", 500);
+    buy();
+    settle();
+    serveVerification();
+    // Each boot loads the prices before it logs in, and the store lists the purchase that it still owns.
+    for (int boot = 0; boot < 12; ++boot) {
+        reboot();
+        payment().getItems(items());
+        settle();
+    }
+    EXPECT_EQ(host.requests("/payment/verify").size(), 1);
+    EXPECT_EQ(journal()["order1"]["retry"], 0);
+
+    int received = 0;
+    payment().signalPaymentReceived.add(this, [&] { ++received; });
+    payment().checkTransactions("s1", "42");
+    settle();
+    EXPECT_EQ(received, 1);
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(PaymentTest, APurchaseThatTheStoreReportsDuringItsReplayWaitsForThatReplay)
+{
+    host.serve("/payment/verify", "down", 500);
+    buy();
+    settle();
+    const Value order = journal()["order1"]["data"];
+    serveVerification();
+    int received = 0;
+    payment().signalPaymentReceived.add(this, [&] { ++received; });
+
+    host.hold();
+    waitsForAnswers = false;
+    payment().checkTransactions("s1", "42");
+    advance(100);
+    // The store answers the new purchase with the old one, as it may do for a purchase that it never saw consumed.
+    standIns().billing.consume(product, {});
+    advance(10);
+    standIns().billing.purchaseOutcome = Outcome::silent;
+    const auto bought = buy();
+    advance(100);
+    standIns().billing.signalPurchaseSucceeded.dispatch({order});
+    advance(100);
+    host.release();
+    waitsForAnswers = true;
+    settle();
+
+    EXPECT_EQ(outcome(bought), "resolved");
+    EXPECT_EQ(received, 0) << "credited twice";
+    EXPECT_EQ(host.requests("/payment/verify").size(), 2);
+    EXPECT_TRUE(journal().empty());
+}
+
 TEST_F(PaymentTest, WithoutADeviceIdThePurchaseFailsAndStays)
 {
     standIns().identifiers.advertisingIdOutcome = standIns().identifiers.hardwareIdOutcome = Outcome::fail;

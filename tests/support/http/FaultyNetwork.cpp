@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace fc::test {
@@ -96,6 +97,7 @@ struct FaultyNetwork::State {
     mutable std::mutex mutex;
     std::mt19937 random;
     bool enabled = true;
+    std::set<std::string> brokenPaths;
     std::vector<Spoilt> spoilt;
 
     State(ManualClock& clock, double lateness, int rarity, unsigned seed)
@@ -106,6 +108,10 @@ struct FaultyNetwork::State {
     {
         const std::lock_guard lock(mutex);
         roll = random();
+        if (brokenPaths.contains(name)) {
+            spoilt.push_back({Fault::refuse, name});
+            return Fault::refuse;
+        }
         if (!enabled || name.ends_with("/connect") || random() % rarity != 0)
             return Fault::none;
         const auto fault = static_cast<Fault>(1 + random() % static_cast<unsigned>(Fault::late));
@@ -199,6 +205,15 @@ void FaultyNetwork::enable(bool on)
 {
     const std::lock_guard lock(state_->mutex);
     state_->enabled = on;
+}
+
+void FaultyNetwork::breakPath(const std::string& path, bool broken)
+{
+    const std::lock_guard lock(state_->mutex);
+    if (broken)
+        state_->brokenPaths.insert(path);
+    else
+        state_->brokenPaths.erase(path);
 }
 
 std::vector<FaultyNetwork::Spoilt> FaultyNetwork::spoilt() const

@@ -40,6 +40,9 @@ public:
     std::string url() const;
     /// While off, everything passes.
     void enable(bool on);
+    /// Breaks every request to the path, such as "/identity/token", before it reaches the server, whether or not the
+    /// network is enabled, until it is mended.
+    void breakPath(const std::string& path, bool broken = true);
 
     struct Spoilt {
         Fault fault;

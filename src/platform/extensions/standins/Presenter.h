@@ -28,7 +28,8 @@ public:
 
     virtual ~Presenter() = default;
 
-    /// Answers with the index of the button that was pressed.
+    /// Answers with the index of the button that was pressed, or with the number of buttons when the Back key
+    /// dismissed the sheet, which takes the key first while it is shown.
     virtual void showSheet(const Sheet& sheet, Callback<void(std::size_t)> pressed) = 0;
     virtual void showPlacard(const Placard& placard) = 0;
     /// Banners follow one another.

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Window.h"
 
+#include <array>
+
 namespace fc::extensions {
 
 void RatingPromptStandIn::show(const Texts& texts, Callback<void(Answer)> answered)
@@ -15,7 +17,9 @@ void RatingPromptStandIn::show(const Texts& texts, Callback<void(Answer)> answer
         return (texts.*field).empty() ? fallbacks_.*field : texts.*field;
     };
     const auto pressed = [this, answered](std::size_t button) {
-        const Answer chosen = std::array{Answer::rate, Answer::later, Answer::never}.at(button);
+        constexpr std::array answers{Answer::rate, Answer::later, Answer::never};
+        // The Back key puts the question off, as it would on a phone.
+        const Answer chosen = button < answers.size() ? answers.at(button) : Answer::later;
         if (chosen == Answer::rate)
             Window::current().openUrl(hostUrl() + storePagePath);
         answered(chosen);

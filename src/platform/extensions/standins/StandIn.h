@@ -40,7 +40,8 @@ protected:
 
     /// Gives the scripted answer in a later turn.
     void answer(Outcome outcome, Answers answers) const;
-    /// The same, except that the natural outcome is the player's: the sheet's first button succeeds, any other cancels.
+    /// The same, except that the natural outcome is the player's: the sheet's first button succeeds; any other, or the
+    /// Back key, cancels.
     void ask(Outcome outcome, const Presenter::Sheet& sheet, Answers answers) const;
     /// Posts to a path of the host. The reply is absent unless the host answered with JSON.
     void post(const std::string& path, const Url::Fields& fields, std::function<void(const Value& reply)> done) const;
