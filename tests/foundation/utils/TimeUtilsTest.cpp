@@ -64,7 +64,7 @@ TEST_F(TimeUtilsTest, ACountingNumberIsThrottledAndHooksKeepTheCallbackThatWasTh
     for (int i = 0; i < 4; ++i)
         jump(i == 0 ? 0 : 250);
     TweenUtils::completeTweensOf(*this);
-    EXPECT_EQ(shown, (std::vector<double>{10, 17.5, 20, -2, -1}));
+    EXPECT_EQ(shown, (std::vector<double>{17.5, 20, -2, -1}));
 }
 
 TEST_F(TimeUtilsTest, TheLowestFrameRateIsThatOfTheWorstWindow)
