@@ -23,6 +23,15 @@ TEST_F(TimeUtilsTest, TheSecondClockIgnoresAChangeOfDateUntilTheFirstIsRead)
     EXPECT_EQ(TimeUtils::now2(), start + HOUR + 500);
 }
 
+TEST_F(TimeUtilsTest, TheWallClockIsReadOncePerMillisecondOfRunTime)
+{
+    const double start = TimeUtils::now();
+    clock.setWallTime(start + HOUR);
+    EXPECT_EQ(TimeUtils::now(), start);
+    advance(1);
+    EXPECT_EQ(TimeUtils::now(), start + HOUR + 1);
+}
+
 TEST_F(TimeUtilsTest, DatesAreLocalAndAShortDayIsStillADay)
 {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
