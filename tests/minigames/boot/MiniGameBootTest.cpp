@@ -100,6 +100,15 @@ TEST_F(BootTest, AnUnexpectedFailureIsReportedWithoutTheCredentialsInIt)
     EXPECT_EQ(sent("/log/error")[0]["error"].text().find(loginCode), std::string::npos);
 }
 
+TEST_F(BootTest, AFailureOfTheProgramIsReportedAsAnError)
+{
+    whenConnected = [](MiniGame&) { throw std::runtime_error("no pitch"); };
+    launchUntil("Error: no pitch");
+    ASSERT_EQ(sent("/log/error").size(), 1u);
+    EXPECT_TRUE(sent("/log/error")[0]["error"].text().starts_with("Error: no pitch\n"))
+        << sent("/log/error")[0]["error"];
+}
+
 TEST_F(BootTest, ABrokenConfigurationFailsTheBoot)
 {
     Files::write(Files::bundle("config/config.json"), "{");
