@@ -13,16 +13,17 @@ namespace {
 /// A logged reply can be a line of many pages. It is shown in pieces, so that each of them can be scrolled to.
 constexpr std::size_t longestLine = 400;
 
-std::vector<std::size_t> findLineStarts(std::string_view log)
+/// Goes on from the start of the last line, which may have grown, to the end of the log.
+void findLineStarts(std::string_view log, std::vector<std::size_t>& starts)
 {
-    std::vector<std::size_t> starts{0};
+    if (starts.size() > 1)
+        starts.pop_back();
     while (starts.back() < log.size()) {
         const std::string_view rest = log.substr(starts.back());
         const std::size_t lineBreak = rest.substr(0, longestLine).find('\n');
         starts.push_back(starts.back() +
                          (lineBreak != rest.npos ? lineBreak + 1 : Utf8::byteOffset(rest, longestLine)));
     }
-    return starts;
 }
 
 } // namespace
@@ -57,12 +58,22 @@ void LogViewer::reposition()
 
 void LogViewer::refresh()
 {
-    if (std::string log = Log::logs(); log != log_) {
-        log_ = std::move(log);
-        lineStarts_ = findLineStarts(log_);
-        copyToClipboard();
-        showLines();
+    // The traces only grow, so a long log is neither copied nor compared whole ten times a second: only what was
+    // added is, and the head again when the error message above the traces has changed.
+    const std::string& traces = Log::traces();
+    if (!tracesShown_ || Log::errorMessage() != errorMessage_ || traces.size() < *tracesShown_) {
+        errorMessage_ = Log::errorMessage();
+        log_ = Log::logs();
+        lineStarts_ = {0};
+    } else if (traces.size() > *tracesShown_) {
+        log_.append(traces, *tracesShown_);
+    } else {
+        return bringToFront();
     }
+    tracesShown_ = traces.size();
+    findLineStarts(log_, lineStarts_);
+    copyToClipboard();
+    showLines();
     bringToFront();
 }
 

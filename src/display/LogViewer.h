@@ -25,6 +25,9 @@ private:
     double boxHeight_ = 0;
 
     std::string log_;
+    /// How much of the traces log_ holds, none before the first refresh, and under which error message.
+    std::optional<std::size_t> tracesShown_;
+    std::optional<std::string> errorMessage_;
     /// Where each line begins, and then where the log ends. Only the lines in view are laid out.
     std::vector<std::size_t> lineStarts_{0};
     double firstLine_ = 0;

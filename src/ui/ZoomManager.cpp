@@ -109,8 +109,8 @@ std::shared_ptr<Tween> ZoomManager::centerAt(double x, double y, double scale, d
     measureMissing(!cacheBounds);
     const Move move{parentBounds_.value_or(Rect()).center(), rounded({x, y}),
                     isSet(scale) ? std::optional(scale) : std::nullopt};
-    goTo(clamped(move), duration, delay);
-    return tween_;
+    // A dropped move leaves a running one alone, but its caller must not wait for that one.
+    return goTo(clamped(move), duration, delay);
 }
 
 ZoomManager::Move ZoomManager::clamped(Move move)
@@ -144,7 +144,7 @@ bool ZoomManager::springBack(const Move& present)
     return true;
 }
 
-void ZoomManager::goTo(const Move& move, double duration, double delay)
+std::shared_ptr<Tween> ZoomManager::goTo(const Move& move, double duration, double delay)
 {
     DisplayObject& target = *target_;
     TweenProperties properties;
@@ -155,7 +155,7 @@ void ZoomManager::goTo(const Move& move, double duration, double delay)
     if (move.scale)
         properties.append(prop::scale(target, *move.scale));
     if (std::ranges::any_of(properties.list, [](const TweenProperty& property) { return std::isnan(property.end); }))
-        return;
+        return nullptr;
 
     // A tween that loses its properties still completes, so whoever waits for it goes on.
     for (const TweenProperty& property : properties.list)
@@ -164,6 +164,7 @@ void ZoomManager::goTo(const Move& move, double duration, double delay)
     tween_ = Tween::to(duration, std::move(properties), {.ease = ease, .delay = delay});
     if (!tween_->pending())
         tween_ = nullptr;
+    return tween_;
 }
 
 void ZoomManager::onTouch(scene::TouchEvent& event)

@@ -77,7 +77,8 @@ private:
     Move clamped(Move move);
     /// Says whether the target stood beyond its limits.
     bool springBack(const Move& present);
-    void goTo(const Move& move, double duration = 0, double delay = 0);
+    /// Gives the tween that it started, or null for a move that it applied at once or dropped.
+    std::shared_ptr<Tween> goTo(const Move& move, double duration = 0, double delay = 0);
 
     scene::DisplayObject* target_ = nullptr;
     Owner targetLifetime_;

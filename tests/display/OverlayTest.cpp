@@ -145,8 +145,19 @@ TEST_F(OverlayTest, TheLogViewerLaysOutOnePageAndFollowsTheEndUntilTouched)
     log.info("later");
     advance(100);
     EXPECT_EQ(text.text(), page);
+    EXPECT_EQ(window.clipboard(), Log::logs());
     wheel(centerOf(text), 100);
     EXPECT_TRUE(text.text().find("line 1680") != std::string::npos);
+
+    // A new error message heads the log, and the lines that follow are all still there.
+    Log::setErrorMessage("Uncaught Error: boom");
+    log.info("last");
+    advance(100);
+    EXPECT_EQ(window.clipboard(), Log::logs());
+    wheel(centerOf(text), -100000);
+    wheel(centerOf(text), 1);
+    EXPECT_TRUE(text.text().find("later") != std::string::npos && text.text().ends_with("last")) << text.text();
+    Log::setErrorMessage(std::nullopt);
 
     tap(get("close"));
     log.info("closed");

@@ -223,19 +223,26 @@ TEST_F(MiniGameUITest, ACalloutGoesAtTheNextTapOutsideItsFilterOrOnEscape)
     boot();
     int clicks = 0;
     const auto target = button({600, 400}, clicks);
-    for (const bool byKey : {false, true}) {
+    enum class Away { tap, escape, code };
+    for (const Away away : {Away::tap, Away::escape, Away::code}) {
         const auto callout = game().theme().createCallout("Hint");
         callout->setTarget(target.get());
         await(screen().showCallout(callout, true, target));
+        EXPECT_EQ(screen().back.size(), 1);
         tap(*target);
         slide();
         EXPECT_TRUE(callout->parent());
-        byKey ? escape() : tap(beside);
-        screen().removeCallout(callout);
+        if (away == Away::tap)
+            tap(beside);
+        else if (away == Away::escape)
+            escape();
+        else
+            screen().removeCallout(callout);
         slide();
-        EXPECT_FALSE(callout->parent());
-        EXPECT_EQ(screen().back.size(), 0);
+        EXPECT_FALSE(callout->parent()) << static_cast<int>(away);
+        EXPECT_EQ(screen().back.size(), 0) << static_cast<int>(away);
     }
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(MiniGameUITest, TheLoadingModalCoversOnlySlowWork)

@@ -89,6 +89,8 @@ TEST_F(ZoomManagerTest, TheWheelZoomsWithinTheRange)
 TEST_F(ZoomManagerTest, APanKeepsTheGoalsOfTheMoveThatItInterrupts)
 {
     const auto move = zoom.centerAt(900, 700, 1.5, 1);
+    // A move that cannot be made is dropped, and gives nothing to wait for.
+    EXPECT_EQ(zoom.centerAt(notANumber, 700, 1.5, 1), nullptr);
     drag({500, 400}, {510, 400}, 1);
     EXPECT_EQ(map->scale(), 1.5);
     advance(1000);

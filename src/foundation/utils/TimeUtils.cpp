@@ -6,14 +6,18 @@
 
 #include <cmath>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace fc::inline foundation::TimeUtils {
 
 namespace {
 
-/// How far the wall clock was ahead of the run time when it was last read. Each loop has its own clock.
+/// The wall clock as last read, and the run time then. Each loop has its own clock.
 struct Sample final : Loop::Source {
-    std::optional<double> offset;
+    std::optional<double> wallTime;
+    double runTime = 0;
 
     void poll() override {}
     bool busy() const override { return false; }
@@ -27,6 +31,50 @@ double runTime()
 std::string digits(double value, int width = 2)
 {
     return StringUtils::padNumber(std::floor(value), width);
+}
+
+/// A duration format, read once: literal texts, and the codes in braces.
+struct Piece {
+    std::string text;
+    bool code;
+};
+using Format = std::vector<Piece>;
+
+Format parse(std::string_view format)
+{
+    Format pieces;
+    for (std::size_t brace = format.find('{'); brace != format.npos; brace = format.find('{')) {
+        const std::size_t end = std::min(format.find('}', brace), format.size());
+        if (brace > 0)
+            pieces.push_back({std::string(format.substr(0, brace)), false});
+        pieces.push_back({std::string(format.substr(brace + 1, end - brace - 1)), true});
+        format.remove_prefix(std::min(end + 1, format.size()));
+    }
+    if (!format.empty())
+        pieces.push_back({std::string(format), false});
+    return pieces;
+}
+
+/// The formats that time() has read, for the life of the process. The log formats its times from any thread.
+const Format& parsed(std::string_view format)
+{
+    static std::mutex mutex;
+    static std::map<std::string, Format, std::less<>> formats;
+    const std::scoped_lock lock(mutex);
+    auto found = formats.find(format);
+    if (found == formats.end())
+        found = formats.emplace(std::string(format), parse(format)).first;
+    return found->second;
+}
+
+std::string codeText(std::string_view code, double duration);
+
+std::string formatted(const Format& format, double duration)
+{
+    std::string text = duration < 0 ? "-" : "";
+    for (const Piece& piece : format)
+        text += piece.code ? codeText(piece.text, std::abs(duration)) : piece.text;
+    return text;
 }
 
 std::string codeText(std::string_view code, double duration)
@@ -65,35 +113,44 @@ double localMidnight(double timestamp)
 
 } // namespace
 
+namespace {
+
+void takeSample(Sample& sample, const Loop& loop, double runTime)
+{
+    sample.wallTime = std::floor(loop.wallTime());
+    sample.runTime = runTime;
+}
+
+} // namespace
+
 double now()
 {
+    // Models ask for the time many times in a frame, so the wall clock is read once in a millisecond of run time.
     Loop& loop = Loop::current();
-    const double wallTime = std::floor(loop.wallTime());
-    loop.source<Sample>().offset = wallTime - runTime();
-    return wallTime;
+    Sample& sample = loop.source<Sample>();
+    if (const double run = runTime(); !sample.wallTime || run != sample.runTime)
+        takeSample(sample, loop, run);
+    return *sample.wallTime;
 }
 
 double now2()
 {
-    const auto& offset = Loop::current().source<Sample>().offset;
-    return offset ? *offset + runTime() : now();
+    Loop& loop = Loop::current();
+    Sample& sample = loop.source<Sample>();
+    const double run = runTime();
+    if (!sample.wallTime || run < sample.runTime)
+        takeSample(sample, loop, run);
+    return *sample.wallTime - sample.runTime + run;
 }
 
 std::string time(double duration, std::string_view format)
 {
-    std::string text = duration < 0 ? "-" : "";
-    for (std::size_t brace = format.find('{'); brace != format.npos; brace = format.find('{')) {
-        const std::size_t end = std::min(format.find('}', brace), format.size());
-        text.append(format.substr(0, brace))
-            .append(codeText(format.substr(brace + 1, end - brace - 1), std::abs(duration)));
-        format.remove_prefix(std::min(end + 1, format.size()));
-    }
-    return text.append(format);
+    return formatted(parsed(format), duration);
 }
 
 std::function<std::string(double)> createTimeFormatter(std::string format)
 {
-    return [format = std::move(format)](double duration) { return time(duration, format); };
+    return [format = parse(format)](double duration) { return formatted(format, duration); };
 }
 
 std::string date(double timestamp, std::string format)

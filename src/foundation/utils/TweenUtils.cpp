@@ -58,7 +58,9 @@ void completeTweensOf(const Lifetime& target, bool onlyActive)
 std::shared_ptr<Tween> tweenNumber(const Lifetime& reference, std::function<void(double)> update, double from,
                                    double to, double seconds, TweenOptions options, double interval)
 {
-    const auto show = [=, update = std::move(update), lastCall = -infinity](double progress) mutable {
+    // The first interval counts from now, like every later one from the call before it, so a count that starts
+    // leaves the text that is there until the number has moved.
+    const auto show = [=, update = std::move(update), lastCall = Loop::current().runTime()](double progress) mutable {
         const double now = Loop::current().runTime();
         if (progress == 1 || now - lastCall > interval * 1000) {
             lastCall = now;

@@ -217,7 +217,9 @@ Promise<> MiniGameBoot::onLoadError(const Err& error)
 
     // These three say nothing about the game.
     if (type != Err::NETWORK_NOT_CONNECTED && type != Err::REQUEST_FAILED && type != Err::BAD_LOGIN) {
-        Log::setErrorMessage(type);
+        // A failure of the program says more than its type. C++ keeps no trace of the stack that threw, so the report
+        // carries what the exception says of itself, in the words with which such a trace begins.
+        Log::setErrorMessage(error.kind == Err::Kind::exception ? error.toString() : type);
         game.errors->reportLog();
     }
 

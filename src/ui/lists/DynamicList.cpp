@@ -17,26 +17,109 @@ DynamicList::DynamicList(double itemSpacing, bool inverted) : InfiniteContainer(
 
 std::shared_ptr<Tween> DynamicList::tail(double time)
 {
+    // Rows laid from the top end where the sum of all heights says; the last of an inverted list is at the bottom.
+    if (!inverted_)
+        sumOver(numSlots());
     return scrollTo(0, -virtualHeight_, time);
 }
 
 double DynamicList::getItemY(int index) const
 {
-    return itemsTop() + (hasSlot(index) ? tops_[index] : 0);
+    return hasSlot(index) ? self().topOf(index) : 0;
+}
+
+int DynamicList::topOf(int index)
+{
+    if (!inverted_)
+        return sumOver(index);
+    const int below = sumOver(numSlots() - index);
+    return virtualHeight_ - below + itemSpacing_;
+}
+
+int DynamicList::sumOver(int count)
+{
+    sums_.resize(numSlots() + 1);
+    for (; sumsKnown_ <= count; ++sumsKnown_) {
+        const double height = heightOf(itemAtRank(sumsKnown_ - 1));
+        sums_[sumsKnown_] = toInt32(sums_[sumsKnown_ - 1] + height + itemSpacing_);
+    }
+    if (const int needed = sums_[count] - itemSpacing_; count > 0 && needed > virtualHeight_)
+        growTo(needed);
+    return sums_[count];
+}
+
+double DynamicList::heightOf(int index)
+{
+    if (!isSet(heights_[index]))
+        measure(index);
+    return heights_[index];
+}
+
+void DynamicList::measure(int index)
+{
+    const bool borrowed = !itemRenderers()[index];
+    Container& renderer = borrowed ? takeRenderer(index) : *itemRenderers()[index];
+    renderer.setW(w());
+    const double height = renderer.h();
+    if (borrowed)
+        releaseRenderer(index);
+
+    double& kept = heights_[index];
+    if (kept == height)
+        return;
+    // A row of no height counts as not measured, and is measured again whenever its place is needed.
+    unmeasured_ += (isSet(height) ? 0 : 1) - (isSet(kept) ? 0 : 1);
+    kept = height;
+    const int rank = inverted_ ? numSlots() - 1 - index : index;
+    sumsKnown_ = std::min(sumsKnown_, rank + 1);
+}
+
+void DynamicList::forgetHeights()
+{
+    heights_.assign(numSlots(), 0);
+    unmeasured_ = numSlots();
+    sumsKnown_ = 1;
+}
+
+std::optional<int> DynamicList::itemsHeight() const
+{
+    if (unmeasured_ > 0)
+        return std::nullopt;
+    return numSlots() == 0 ? 0 : self().sumOver(numSlots()) - itemSpacing_;
+}
+
+void DynamicList::growTo(int height)
+{
+    const int growth = height - virtualHeight_;
+    virtualHeight_ = height;
+    content().setH(height);
+    if (!inverted_)
+        return;
+    // The rows are laid from the bottom, which has moved down, and the view goes with them.
+    content().setY(content().y() - growth);
+    if (isScrolling())
+        if (const auto end = tween()->endValue("y"))
+            tween()->setEndValue("y", *end - growth);
+    InfiniteContainer::updateViewport();
 }
 
 double DynamicList::inBoundsY(double y) const
 {
-    return std::min<double>(paddingT - itemsTop(), std::max(y, h() - itemsTop() - itemsHeight_ - paddingB));
+    // Until every item has been measured the rows may fill the whole virtual content.
+    const std::optional<int> height = itemsHeight();
+    if (!inverted_)
+        return std::min<double>(paddingT, std::max(y, h() - height.value_or(virtualHeight_) - paddingB));
+    const double upper = paddingT - (height ? virtualHeight_ - *height : 0);
+    return std::min(upper, std::max(y, std::min(upper, h() - virtualHeight_ - paddingB)));
 }
 
 void DynamicList::setW(double w)
 {
     const bool changed = w != this->w();
     Container::setW(w);
-    // Texts wrap anew.
+    // Texts wrap anew, so every row is measured again when its place is next needed.
     if (changed)
-        measureAll();
+        forgetHeights();
     InfiniteContainer::setW(w);
 }
 
@@ -50,8 +133,11 @@ void DynamicList::setH(double h)
 void DynamicList::reset()
 {
     InfiniteContainer::reset();
+    forgetHeights();
+    sums_.assign(numSlots() + 1, 0);
+    virtualHeight_ = contentHeightInit;
+    content().setH(virtualHeight_);
     indexStart_ = indexEnd_ = 0;
-    measureAll();
     anchorAtBottom();
 }
 
@@ -63,61 +149,30 @@ void DynamicList::anchorAtBottom()
 
 void DynamicList::itemAppended()
 {
+    // The rows in view stay where they are on the screen, and the caller scrolls on from there.
+    const int anchor = std::min(indexStart_, numSlots() - 1);
+    const double before = anchor >= 0 ? topOf(anchor) + content().y() : 0;
     appendSlot();
     heights_.push_back(0);
+    ++unmeasured_;
+    if (inverted_)
+        sumsKnown_ = 1;
     measure(numSlots() - 1);
-    const int oldTop = itemsTop();
-    restack();
-    // The rows in view stay where they are on the screen, and the caller scrolls on from there.
-    content().setY(content().y() + oldTop - itemsTop());
+    if (anchor >= 0)
+        content().setY(content().y() + before - (topOf(anchor) + content().y()));
     updateViewport();
 }
 
 void DynamicList::itemErased(int index)
 {
+    const int rank = inverted_ ? numSlots() - 1 - index : index;
     eraseSlot(index);
+    if (!isSet(heights_[index]))
+        --unmeasured_;
     heights_.erase(heights_.begin() + index);
-    restack();
+    sumsKnown_ = std::min(sumsKnown_, rank + 1);
     content().setY(inBoundsY(content().y()));
     updateViewport();
-}
-
-bool DynamicList::measure(int index)
-{
-    const bool borrowed = !itemRenderers()[index];
-    Container& renderer = borrowed ? takeRenderer(index) : *itemRenderers()[index];
-    renderer.setW(w());
-    const double height = renderer.h();
-    if (borrowed)
-        releaseRenderer(index);
-    return std::exchange(heights_[index], height) != height;
-}
-
-void DynamicList::measureAll()
-{
-    heights_.resize(numSlots());
-    for (int index = 0; index < numSlots(); ++index)
-        measure(index);
-    restack();
-}
-
-void DynamicList::restack()
-{
-    tops_.clear();
-    int top = 0;
-    for (const double height : heights_) {
-        tops_.push_back(top);
-        top = toInt32(top + height + itemSpacing_);
-    }
-    itemsHeight_ = heights_.empty() ? 0 : top - itemSpacing_;
-
-    if (const int growth = itemsHeight_ - virtualHeight_; growth > 0) {
-        virtualHeight_ += growth;
-        content().setH(virtualHeight_);
-    }
-    if (isScrolling())
-        if (const auto end = tween()->endValue("y"))
-            tween()->setEndValue("y", inBoundsY(*end));
 }
 
 void DynamicList::updateViewport()
@@ -130,38 +185,60 @@ void DynamicList::updateDisplayed()
 {
     if (numSlots() == 0) {
         indexStart_ = indexEnd_ = 0;
-    } else if (showWindow()) {
-        restack();
-        showWindow();
+        return;
+    }
+    const std::optional<int> heightBefore = itemsHeight();
+    windowUpdate();
+    if (itemsHeight() == heightBefore)
+        return;
+    // The last item to be measured has settled where the rows end: a scroll aims within the new bounds, and a list
+    // at rest comes within them.
+    if (isScrolling()) {
+        if (const auto end = tween()->endValue("y"))
+            tween()->setEndValue("y", inBoundsY(*end));
+    } else if (!touchListener_.isDragging() && inBoundsY(content().y()) != content().y()) {
+        content().setY(inBoundsY(content().y()));
+        InfiniteContainer::updateViewport();
+        windowUpdate();
     }
 }
 
-bool DynamicList::showWindow()
+void DynamicList::windowUpdate()
 {
     const int lastItem = numSlots() - 1;
-    const double top = viewport().y - itemsTop();
-    int first = std::max(0, static_cast<int>(std::ranges::upper_bound(tops_, top) - tops_.begin()) - 1);
-    if (first < lastItem && tops_[first] + heights_[first] <= top)
-        ++first;
+    // The view as distances from the end that the rows are laid from, which the virtual content's growth keeps.
+    const double nearEdge = inverted_ ? virtualHeight_ - viewport().y - viewport().height : viewport().y;
+    const double farEdge = nearEdge + viewport().height;
+    int nearest = 0;
+    while (nearest < lastItem && sumOver(nearest + 1) - itemSpacing_ <= nearEdge)
+        ++nearest;
+    int farthest = nearest;
+    while (farthest < lastItem && sumOver(farthest + 1) < farEdge)
+        ++farthest;
+
+    int first = itemAtRank(inverted_ ? farthest : nearest);
+    int last = itemAtRank(inverted_ ? nearest : farthest);
     // One row more than the view needs stands ready below it.
-    int last = first;
-    while (last < lastItem && tops_[last] < top + viewport().height)
-        ++last;
+    last = std::min(last + 1, lastItem);
     indexStart_ = first;
     indexEnd_ = std::min(last + 1, lastItem);
 
     releaseRenderersOutside(first, last);
-    bool resized = false;
-    for (int index = first; index <= last; ++index) {
-        if (itemRenderers()[index]) {
-            updateItemAt(index);
-        } else {
-            takeRenderer(index);
-            resized |= measure(index);
-        }
-        itemRenderers()[index]->setPosition(0, getItemY(index));
+    for (int index = first; index <= last; ++index)
+        show(index);
+    // A row shown for the first time may have had another height than its measure, which moves those after it.
+    for (int index = first; index <= last; ++index)
+        itemRenderers()[index]->setPosition(0, topOf(index));
+}
+
+void DynamicList::show(int index)
+{
+    if (itemRenderers()[index]) {
+        updateItemAt(index);
+        return;
     }
-    return resized;
+    takeRenderer(index);
+    measure(index);
 }
 
 } // namespace fc::ui

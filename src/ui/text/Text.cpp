@@ -1,5 +1,6 @@
 #include "ui/text/Text.h"
 
+#include "platform/runtime/Utf8.h"
 #include "platform/scene/text/BitmapFont.h"
 #include "platform/scene/text/Fonts.h"
 
@@ -9,6 +10,7 @@ Text::Text(double width, double height, std::string text)
     : TextField(toInt32(width), toInt32(height), std::move(text)), NumberTweens(static_cast<Lifetime&>(*this))
 {
     setAutoScale(true);
+    updateBatchable();
 }
 
 void Text::setSettings(const TextSettings& settings)
@@ -19,6 +21,7 @@ void Text::setSettings(const TextSettings& settings)
     beforeFill_.reset();
     setAutoScale(settings.autoScale);
     setAutoSize(settings.autoSize);
+    setAutoBatchable(settings.autoBatchable);
     autoFill_ = settings.autoFill;
     maxWidth = settings.maxWidth;
     maxHeight = settings.maxHeight;
@@ -36,6 +39,7 @@ void Text::setText(std::string text)
     if (settings_ && !text.empty())
         chooseFont(text);
     TextField::setText(std::move(text));
+    updateBatchable();
     if (autoFill_)
         fill();
     if (strike_)
@@ -66,6 +70,17 @@ void Text::applyLook(const TextSettings& look, scene::Color color)
     format().color = color;
     format().bold = look.bold;
     setStyle(look.style);
+}
+
+void Text::setAutoBatchable(bool autoBatchable)
+{
+    autoBatchable_ = autoBatchable;
+    updateBatchable();
+}
+
+void Text::updateBatchable()
+{
+    setBatchable(autoBatchable_ && Utf8::length(text()) < batchedLength);
 }
 
 void Text::setGrowth(AutoSize growth)

@@ -23,6 +23,12 @@ public:
     void setAutoSizeH(bool grows) { setGrowth(autoSizeOf(grows, autoSizeV())); }
     void setAutoSizeV(bool grows) { setGrowth(autoSizeOf(autoSizeH(), grows)); }
 
+    /// A text shorter than `batchedLength` characters, or empty, may share a draw call with its neighbours when this
+    /// is on; a longer one, or any while it is off, is drawn by a call of its own.
+    bool autoBatchable() const { return autoBatchable_; }
+    void setAutoBatchable(bool autoBatchable);
+    static constexpr std::size_t batchedLength = 10;
+
     /// See TextSettings. Turning it off brings back the auto-size and auto-scale that it took over.
     bool autoFill() const { return autoFill_; }
     void setAutoFill(bool autoFill);
@@ -41,6 +47,7 @@ private:
     };
 
     void setGrowth(AutoSize growth);
+    void updateBatchable();
     void chooseFont(const std::string& text);
     void applyLook(const TextSettings& look, scene::Color color);
     void fill();
@@ -48,6 +55,7 @@ private:
 
     /// Kept only for a record that has a fallback.
     std::optional<TextSettings> settings_;
+    bool autoBatchable_ = true;
     bool autoFill_ = false;
     std::optional<Sizing> beforeFill_;
     std::shared_ptr<DisplayObject> strike_;

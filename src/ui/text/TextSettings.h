@@ -41,6 +41,8 @@ struct TextSettings : scene::TextFormat {
     /// Shrinks the font until the text fits the box.
     bool autoScale = true;
     AutoSize autoSize = AutoSize::none;
+    /// A short text shares its draw call with its neighbours; see Text::setAutoBatchable().
+    bool autoBatchable = true;
     /// The box grows with the text up to the maximum width, then wraps up to the maximum height, then the font shrinks.
     bool autoFill = false;
     int maxWidth = 0;

@@ -23,6 +23,15 @@ TEST_F(TimeUtilsTest, TheSecondClockIgnoresAChangeOfDateUntilTheFirstIsRead)
     EXPECT_EQ(TimeUtils::now2(), start + HOUR + 500);
 }
 
+TEST_F(TimeUtilsTest, TheWallClockIsReadOncePerMillisecondOfRunTime)
+{
+    const double start = TimeUtils::now();
+    clock.setWallTime(start + HOUR);
+    EXPECT_EQ(TimeUtils::now(), start);
+    advance(1);
+    EXPECT_EQ(TimeUtils::now(), start + HOUR + 1);
+}
+
 TEST_F(TimeUtilsTest, DatesAreLocalAndAShortDayIsStillADay)
 {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
@@ -64,7 +73,7 @@ TEST_F(TimeUtilsTest, ACountingNumberIsThrottledAndHooksKeepTheCallbackThatWasTh
     for (int i = 0; i < 4; ++i)
         jump(i == 0 ? 0 : 250);
     TweenUtils::completeTweensOf(*this);
-    EXPECT_EQ(shown, (std::vector<double>{10, 17.5, 20, -2, -1}));
+    EXPECT_EQ(shown, (std::vector<double>{17.5, 20, -2, -1}));
 }
 
 TEST_F(TimeUtilsTest, TheLowestFrameRateIsThatOfTheWorstWindow)

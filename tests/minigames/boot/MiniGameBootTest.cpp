@@ -25,6 +25,8 @@ struct BootTest : testing::Test, test::ScriptedGame {
         ASSERT_TRUE(advanceUntil([&] { return shows(text); }, 10000)) << text << '\n' << log;
     }
 
+    double bar() { return get<VMiniGameSplashScreen>().loadingMask->scaleX(); }
+
     void setBuilds(const char* kind, double build)
     {
         setConfig(Record{{"builds", Record{{kind, Record{{"playstore", build}}}}}});
@@ -33,21 +35,28 @@ struct BootTest : testing::Test, test::ScriptedGame {
 
 TEST_F(BootTest, AColdStartShowsTheVersionAndAFillingBar)
 {
+    // The loading after the login sees the bar with every stage but its own done.
+    std::optional<double> afterLogin;
+    whenConnected = [&](MiniGame&) { afterLogin = bar(); };
     launch();
     loop.turn();
     EXPECT_TRUE(shows("Version: 0.7"));
 
-    std::vector<double> seen{get<VMiniGameSplashScreen>().loadingMask->scaleX()};
+    std::vector<double> seen{bar()};
     while (!isReady() && seen.size() < 1000000) {
         loop.turn();
-        if (const auto* splash = find<VMiniGameSplashScreen>())
-            seen.push_back(splash->loadingMask->scaleX());
+        if (find<VMiniGameSplashScreen>())
+            seen.push_back(bar());
         if (!loop.busy())
             clock.setRunTime(clock.runTime() + 1);
     }
     EXPECT_TRUE(std::ranges::is_sorted(seen));
     EXPECT_EQ(seen.front(), 0);
-    EXPECT_GE(std::set(seen.begin(), seen.end()).size(), 3u);
+    // The configuration takes a fifth, the interface and the game's assets half, the login a fifth and the loading
+    // after it the last tenth. The assets are on the device, so the login's reply always comes after them.
+    EXPECT_TRUE(std::ranges::any_of(seen, [](double seen) { return std::abs(seen - 0.7) < 1e-9; }));
+    ASSERT_TRUE(afterLogin);
+    EXPECT_NEAR(*afterLogin, 0.9, 1e-9);
     EXPECT_NEAR(seen.back(), 1, 1e-9);
 
     ASSERT_TRUE(awaitReady());
@@ -100,6 +109,15 @@ TEST_F(BootTest, AnUnexpectedFailureIsReportedWithoutTheCredentialsInIt)
     EXPECT_EQ(sent("/log/error")[0]["error"].text().find(loginCode), std::string::npos);
 }
 
+TEST_F(BootTest, AFailureOfTheProgramIsReportedAsAnError)
+{
+    whenConnected = [](MiniGame&) { throw std::runtime_error("no pitch"); };
+    launchUntil("Error: no pitch");
+    ASSERT_EQ(sent("/log/error").size(), 1u);
+    EXPECT_TRUE(sent("/log/error")[0]["error"].text().starts_with("Error: no pitch\n"))
+        << sent("/log/error")[0]["error"];
+}
+
 TEST_F(BootTest, ABrokenConfigurationFailsTheBoot)
 {
     Files::write(Files::bundle("config/config.json"), "{");
@@ -122,6 +140,7 @@ TEST_F(BootTest, TheNetworkAlertReturnsUntilThereIsANetwork)
         device.mobileServices.setNetworkType(NetworkType::none);
     };
     launchUntil("Internet is required to continue.");
+    EXPECT_NEAR(bar(), 0.2, 1e-9); // only the configuration is loaded
     tapNamed("Ok");
     advance(1000);
     EXPECT_TRUE(shows("Internet is required to continue."));

@@ -54,18 +54,33 @@ TEST_F(AnimationsTest, ACycleResumesWhereItPausedAndStopsAtRest)
     EXPECT_EQ(target->pivotY(), 12);
 }
 
-TEST_F(AnimationsTest, ACycleEndsWithItsObject)
+TEST_F(AnimationsTest, AColourPulseTintsWhatIsDrawnInAColourAndEndsWithItsObject)
 {
+    // The target holds a quad, a container of two more and a text that holds a line of its own.
+    const auto inner = target->add<Container>();
+    const auto first = inner->add<scene::Quad>(5, 5);
+    const auto second = inner->add<scene::Quad>(5, 5);
+    const auto text = target->add<Text>(100, 20);
+    const auto strike = text->add<scene::Quad>(10, 1);
+    const auto& quad = target->getChildAt(0);
+    const auto loose = root().add<scene::Quad>(5, 5);
     {
-        CycledAnimationColor pulse(*target, 0xFF0000, 0x0000FF, 1);
+        CycledAnimationColor pulse({target.get(), loose.get()}, 0xFF0000, 0x0000FF, 1);
+        EXPECT_EQ(second->color(), 0xFF0000u);
         pulse.play();
         advance(500);
     }
-    const scene::Color color = target->color();
+    const scene::Color color = first->color();
     EXPECT_EQ(color & 0x00FF00, 0u);
     EXPECT_NEAR(color >> 16, 128, 8);
+    for (const scene::DisplayObject* pulsed :
+         std::initializer_list<const scene::DisplayObject*>{quad.get(), second.get(), text.get(), loose.get()})
+        EXPECT_EQ(pulsed->color(), color);
+    for (const scene::DisplayObject* kept :
+         std::initializer_list<const scene::DisplayObject*>{target.get(), inner.get(), strike.get()})
+        EXPECT_EQ(kept->color(), scene::white);
     advance(300);
-    EXPECT_EQ(target->color(), color);
+    EXPECT_EQ(first->color(), color);
 }
 
 TEST_F(AnimationsTest, ATextIsTypedOutAndTakenBackByCharacters)

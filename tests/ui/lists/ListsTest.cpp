@@ -5,6 +5,7 @@
 #include "ui/lists/InfiniteList.h"
 
 #include <numeric>
+#include <set>
 
 namespace fc::ui {
 
@@ -21,9 +22,19 @@ struct Row : InfiniteContainerItem<int> {
     bool looksSelected = false;
 };
 
-/// As a text does, it gets taller when it is narrow.
+/// As a text does, it gets taller when it is narrow. It notes every item that it is given.
 struct Message : Row {
+    explicit Message(std::set<int>* given = nullptr) : given(given) {}
+
+    void setData(const int& shown) override
+    {
+        Row::setData(shown);
+        if (given)
+            given->insert(shown);
+    }
     double h() const override { return w() < 200 ? 200 : 100; }
+
+    std::set<int>* given;
 };
 
 std::vector<int> numbers(int count)
@@ -137,7 +148,10 @@ struct DynamicListTest : UiTest {
 
     double topOf(int index) const { return chat->getItemRenderer(index)->localToGlobal({}).y; }
 
-    std::shared_ptr<RendererPool> pool = std::make_shared<RendererPool>([] { return std::make_shared<Message>(); });
+    /// Every item that a row has been given, to show or to be measured.
+    std::set<int> given;
+    std::shared_ptr<RendererPool> pool =
+        std::make_shared<RendererPool>([this] { return std::make_shared<Message>(&given); });
     std::shared_ptr<InfiniteDynamicListInverted<int>> chat =
         root().add<InfiniteDynamicListInverted<int>>([this](int) { return pool; }, 20);
 };
@@ -175,6 +189,26 @@ TEST_F(DynamicListTest, ThreeRowsSitAtTheTopAfterEveryChange)
     chat->tail();
     EXPECT_EQ(topOf(1), 220);
     EXPECT_EQ(chat->scrollToItem(99), nullptr);
+}
+
+TEST_F(DynamicListTest, AConversationMeasuresOnlyWhatItShowsAndWhatLiesBelow)
+{
+    chat->setItems(numbers(1000));
+    chat->tail();
+    EXPECT_EQ(topOf(999), 500);
+    EXPECT_EQ(*given.begin(), 995);
+
+    // At a new width the rows wrap anew, and only those from the view down are measured again.
+    given.clear();
+    chat->setW(150);
+    chat->tail();
+    EXPECT_EQ(topOf(999), 400);
+    EXPECT_EQ(topOf(998), 180);
+    EXPECT_EQ(*given.begin(), 997);
+
+    chat->scrollToItem(990);
+    EXPECT_EQ(topOf(990), 0);
+    EXPECT_EQ(*given.begin(), 990);
 }
 
 TEST_F(DynamicListTest, TheVirtualContentGrowsWithTheItems)

@@ -3,6 +3,7 @@
 #include "ui/lists/InfiniteContainerItemText.h"
 #include "ui/text/InputAutoComplete.h"
 #include "ui/text/renderers/TextFieldRendererNative.h"
+#include "ui/text/renderers/TextFieldRendererRTL.h"
 
 namespace fc::ui {
 
@@ -72,6 +73,27 @@ TEST_F(InputTest, TheDevicesEditorIsPlacedInScreenPixels)
     ASSERT_NE(stage.focus(), nullptr);
     EXPECT_EQ(stage.focus()->bounds(), (Rect{100, 47, 600, 119}));
     EXPECT_EQ(stage.focus()->format().size, 79);
+}
+
+TEST_F(InputTest, TheLayoutRenderersEditInTheirDirection)
+{
+    using Factory = InputTextField::RendererFactory;
+    for (const auto& [renderer, rightToLeft] :
+         {std::pair<Factory, bool>{InputTextField::rendererClass<TextFieldRendererFlow>, false},
+          {InputTextField::rendererClass<TextFieldRendererRTL>, true}}) {
+        InputTextField::RENDERER_CLASS = renderer;
+        const auto field = root().add<InputTextField>(TextSettings("Arial", 40), false, false);
+        field->signalChange.add(this, note("change"));
+        EXPECT_NE(dynamic_cast<TextFieldRendererFlow*>(&field->textFieldRenderer()), nullptr);
+        field->focus();
+        ASSERT_EQ(stage.focus(), &field->textFieldRenderer().instance());
+        EXPECT_EQ(stage.focus()->rightToLeft(), rightToLeft);
+        type("ab");
+        EXPECT_EQ(field->text(), "ab");
+        field->blur();
+        field->removeFromParent();
+    }
+    EXPECT_EQ(heard, (Names{"change", "change"}));
 }
 
 TEST_F(InputTest, BlurAndDisposeRemoveTheEditorAndCallOffItsFocus)

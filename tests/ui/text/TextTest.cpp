@@ -1,3 +1,4 @@
+#include "platform/scene/render/DrawList.h"
 #include "support/ui/UiTest.h"
 #include "ui/text/IconLabel.h"
 #include "ui/text/Timer.h"
@@ -35,6 +36,36 @@ TEST_F(TextTest, OneMissingLetterSwitchesTheWholeTextToTheFallbackAndBack)
         EXPECT_EQ(text->format().color, fallenBack);
         text->setText("Mul");
         EXPECT_TRUE(text->format() == settings);
+    }
+}
+
+TEST_F(TextTest, OnlyAShortTextSharesItsDrawCall)
+{
+    const auto text = makeText();
+    const struct {
+        std::string text;
+        bool autoBatchable, batchable;
+    } cases[] = {{"123456789", true, true},
+                 {"1234567890", true, false},
+                 {"", true, true},
+                 {"ééééééééé", true, true},
+                 {"123456789", false, false}};
+    for (const auto& [shown, autoBatchable, batchable] : cases) {
+        settings.autoBatchable = autoBatchable;
+        text->setSettings(settings);
+        text->setText(shown);
+        EXPECT_EQ(text->batchable(), batchable) << shown << " " << autoBatchable;
+    }
+
+    // Three texts of one font are one draw call, unless the middle one must be drawn on its own.
+    settings.autoBatchable = true;
+    text->setSettings(settings);
+    text->setText("abc");
+    const auto middle = makeText();
+    makeText()->setText("def");
+    for (const auto& [shown, calls] : {std::pair{"ghi", 1U}, {"ghijklmnopq", 3U}}) {
+        middle->setText(shown);
+        EXPECT_EQ(stage.paintFrame().commands.size(), calls) << shown;
     }
 }
 

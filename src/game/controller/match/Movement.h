@@ -8,24 +8,13 @@ namespace fc::game::movement {
 /// The outfield opponent who confronts the player; null when there is none.
 MatchPlayer* getNextDefender(const MatchPlayer& player, const MatchPlayer* except = nullptr);
 
-/// Level with the ball or with the halfway line can be offside; level with the last defender is not.
-inline bool isOffSide(const MatchPlayer& player, const Ball& ball)
-{
-    const MatchTeam& side = *player.team;
-    const MatchPlayer* lastDefender = side.opponent().lastDefender;
-    if (!lastDefender || !side.isAhead(player.x, lastDefender->x))
-        return false;
-    if (side.isAhead(ball.x, player.x) || side.isAhead(pitch::center.x, player.x))
-        return false;
-    return !ball.possessor() || ball.possessor()->team == &side;
-}
-
-/// isOffSide() for the players of one side, with what they share worked out once. It holds while the ball and the
-/// last defender stay where they are.
+/// Whether the players of one side stand offside, with what they share worked out once. It holds while the ball and
+/// the last defender stay where they are. Level with the ball or with the halfway line can be offside; level with the
+/// last defender is not, and nobody is while the opponents hold the ball or touched it last.
 class OffsideTest {
 public:
     OffsideTest(const MatchTeam& side, const Ball& ball)
-        : dom_(side.dom),
+        : side_(side),
           possible_(side.opponent().lastDefender && (!ball.possessor() || ball.possessor()->team == &side)),
           defenderX_(possible_ ? side.opponent().lastDefender->x : 0),
           ballX_(ball.x)
@@ -33,18 +22,22 @@ public:
 
     bool operator()(const MatchPlayer& player) const
     {
-        return possible_ && isAhead(player.x, defenderX_) && !isAhead(ballX_, player.x) &&
-               !isAhead(pitch::center.x, player.x);
+        return possible_ && side_.isAhead(player.x, defenderX_) && !side_.isAhead(ballX_, player.x) &&
+               !side_.isAhead(pitch::center.x, player.x);
     }
 
 private:
-    bool isAhead(double x, double otherX) const { return dom_ ? x > otherX : x < otherX; }
-
-    bool dom_;
+    const MatchTeam& side_;
     bool possible_;
     double defenderX_;
     double ballX_;
 };
+
+/// One player's OffsideTest.
+inline bool isOffSide(const MatchPlayer& player, const Ball& ball)
+{
+    return OffsideTest(*player.team, ball)(player);
+}
 
 /// The player must be offside.
 void leaveOffSide(MatchPlayer& player, const Ball& ball);

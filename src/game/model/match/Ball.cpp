@@ -57,7 +57,7 @@ double Ball::predictHeight(double seconds) const
 
 double Ball::duration(double speed, Point to, double height) const
 {
-    return Ballistics::duration(speed, elevation(speed, to, height), z);
+    return ballistics::duration(speed, elevation(speed, to, height), z);
 }
 
 double Ball::elevation(double speed, Point to, double height) const

@@ -52,6 +52,7 @@ void Painter::paint(DisplayObject& root, DrawList& list, int width, int height, 
     camera_ = Camera::facing(width, height);
     editState() = {.clip = {0, 0, width, height}};
     layersInUse_ = 0;
+    separate_ = false;
     std::erase_if(layers_, [&](const auto& layer) { return layer->width != width || layer->height != height; });
 
     moveTo({.xAxis = {scale, 0, 0}, .yAxis = {0, scale, 0}, .zAxis = {0, 0, scale}}, {});
@@ -223,7 +224,7 @@ void Painter::addQuad(const Matrix& matrix, const Rect& place, Point firstUv, Po
 void Painter::commit(int indexCount)
 {
     auto& commands = list_->commands;
-    if (stateEdited_ && (commands.empty() || commands.back().state != state_))
+    if (std::exchange(separate_, false) || (stateEdited_ && (commands.empty() || commands.back().state != state_)))
         commands.push_back({state_, static_cast<int>(list_->indices.size()) - indexCount, 0});
     stateEdited_ = false;
     commands.back().indexCount += indexCount;

@@ -43,6 +43,8 @@ public:
     }
 
     void fill(const Rect& rect, Rgba color = {});
+    /// The shapes that follow begin a draw call of their own.
+    void separate() { separate_ = true; }
 
     /// These choose how the shapes that follow are shaded. An empty texture means plain colours.
     void useTexture(const Texture& texture, Smoothing smoothing = Smoothing::bilinear);
@@ -98,6 +100,7 @@ private:
     DrawState state_;
     /// Whether the state may differ from that of the last command.
     bool stateEdited_ = true;
+    bool separate_ = false;
     /// Full-size pictures for filters, kept from frame to frame.
     std::vector<std::shared_ptr<TexturePage>> layers_;
     std::size_t layersInUse_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/scene/text/TextField.h"
 
+#include "platform/scene/render/Painter.h"
 #include "platform/scene/text/BitmapText.h"
 #include "platform/scene/text/Fonts.h"
 #include "platform/scene/text/SystemText.h"
@@ -131,8 +132,13 @@ DisplayObject* TextField::hitTest(Point local)
 
 void TextField::paint(Painter& painter)
 {
-    if (!text_.empty())
+    if (!text_.empty()) {
+        if (!batchable_)
+            painter.separate();
         layout().paint(painter);
+        if (!batchable_)
+            painter.separate();
+    }
     DisplayContainer::paint(painter);
 }
 

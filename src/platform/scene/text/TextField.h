@@ -31,6 +31,9 @@ public:
     /// first.
     bool autoScale() const { return autoScale_; }
     void setAutoScale(bool autoScale) { change(autoScale_, autoScale); }
+    /// Whether the glyphs may share a draw call with what is drawn beside them; a text that may not has one of its own.
+    bool batchable() const { return batchable_; }
+    void setBatchable(bool batchable) { batchable_ = batchable; }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wordWrap) { change(wordWrap_, wordWrap); }
 
@@ -77,6 +80,7 @@ private:
     AutoSize autoSize_ = AutoSize::none;
     bool autoScale_ = false;
     bool wordWrap_ = true;
+    bool batchable_ = true;
     bool html_ = false;
     double scrollY_ = 0;
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ui/text/renderers/TextFieldRenderer.h"
+#include "ui/text/renderers/TextFieldRendererFlow.h"
 
 namespace fc::ui {
 
 /// Edits from right to left.
-class TextFieldRendererRTL : public TextFieldRenderer {
+class TextFieldRendererRTL : public TextFieldRendererFlow {
 public:
     scene::TextEditor& create(const scene::TextFormat& format, bool multiline) override
     {
-        TextFieldRenderer::create(format, multiline).setRightToLeft(true);
+        TextFieldRendererFlow::create(format, multiline).setRightToLeft(true);
         return instance();
     }
 };
