@@ -116,8 +116,17 @@ Promise<> CServerLocal::connection()
     return resolved();
 }
 
-Promise<Value> CServerLocal::httpRequest(const std::string&, const std::string& uri, Record params, Options)
+Promise<Value> CServerLocal::httpRequest(const std::string&, const std::string& uri, Record params, Options,
+                                         LateParams late)
 {
+    // Every answer is at hand, so the fields of a request in turn are known at once.
+    if (late) {
+        const std::optional<Record> fields = late();
+        if (!fields)
+            return rejectedWith(Err::CANCELLED);
+        for (const auto& [key, value] : *fields)
+            params.set(key, value);
+    }
     if (uri != "/save") {
         Value& data = cmain.gxmember().data;
         data.set("save", data["save"].toInt() + 1);
