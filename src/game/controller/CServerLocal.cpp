@@ -5,6 +5,7 @@
 #include "game/controller/CMember.h"
 #include "game/controller/GXMember.h"
 #include "game/data/DataLeague.h"
+#include "game/model/team/Team.h"
 
 namespace fc::game {
 
@@ -70,13 +71,14 @@ Record team(bool junior)
 {
     // No generated bot has the junior team's id. Nothing ever takes an attempt away.
     constexpr int attempts = 5;
+    const int leagueLevel = junior ? 1 : 20;
     return {{"teamId", junior ? "-100" : "0"},
             {"name", junior ? "juniorlocalteam" : "localteam"},
             {"junior", junior},
-            {"leagueLevel", junior ? 1 : 20},
+            {"leagueLevel", leagueLevel},
             {"country", "FR"},
             {"players", players(junior)},
-            {"caracMax", junior ? 30 : 150},
+            {"caracMax", Team::caracMaxOf(leagueLevel, junior, nullptr)},
             {"starsMin", junior ? 0 : 20},
             {"starsMax", junior ? 20 : 80},
             {"juniorMatchCount", attempts},
