@@ -1,6 +1,7 @@
 #include "foundation/records/MiniGameGuild.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
+#include "game/controller/city/CBuildings.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/player/VFormationFieldPlayer.h"
@@ -76,6 +77,34 @@ TEST_F(PlayerJourney, TrainingSpendsPointsAndAShortfallOffersThePurchase)
     tapAndWait("confirm");
     EXPECT_EQ(keeper->defense, defense + 2);
     EXPECT_LT(city().premium(), 100);
+}
+
+TEST_F(PlayerJourney, TheStrategyBuildingRaisesTheCapOnceItsWorkIsDone)
+{
+    start();
+    setBuildingLevel("main", 2);
+    setBuildingLevel("strategy", 1);
+    grant({.money = 1000, .trainingPoints = 1000});
+    const double cap = team().caracMax;
+    changeTeam([&](Team& edited, double) { edited.players[1]->attack = toInt32(cap); });
+    const auto striker = team().players[1];
+    ASSERT_EQ(striker->attack, cap);
+
+    ASSERT_TRUE(await(ccity().cbuildings->upgrade(building("strategy"))).resolved());
+    jump(*building("strategy")->remainingTime() + 1000);
+    advance(100);
+    ASSERT_EQ(building("strategy")->level, 2);
+    pages().showTraining();
+    frames();
+    ASSERT_TRUE(trainButton(1, "trainAttack").enabled());
+    tap(trainButton(1, "trainAttack"));
+    advance(transition);
+    EXPECT_EQ(striker->attack, cap + 1);
+    advance(3100); // Trainings are sent together, once they rest.
+
+    restart();
+    EXPECT_GT(team().caracMax, cap);
+    EXPECT_EQ(team().players[1]->attack, cap + 1);
 }
 
 TEST_F(PlayerJourney, ATrainingRowOpensTheProfileFromItsNameAlone)

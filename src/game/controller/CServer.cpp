@@ -27,10 +27,16 @@ Promise<Value> CServer::post(const std::string& uri, Record params, Options opti
     return httpRequest(method, uri, std::move(params), options);
 }
 
-Promise<Value> CServer::httpRequest(const std::string& method, const std::string& uri, Record params, Options options)
+Promise<Value> CServer::postInTurn(const std::string& uri, LateParams params, Options options)
+{
+    return httpRequest("POST", uri, {}, options, std::move(params));
+}
+
+Promise<Value> CServer::httpRequest(const std::string& method, const std::string& uri, Record params, Options options,
+                                    LateParams late)
 {
     const minigames::RequestOptions chosen = options.value_or(defaultOptions);
-    Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen);
+    Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen, std::move(late));
     if (!chosen.silent)
         reply.otherwise(this, [this, expected = chosen.expectedRefusal](const Err& error) {
             if (expected.empty() || !error.is(expected))

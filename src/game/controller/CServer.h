@@ -25,8 +25,10 @@ public:
 
     /// The parameter `method` names another verb than POST.
     Promise<Value> post(const std::string& uri, Record params = {}, Options options = {}) override;
-    Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params,
-                               Options options) override;
+    /// A POST whose fields are read when its turn comes.
+    Promise<Value> postInTurn(const std::string& uri, LateParams params, Options options = {});
+    Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params, Options options,
+                               LateParams late = {}) override;
 
     Promise<> editMember(const std::string& pseudo, const std::string& country);
 

@@ -5,6 +5,7 @@
 #include "game/controller/CMember.h"
 #include "game/controller/GXMember.h"
 #include "game/data/DataLeague.h"
+#include "game/model/team/Team.h"
 
 namespace fc::game {
 
@@ -70,13 +71,14 @@ Record team(bool junior)
 {
     // No generated bot has the junior team's id. Nothing ever takes an attempt away.
     constexpr int attempts = 5;
+    const int leagueLevel = junior ? 1 : 20;
     return {{"teamId", junior ? "-100" : "0"},
             {"name", junior ? "juniorlocalteam" : "localteam"},
             {"junior", junior},
-            {"leagueLevel", junior ? 1 : 20},
+            {"leagueLevel", leagueLevel},
             {"country", "FR"},
             {"players", players(junior)},
-            {"caracMax", junior ? 30 : 150},
+            {"caracMax", Team::caracMaxOf(leagueLevel, junior, nullptr)},
             {"starsMin", junior ? 0 : 20},
             {"starsMax", junior ? 20 : 80},
             {"juniorMatchCount", attempts},
@@ -116,8 +118,17 @@ Promise<> CServerLocal::connection()
     return resolved();
 }
 
-Promise<Value> CServerLocal::httpRequest(const std::string&, const std::string& uri, Record params, Options)
+Promise<Value> CServerLocal::httpRequest(const std::string&, const std::string& uri, Record params, Options,
+                                         LateParams late)
 {
+    // Every answer is at hand, so the fields of a request in turn are known at once.
+    if (late) {
+        const std::optional<Record> fields = late();
+        if (!fields)
+            return rejectedWith(Err::CANCELLED);
+        for (const auto& [key, value] : *fields)
+            params.set(key, value);
+    }
     if (uri != "/save") {
         Value& data = cmain.gxmember().data;
         data.set("save", data["save"].toInt() + 1);

@@ -11,8 +11,8 @@ public:
     using CServer::CServer;
 
     Promise<> connection() override;
-    Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params,
-                               Options options) override;
+    Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params, Options options,
+                               LateParams late = {}) override;
 
 protected:
     void createMember();

@@ -78,9 +78,11 @@ Promise<Value> MiniGameServer::del(const std::string& uri, Record params, Option
 }
 
 Promise<Value> MiniGameServer::httpRequest(const std::string& method, const std::string& uri, Record params,
-                                           Options options)
+                                           Options options, LateParams late)
 {
     const Request request{method, uri, std::move(params), options.value_or(RequestOptions())};
+    if (late)
+        return queue(request, std::move(late));
     return request.options.once ? once(request) : queue(request);
 }
 
@@ -98,13 +100,23 @@ Promise<Value> MiniGameServer::once(const Request& request)
     return entry->promise;
 }
 
-Promise<Value> MiniGameServer::queue(Request request)
+Promise<Value> MiniGameServer::queue(Request request, LateParams late)
 {
     request.params.set("qid", ++qid);
-    const Attempt attempt = [this, request] {
-        return isOnline(request.options.showNetworkError) ? go(request) : rejectedWith(Err::NETWORK_NOT_CONNECTED);
+    const auto queued = std::make_shared<Request>(std::move(request));
+    const Attempt attempt = [this, queued] {
+        return isOnline(queued->options.showNetworkError) ? go(*queued) : rejectedWith(Err::NETWORK_NOT_CONNECTED);
     };
-    auto reply = tail_.after(this, [this, attempt, options = request.options] { return retry(attempt, options); });
+    auto reply = tail_.after(this, [this, attempt, queued, late = std::move(late)]() -> Promise<Value> {
+        if (late) {
+            const std::optional<Record> fields = late();
+            if (!fields)
+                return rejectedWith(Err::CANCELLED);
+            for (const auto& [key, value] : *fields)
+                queued->params.set(key, value);
+        }
+        return retry(attempt, queued->options);
+    });
     tail_ = reply;
     return reply;
 }

@@ -5,6 +5,7 @@
 #include "minigames/server/RequestOptions.h"
 #include "platform/runtime/Signal.h"
 
+#include <functional>
 #include <list>
 
 namespace fc::inline foundation {
@@ -20,6 +21,10 @@ class MiniGameAuthentificator;
 class MiniGameServer : public MiniGameController {
 public:
     using Options = std::optional<RequestOptions>;
+    /// Fields that are read only when the request's turn comes, once the replies before it have been handled: a
+    /// request about something that an earlier one is still creating keeps its place, and names it as the server
+    /// does. None at that moment drops the request, which fails with "cancelled" without being sent.
+    using LateParams = std::function<std::optional<Record>()>;
 
     static constexpr double HTTP_TIMEOUT = 5000;
     /// The number of the last request accepted. It goes on counting across reboots.
@@ -43,7 +48,7 @@ public:
     virtual Promise<Value> post(const std::string& uri, Record params = {}, Options options = {});
     Promise<Value> del(const std::string& uri, Record params = {}, Options options = {});
     virtual Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params,
-                                       Options options);
+                                       Options options, LateParams late = {});
 
     /// The first login of a boot, and a later one. A bad login or a change of account reboots instead of settling.
     virtual Promise<> connection();
@@ -74,7 +79,7 @@ private:
     };
 
     Promise<Value> once(const Request& request);
-    Promise<Value> queue(Request request);
+    Promise<Value> queue(Request request, LateParams late = {});
     Promise<Value> retry(const Attempt& attempt, RequestOptions options);
     bool isOnline(bool showNetworkError);
     Promise<Value> go(Request request);

@@ -163,8 +163,7 @@ Value recruit(Request& request)
     player->playerId = std::to_string(world.nextId());
     player->position = first.team->players.empty() ? 0 : first.team->players.back()->position + 1;
     first.team->addPlayer(player);
-    first.recruitTime =
-        world.now + Economy::buildingValue(member, DataBuildings::JUNIOR, "recruitTime", TimeUtils::DAY);
+    first.recruitTime = world.now + member.city.buildingValue(DataBuildings::JUNIOR, "recruitTime", TimeUtils::DAY);
     return Record{{"newPlayerId", player->playerId}, {"juniorRecruitTime", first.recruitTime}, {"player", newcomer}};
 }
 
@@ -190,8 +189,7 @@ void Teams::found(World& world, Member& member)
 
 int Teams::caracMax(const Member& member, const Squad& squad)
 {
-    const double bonus = squad.team->junior ? 0 : Economy::buildingValue(member, DataBuildings::STRATEGY, "maxCarac");
-    return Scouting::ratingCap(squad.team->leagueLevel) + toInt32(bonus);
+    return game::Team::caracMaxOf(squad.team->leagueLevel, squad.team->junior, &member.city);
 }
 
 Record Teams::attemptsJSON(World& world, Squad& squad)

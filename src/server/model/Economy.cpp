@@ -73,12 +73,4 @@ void credit(Member& member, const game::Reward& reward, bool allowOverflow)
         member.city.add(kind, reward[kind]);
 }
 
-double buildingValue(const Member& member, std::string_view type, std::string_view key, double fallback)
-{
-    for (const auto& building : member.city.buildings)
-        if (building->type == type && building->level > 0)
-            return building->typeData()->getNumber(building->level, key);
-    return fallback;
-}
-
 } // namespace fc::server::Economy

@@ -17,7 +17,4 @@ void spend(Member& member, game::Currency::Kind kind, double amount);
 /// Money stops at the banks' capacity unless it may overflow.
 void credit(Member& member, const game::Reward& reward, bool allowOverflow = false);
 
-/// One number of the level data of the member's first building of that type; the fallback without one.
-double buildingValue(const Member& member, std::string_view type, std::string_view key, double fallback = 0);
-
 } // namespace fc::server::Economy

@@ -41,11 +41,6 @@ double usualRating(int level)
     return 9 + 6 * (level - 1);
 }
 
-int ratingCap(int level)
-{
-    return 10 + 10 * level;
-}
-
 int worth(const game::Player& player)
 {
     return toInt32(std::ceil(0.6 * std::pow(player.attack + player.defense, 1.4)));

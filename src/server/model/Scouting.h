@@ -7,8 +7,6 @@ namespace fc::server::Scouting {
 
 /// Of a member who keeps up with training at that league level. The engine is steep, so bots stay close to it.
 double usualRating(int level);
-/// The highest attack or defence that training gives at that level, before any building adds to it.
-int ratingCap(int level);
 /// In recruiter points.
 int worth(const game::Player& player);
 

@@ -72,8 +72,32 @@ TEST_F(Economy, TheTutorialIsBriskAndFree)
     EXPECT_LT(upgrade(add(DataBuildings::TRAINING)), 15000);
     EXPECT_LT(6 * data.team.trainingCost(20, 3), 100);
     EXPECT_GE(city.trainingPointsMax(), 100);
-    for (const Currency::Kind kind : Currency::kinds)
+}
+
+/// The bank's bundles are what 200 premium buy.
+TEST_F(Economy, TheBankSellsAHeadStartButNotTheEarlyGame)
+{
+    double earlyStadium = 0;
+    for (int level = 2; level <= 5; ++level)
+        earlyStadium += type(DataBuildings::MAIN).cost(level);
+    const double money = data.moneySelling.reverse(Currency::MONEY, 200);
+    EXPECT_GE(money, type(DataBuildings::BANK).getNumber(3, "capacity"));
+    EXPECT_LE(money, earlyStadium);
+    for (const Currency::Kind kind : {Currency::HEALS, Currency::TRAINING, Currency::RECRUITER})
         EXPECT_GE(data.moneySelling.reverse(kind, 200), 1) << Currency::name(kind);
+
+    // Short of a whole level of the stadium, at any level, one purchase of the largest premium item covers it, and a
+    // dearer level never costs less.
+    double largestItem = 0;
+    for (const Value& item : test::shippedConfig()["items"]["prices"]["playstore"].list())
+        largestItem = std::max(largestItem, item["quantity"].toNumber() + item["bonus"].toNumber());
+    double former = 1;
+    for (int level = 1; level <= type(DataBuildings::MAIN).levelMax(); ++level) {
+        const double price = data.moneySelling.price(Currency::MONEY, type(DataBuildings::MAIN).cost(level));
+        EXPECT_GE(price, former) << "stadium level " << level;
+        EXPECT_LE(price, largestItem) << "stadium level " << level;
+        former = price;
+    }
 }
 
 TEST_F(Economy, ReachesTheLastStadiumWithWaitsThatGrowSmoothly)

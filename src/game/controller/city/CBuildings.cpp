@@ -6,6 +6,7 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/CMain.h"
 #include "game/controller/CSounds.h"
+#include "game/controller/GXMember.h"
 #include "game/controller/city/CCityServer.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/presenters/CityPresenter.h"
@@ -13,6 +14,7 @@
 #include "game/controller/presenters/TutorialPresenter.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
+#include "game/model/team/Team.h"
 #include "minigames/MiniGameUI.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/gamecenter/GameCenterAPI.h"
@@ -73,6 +75,11 @@ void CBuildings::handleBuilding(const Ptr& building, const Fields& fields)
     if (fields.level) {
         building->level = *fields.level;
         city().resetCaps();
+        // The server counts the new cap from now on, and training must not wait for the next login to learn it.
+        if (building->type == DataBuildings::STRATEGY)
+            for (const auto& team : {cmain.gxmember().team, cmain.gxmember().juniorTeam})
+                if (team)
+                    team->updateCaracMax();
     }
     if (fields.buildingTime) {
         building->buildingTime = isSet(*fields.buildingTime) ? fields.buildingTime : std::nullopt;

@@ -49,13 +49,14 @@ Promise<> CCityServer::cancelBuilding(const std::shared_ptr<Building>& building)
 Promise<> CCityServer::moveBuilding(const std::shared_ptr<Building>& building,
                                     const std::shared_ptr<Building>& replaced)
 {
-    const Promise<> known =
-        replaced && !idKnown(*replaced).resolved() ? all({idKnown(*building), idKnown(*replaced)}) : idKnown(*building);
-    return inTurn(known, [this, building, replaced, position = building->position] {
+    std::vector<std::shared_ptr<Building>> named{building};
+    if (replaced)
+        named.push_back(replaced);
+    return inTurn("/buildings/move", named, [building, replaced, position = building->position] {
         Record params{{"buildingId", building->buildingId}, {"position", position}};
         if (replaced)
             params.set("buildingId2", replaced->buildingId);
-        return cmain.cserver->post("/buildings/move", params);
+        return params;
     });
 }
 
@@ -64,17 +65,23 @@ Promise<> CCityServer::buyResources(Currency::Kind kind, double value)
     return cmain.cserver->post("/shop/resources", {{"type", Currency::name(kind)}, {"value", value}});
 }
 
-Promise<> CCityServer::inTurn(const Promise<>& known, const std::function<Promise<>()>& send)
+Promise<> CCityServer::inTurn(const std::string& uri, const std::vector<std::shared_ptr<Building>>& named,
+                              const std::function<Record()>& fields)
 {
-    // Sending at once where that is possible keeps the requests in the order of the actions.
-    return known.resolved() ? send() : known.then(this, send);
+    // The request takes its place now and reads the ids when its turn comes, by which time the reply that names a new
+    // building has been read. Held back until then, it would be overtaken by what follows it, such as the upgrade
+    // that takes the builder which this acceleration frees.
+    return cmain.cserver->postInTurn(uri, [named, fields]() -> std::optional<Record> {
+        for (const auto& building : named)
+            if (!idKnown(*building).resolved()) // Its creation failed, and so would this.
+                return std::nullopt;
+        return fields();
+    });
 }
 
 Promise<> CCityServer::postAbout(const std::shared_ptr<Building>& building, const std::string& uri)
 {
-    return inTurn(idKnown(*building), [this, building, uri] {
-        return cmain.cserver->post(uri, {{"buildingId", building->buildingId}});
-    });
+    return inTurn(uri, {building}, [building] { return Record{{"buildingId", building->buildingId}}; });
 }
 
 } // namespace fc::game

@@ -3,11 +3,14 @@
 #include "game/controller/city/CCityController.h"
 #include "game/model/city/Currency.h"
 
+#include <functional>
+#include <vector>
+
 namespace fc::game {
 
 class Building;
 
-/// The city's requests. One about a new building waits until the server has given that an id.
+/// The city's requests, in the order of the actions. One about a new building carries the id that the server gave it.
 class CCityServer : public CCityController {
 public:
     using CCityController::CCityController;
@@ -22,7 +25,9 @@ public:
     Promise<> buyResources(Currency::Kind kind, double value);
 
 private:
-    Promise<> inTurn(const Promise<>& known, const std::function<Promise<>()>& send);
+    /// A request about these buildings, in the order of the actions though one of them may still await its id.
+    Promise<> inTurn(const std::string& uri, const std::vector<std::shared_ptr<Building>>& named,
+                     const std::function<Record()>& fields);
     Promise<> postAbout(const std::shared_ptr<Building>& building, const std::string& uri);
 };
 

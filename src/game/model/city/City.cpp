@@ -100,6 +100,14 @@ int City::getMainBuildingLevel() const
     return stadium == buildings.end() ? 0 : (*stadium)->level;
 }
 
+double City::buildingValue(std::string_view type, std::string_view key, double fallback) const
+{
+    for (const auto& building : buildings)
+        if (building->type == type && building->level > 0 && building->typeData())
+            return building->typeData()->getNumber(building->level, key);
+    return fallback;
+}
+
 std::string City::toString() const
 {
     return "[City #" + cityId + " \"" + name + "\"]";

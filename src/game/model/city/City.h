@@ -61,6 +61,8 @@ public:
 
     int getNbInstances(std::string_view type) const;
     int getMainBuildingLevel() const;
+    /// One number of the level data of the first built building of that type; the fallback without one.
+    double buildingValue(std::string_view type, std::string_view key, double fallback = 0) const;
 
     std::string toString() const;
     /// Also links the buildings to the city.

@@ -110,6 +110,18 @@ double Team::getAttribute(Player::Attribute attribute) const
     return starters > 0 ? sum / starters : notANumber;
 }
 
+int Team::caracMaxOf(int leagueLevel, bool junior, const City* city)
+{
+    const double bonus = junior || !city ? 0 : city->buildingValue(DataBuildings::STRATEGY, "maxCarac");
+    return 10 + 10 * leagueLevel + toInt32(bonus);
+}
+
+void Team::updateCaracMax()
+{
+    if (const auto club = city.lock())
+        caracMax = caracMaxOf(leagueLevel, junior, club.get());
+}
+
 double Team::juniorRecruitDelay() const
 {
     return std::max(0.0, juniorRecruitTime - currentTime());

@@ -27,7 +27,8 @@ public:
     /// The qualities that rate one star and six.
     double starsMin = notANumber;
     double starsMax = notANumber;
-    /// The highest attack or defence that training may give.
+    /// The highest attack or defence that training may give. The server sends it, and the device counts it again
+    /// when the club's strategy building changes level.
     double caracMax = notANumber;
     /// The score in the general ranking, and the place in the ranking that the team came with.
     double score = 0;
@@ -78,6 +79,11 @@ public:
     void sortPlayers(std::optional<Player::Attribute> attribute = {}, bool descending = false);
     /// The mean over the starters, NaN without any.
     double getAttribute(Player::Attribute attribute) const;
+    /// The league's cap, raised for a first team by its club's strategy building. The server and the device count
+    /// caracMax with this alone.
+    static int caracMaxOf(int leagueLevel, bool junior, const City* city);
+    /// Counts caracMax again, for one of the player's own teams.
+    void updateCaracMax();
 
     double juniorRecruitDelay() const;
     double juniorNextMatchDelay() const;

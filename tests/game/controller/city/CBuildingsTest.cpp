@@ -1,4 +1,5 @@
 #include "game/controller/city/CBuildings.h"
+#include "foundation/utils/StringUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/city/CHelp.h"
@@ -86,6 +87,35 @@ TEST_F(ClubCity, ASecondWorkFirstFinishesTheRunningOneAndAsksOnlyForPremium)
     EXPECT_EQ(building("main")->level, 6);
     EXPECT_TRUE(building("bank")->isUpgrading());
     EXPECT_EQ(city().premium(), premium - price);
+}
+
+TEST_F(ClubCity, RequestsLeaveInTheOrderOfTheActions)
+{
+    grant({.money = 1000});
+    // The shop takes the only builder before the server has named it, so the stadium first finishes the shop.
+    const Promise<> upgraded = build("shop").then(this, [&] { return buildings().upgrade(building("main")); });
+    ASSERT_EQ(outcome(upgraded), "");
+    advance(100);
+    std::vector<std::string> requests;
+    for (const auto& line : StringUtils::split(log, "\n")) {
+        const auto words = StringUtils::split(line.substr(std::min(line.find("http: "), line.size())), " ");
+        if (words.size() > 2 && words[2].starts_with("/buildings"))
+            requests.push_back(words[1] + ' ' + words[2]);
+    }
+    EXPECT_EQ(requests, std::vector<std::string>({"PUT /buildings", "POST /buildings/accelerate", "POST /buildings"}));
+    EXPECT_EQ(building("shop")->level, 1);
+    EXPECT_TRUE(building("main")->isUpgrading());
+}
+
+TEST_F(ClubCity, NothingMoreIsSentAboutABuildingThatTheServerRefused)
+{
+    server.editMember(me().memberId,
+                      [](server::World&, server::Member& member) { member.city.setBalance(Currency::MONEY, 0); });
+    expectError("cities.lackFunds");
+    build("shop").then(this, [&] { buildings().cancel(building("shop")); });
+    advance(1000);
+    EXPECT_EQ(sent("PUT /buildings"), 1);
+    EXPECT_EQ(sent("POST /buildings/cancel"), 0);
 }
 
 TEST_F(ClubCity, AShopProducesByTheClockUpToTheCap)
