@@ -1,9 +1,12 @@
 #include "foundation/log/Log.h"
 #include "foundation/utils/TimeUtils.h"
+#include "game/controller/CUI.h"
+#include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "game/view/cup/VTournament.h"
 #include "game/view/league/VLeague.h"
 #include "game/view/theme/Theme.h"
 #include "game/viewcontroller/VCMenu.h"
@@ -156,6 +159,7 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndThePageMovesOnToTheNext)
     startAtLevel(server::Leagues::levelPro);
     restart(league().matchs.back()->startDelay() - 20000);
     openPage(Entry::league, "leaguePage");
+    showTab("leagues.matches.title");
     const auto season = me().team->league;
     const unsigned premium = me().premium();
 
@@ -167,6 +171,11 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndThePageMovesOnToTheNext)
     tapNamed("ok");
     advance(600);
     EXPECT_FALSE(find("leagueReward"));
+    // The open page keeps the finished season on the tab that the player chose; the next opens with the page.
+    EXPECT_NE(me().team->league, season);
+    EXPECT_EQ(get<VLeague>().league(), season);
+    EXPECT_EQ(list().numItems(), std::ssize(season->matchs));
+    openPage(Entry::league, "leaguePage");
     EXPECT_EQ(get<VLeague>().league()->level, 6);
     EXPECT_TRUE(find<VNextMatch>());
 }
@@ -204,6 +213,16 @@ TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)
         EXPECT_EQ(storedScores(match->matchId), std::pair(*match->scoreDom, *match->scoreExt));
         window.setActive(true);
     }
+}
+
+TEST_F(LeagueJourney, AChangeBuildsNoPageThatThePlayerHasNotOpened)
+{
+    startAtLevel(1);
+    firstTeam().cleague->updateView();
+    firstTeam().chcup->updateView();
+    frames(2);
+    EXPECT_FALSE(cmain().cui->findView<VLeague>());
+    EXPECT_FALSE(cmain().cui->findView<VTournament>());
 }
 
 TEST_F(LeagueJourney, TheJuniorsHaveTheirOwnLeagueAndAWayToTheirTactics)
