@@ -71,7 +71,8 @@ void VNextMatch::addPlayButton()
     const auto play = [this] {
         const Owner self = this;
         playButton->setEnabled(false);
-        playFn_().after(self, [this] { playButton->setEnabled(true); });
+        // A refusal leaves it disabled: the next update decides afresh whether the match can be played.
+        playFn_().then(self, [this] { playButton->setEnabled(true); });
     };
     playButton->click = {this, play};
 
