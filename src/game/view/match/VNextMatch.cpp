@@ -202,11 +202,6 @@ void VNextMatch::updatePlayButton()
         !team_ ? "" : lang().t(team_->lostLastLeagueMatch ? "matches.actions.playAgain" : "matches.actions.playNow"));
 }
 
-double VNextMatch::fieldWidth() const
-{
-    return field_->width();
-}
-
 void VNextMatch::resize(double width, double height)
 {
     VContainer::resize(width, height);
