@@ -178,7 +178,7 @@ TEST_F(LeagueJourney, AFinishedProFixtureReplaysToItsStoredScore)
     EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), stored);
 }
 
-TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndThePageMovesOnToTheNext)
+TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
 {
     startAtLevel(server::Leagues::levelPro);
     restart(league().matchs.back()->startDelay() - 20000);
