@@ -9,10 +9,38 @@
 #include "support/server/TestClient.h"
 #include "ui/text/Input.h"
 
+#include <array>
+#include <cmath>
+
 namespace fc::game {
 namespace {
 
-constexpr scene::Color green = 0x00FF00, red = 0xFF0000, blue = 0x5AB4FF;
+constexpr scene::Color green = 0x00FF00, red = 0xFF0000;
+/// The list's two row stripes.
+constexpr std::array<scene::Color, 2> rowColors{0x123168, 0x1E4C96};
+
+/// The contrast ratio of two colours, from 1 for equal ones to 21 for black on white.
+double contrast(scene::Color a, scene::Color b)
+{
+    const auto luminance = [](scene::Color color) {
+        const auto linear = [](unsigned channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color >> 16 & 0xFF) + 0.7152 * linear(color >> 8 & 0xFF) + 0.0722 * linear(color & 0xFF);
+    };
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+/// The club's own sale shows in blue, light enough to be read on either stripe of the list: at least the contrast
+/// that large text needs.
+bool isLegibleBlue(scene::Color color)
+{
+    const unsigned r = color >> 16 & 0xFF, g = color >> 8 & 0xFF, b = color & 0xFF;
+    return b > r && b > g &&
+           std::ranges::all_of(rowColors, [&](scene::Color row) { return contrast(color, row) >= 3; });
+}
 constexpr double pollPeriod = Data::pollingAuctions * 1000;
 
 struct AuctionsJourney : test::SquadJourney {
@@ -128,7 +156,8 @@ TEST_F(AuctionsJourney, PricesShowWhereTheClubStandsAndAWonPlayerJoins)
     open();
     const auto own = *std::ranges::find_if(*market().cache, &Auction::own);
     const std::string id = (*std::ranges::find_if_not(*market().cache, &Auction::own))->auctionId;
-    EXPECT_EQ(rowOf(own).price->label->color(), blue);
+    EXPECT_TRUE(isLegibleBlue(rowOf(own).price->label->color()));
+    EXPECT_FALSE(isLegibleBlue(0x0000FF)) << "a pure blue is lost on the rows";
     EXPECT_EQ(rowOf(lot(id)).price->label->color(), scene::white);
 
     bid(lot(id), 5000);

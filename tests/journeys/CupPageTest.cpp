@@ -97,6 +97,10 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
     EXPECT_EQ(shownTexts(&get("winner")).at(0), "80");
     EXPECT_EQ(std::ranges::count(shownTexts(&get("winner")), "Red Star"), 1);
     EXPECT_EQ(get<ui::Button>("leaveCup").textTag(), "80");
+    // The final's left edge comes to the middle of the bracket, which leaves the winner's card partly beyond it.
+    get<VTournament>().update();
+    ASSERT_EQ(bracket().w(), 1760);
+    EXPECT_EQ(bracket().content().x(), 1760 / 2 - 2 * 540);
 
     const unsigned premium = me().premium();
     tapNamed("leaveCup");
@@ -122,8 +126,12 @@ TEST_P(CupScreens, ShowTheWholeWinnerCard)
     restart(7 * TimeUtils::HOUR);
     openPage(Entry::cup, "bracket");
     screenshot(fmt::format("cup-won-{}-{}", GetParam().language, GetParam().width));
-    // The bracket's own frame, not its content, which runs on beyond it.
-    const auto& tree = get<VTournamentTree>();
+    // Swiped as far as it goes, which is a whole column. The bracket's own frame, not its content, which runs on
+    // beyond it.
+    auto& tree = get<VTournamentTree>();
+    tree.scrollTo(-tree.contentW(), tree.content().y());
+    frames();
+    screenshot(fmt::format("cup-won-end-{}-{}", GetParam().language, GetParam().width));
     const Point from = tree.localToGlobal({}), to = tree.localToGlobal({tree.w(), tree.h()});
     const Rect bracket = Rect::fromEdges(from.x, from.y, to.x, to.y);
     const Rect card = get("winner").getBounds(&stage);

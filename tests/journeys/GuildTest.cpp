@@ -171,6 +171,10 @@ TEST_F(GuildJourney, AFounderAcceptsARequestAndAKickShowsInRed)
     start({.language = "de", .width = 2048, .height = 1536});
     grant({.money = 50000});
     openGuilds();
+    screenshot("guild-search-de");
+    // The two buttons at the bottom are alike in size.
+    EXPECT_EQ(get<ui::Button>("createGuild").w(), 400);
+    EXPECT_EQ(get<ui::Button>("guildRanking").w(), 400);
     tapNamed("createGuild");
     write("guildName", "Eagles");
     screenshot("guild-create-de");

@@ -1,10 +1,15 @@
 #include "foundation/log/Log.h"
 #include "foundation/utils/TimeUtils.h"
+#include "game/controller/CUI.h"
+#include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "game/view/common/VReward.h"
+#include "game/view/cup/VTournament.h"
 #include "game/view/league/VLeague.h"
+#include "game/view/league/VMatch.h"
 #include "game/view/theme/Theme.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/match/VCMatch.h"
@@ -93,11 +98,21 @@ TEST_F(LeagueJourney, AWinShowsInTheTableAndALocalFixtureOpensItsPage)
     EXPECT_EQ(get<ui::Text>("teamName", &row(1)).color(), Theme::colorMe);
 
     showTab("leagues.matches.title");
-    EXPECT_EQ(cell(list().numItems() - 1, "result"), "-");
+    EXPECT_EQ((Texts{cell(list().numItems() - 1, "score"), cell(list().numItems() - 1, "date")}), (Texts{"", "-"}));
+    EXPECT_NE(cell(ownFixture(), "score"), "");
+    EXPECT_EQ(cell(ownFixture(), "date"), "");
+    const Rect fixtureFlag = get("flag", &row(ownFixture())).getBounds(&row(ownFixture()));
+    EXPECT_EQ((std::pair{fixtureFlag.y, fixtureFlag.height}), (std::pair{-5.0, 90.0}));
     tap(row(ownFixture()));
     EXPECT_TRUE(reaches("matchPage"));
     screenshot("league-fixture");
     EXPECT_FALSE(find("playMatch"));
+    // The card takes the page's inner width and is 700 high, at the page's spacing.
+    auto& page = get<VMatch>();
+    const auto& card = get<VNextMatch>({}, &page);
+    EXPECT_EQ(
+        (std::tuple{card.x(), card.y(), card.w(), card.h(), card.scaleX()}),
+        (std::tuple{page.spacing.paddingL, page.spacing.paddingT, page.w() - page.spacing.paddingH(), 700.0, 1.0}));
 }
 
 TEST_F(LeagueJourney, ListsTheTableAndTheRewardsAndStaysPutOnARefresh)
@@ -110,9 +125,19 @@ TEST_F(LeagueJourney, ListsTheTableAndTheRewardsAndStaysPutOnARefresh)
     EXPECT_EQ(cell(1, "goalAverage"), "-3");
     EXPECT_EQ(cell(2, "goalAverage"), "+0");
     EXPECT_EQ(cell(3, "teamName"), "?");
+    // A flag stands out 5 above and below its row.
+    const Rect flag = get("flag", &row(1)).getBounds(&row(1));
+    EXPECT_EQ((std::pair{flag.y, flag.height}), (std::pair{-5.0, 90.0}));
 
     showTab("leagues.rewards.title");
     ASSERT_EQ(list().numItems(), 8);
+    // The reward is the fourth column, as wide as the other three.
+    const Rect quality = get("quality", &row(0)).getBounds(&row(0));
+    const Rect reward = get<VReward>({}, &row(0)).getBounds(&row(0));
+    EXPECT_EQ(quality.width, 250);
+    EXPECT_GT(reward.x, quality.right());
+    EXPECT_LE(reward.width, 250);
+    EXPECT_LE(reward.right(), row(0).w());
     const std::vector<Texts> earned{{"Cup", "Level +2", "Skill limit +20"},
                                     {"Cup", "Level +1", "Skill limit +10"},
                                     {"Cup", "Level +1", "Skill limit +10"},
@@ -141,9 +166,11 @@ TEST_F(LeagueJourney, AFinishedProFixtureReplaysToItsStoredScore)
     openPage(Entry::league, "leaguePage");
     showTab("leagues.matches.title");
     const Match& last = *league().matchs.back();
-    EXPECT_EQ(cell(list().numItems() - 1, "result"), TimeUtils::date(*last.startTime, "d/m H:i"));
+    EXPECT_EQ(cell(list().numItems() - 1, "date"), TimeUtils::date(*last.startTime, "d/m H:i"));
+    EXPECT_EQ(cell(list().numItems() - 1, "score"), "");
 
-    const std::string stored = cell(ownFixture(), "result");
+    const std::string stored = cell(ownFixture(), "score");
+    EXPECT_EQ(cell(ownFixture(), "date"), "");
     tap(row(ownFixture()));
     ASSERT_TRUE(reaches("canvas"));
     cmain().vcmatch->setSpeed(30);
@@ -151,11 +178,12 @@ TEST_F(LeagueJourney, AFinishedProFixtureReplaysToItsStoredScore)
     EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), stored);
 }
 
-TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndThePageMovesOnToTheNext)
+TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
 {
     startAtLevel(server::Leagues::levelPro);
     restart(league().matchs.back()->startDelay() - 20000);
     openPage(Entry::league, "leaguePage");
+    showTab("leagues.matches.title");
     const auto season = me().team->league;
     const unsigned premium = me().premium();
 
@@ -167,6 +195,11 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndThePageMovesOnToTheNext)
     tapNamed("ok");
     advance(600);
     EXPECT_FALSE(find("leagueReward"));
+    // The open page keeps the finished season on the tab that the player chose; the next opens with the page.
+    EXPECT_NE(me().team->league, season);
+    EXPECT_EQ(get<VLeague>().league(), season);
+    EXPECT_EQ(list().numItems(), std::ssize(season->matchs));
+    openPage(Entry::league, "leaguePage");
     EXPECT_EQ(get<VLeague>().league()->level, 6);
     EXPECT_TRUE(find<VNextMatch>());
 }
@@ -204,6 +237,16 @@ TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)
         EXPECT_EQ(storedScores(match->matchId), std::pair(*match->scoreDom, *match->scoreExt));
         window.setActive(true);
     }
+}
+
+TEST_F(LeagueJourney, AChangeBuildsNoPageThatThePlayerHasNotOpened)
+{
+    startAtLevel(1);
+    firstTeam().cleague->updateView();
+    firstTeam().chcup->updateView();
+    frames(2);
+    EXPECT_FALSE(cmain().cui->findView<VLeague>());
+    EXPECT_FALSE(cmain().cui->findView<VTournament>());
 }
 
 TEST_F(LeagueJourney, TheJuniorsHaveTheirOwnLeagueAndAWayToTheirTactics)

@@ -127,6 +127,10 @@ TEST_F(ShopJourney, PacksBringTheirGoodsAndLeaveThePageWhenBoughtOrOver)
         const auto players = team->players.size();
         offerPack(kind);
         screenshot(std::string("bank-pack-") + kind);
+        // Junior or pro, in capitals, 70 from the top of the footballer's card.
+        const auto& caption = get<ui::Text>("caption", &get("pack"));
+        EXPECT_EQ(caption.text(), kind == std::string("junior") ? "JUNIOR" : "PROFI") << kind;
+        EXPECT_EQ(caption.getBounds(caption.parent()).y, 70) << kind;
         buy("pack");
         EXPECT_EQ(team->players.size(), players + 1) << kind;
     }

@@ -128,6 +128,22 @@ TEST_F(PlayerJourney, ATrainingRowOpensTheProfileFromItsNameAlone)
     EXPECT_NE(team().players[10], sold);
 }
 
+TEST_F(PlayerJourney, AChangeRefreshesOnlyThePagesOfItsOwnTeam)
+{
+    start();
+    pages().showTraining();
+    frames();
+    const auto row = [this] { return shownTexts(get<VTraining>().getItem(1).get()); };
+    const Names before = row();
+    team().players[1]->attack += 5;
+    juniorPages().onTeamUpdate();
+    frames(2);
+    EXPECT_EQ(row(), before) << "the juniors' change";
+    pages().onTeamUpdate();
+    frames(2);
+    EXPECT_NE(row(), before);
+}
+
 TEST_F(PlayerJourney, AFirstTeamPlayerIsHealedAndSold)
 {
     start();
@@ -234,16 +250,22 @@ TEST_F(PlayerJourney, UpgradesWaitForTheOpenDialogAndComeOneByOne)
     players[0]->attack = 48;
     players[0]->defense = players[1]->defense = 20;
     cmain().cui->showAlert("Full time");
-    juniorPages().onPlayerUpgrade({{players[0], 3, 2}, {team().players[0], 1, 1}, {players[1], 0, 1}});
+    players[1]->age = 18;
+    // A reply may name any rating that grew, in any order.
+    juniorPages().onPlayerUpgrade({{players[0], {{"attack", 3}, {"defense", 2}}},
+                                   {team().players[0], {{"attack", 1}}},
+                                   {players[1], {{"defense", 1}, {"age", 1}}}});
     advance(transition);
     EXPECT_FALSE(find<VPlayerUpgradeDialog>());
 
     const auto gains = [this] { return shownTexts(&get<ui::InfiniteList<AttributeGain>>()); };
     tapAndWait("accept");
     EXPECT_EQ(get<VPlayerUpgradeDialog>().title->text(), players[0]->name);
+    EXPECT_EQ(get<VPlayerUpgradeDialog>().w(), 550);
+    EXPECT_EQ(get<VPlayerUpgradeDialog>().h(), 320);
     EXPECT_EQ(gains(), (Names{"Attack", "45", "+3", "Defence", "18", "+2"}));
     tapAndWait("ok");
-    EXPECT_EQ(gains(), (Names{"Defence", "19", "+1"}));
+    EXPECT_EQ(gains(), (Names{"Defence", "19", "+1", "Age", "17", "+1"}));
     tapAndWait("ok");
     EXPECT_FALSE(find<VPlayerUpgradeDialog>());
 }
@@ -321,7 +343,7 @@ TEST_P(SquadScreens, AllShow)
     pages().showPlayer(juniors().players[9]);
     shoot("junior", "recruit");
     tapAndWait("close");
-    juniorPages().onPlayerUpgrade({{juniors().players[9], 2, 1}});
+    juniorPages().onPlayerUpgrade({{juniors().players[9], {{"attack", 2}, {"defense", 1}}}});
     shoot("upgrade", "ok");
     tapAndWait("ok");
     pages().showTeam(firstTeam().team);

@@ -40,6 +40,10 @@ TEST_F(StandingsJourney, AWonChallengeClimbsTheLadderUntilNoneAreLeft)
     startManager({}, [](server::World&, server::Squad& squad) { rate(squad, 200); });
     openPage(Entry::exhibition, "podium");
     EXPECT_EQ(ladder().content().y(), ladder().paddingT);
+    // The three places stand 20 into the podium's foot.
+    auto& podium = get("podium");
+    for (const char* place : {"place1", "place2", "place3"})
+        EXPECT_EQ(get(place, &podium).y(), ui::Spacing::below(get("steps", &podium)) - 20) << place;
     EXPECT_TRUE(std::ranges::is_sorted(ladder().items(), {}, &Team::testMatchRanking));
     EXPECT_EQ(std::ranges::count(ladder().items(), me().team->teamId, &Team::teamId), 1);
     EXPECT_FALSE(find("challenge", &rung(0)));

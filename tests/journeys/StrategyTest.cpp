@@ -117,6 +117,21 @@ TEST_F(StrategyJourney, TheSharedPageSwapsOnlyTheTeamThatItShows)
     EXPECT_EQ(team().players, seniors);
 }
 
+TEST_F(StrategyJourney, ARefreshShowsTheTacticsThatTheTeamNowHasOnTheSameTab)
+{
+    start();
+    open(pages());
+    tapAndWait("nextTab");
+    // As a reply that brings the team's strategies replaces them.
+    auto replaced = std::make_shared<Strategy>(*team().strategy);
+    replaced->passSpeed = 0.9;
+    team().strategy = replaced;
+    pages().onTeamUpdate();
+    frames(2);
+    EXPECT_EQ(page().tabs->current(), 1);
+    EXPECT_EQ(shownTexts(&get("passSpeed")).back(), "90%");
+}
+
 TEST_F(StrategyJourney, AChosenFormationGlidesIntoPlaceAndIsSaved)
 {
     start();

@@ -129,6 +129,25 @@ TEST_F(NextMatchCard, OffersOnlyAMatchThatCanBePlayedNow)
     EXPECT_EQ(get<ui::Text>("score", &card).text(), "3 - 1");
 }
 
+TEST_F(NextMatchCard, ARefusedPlayWaitsForTheNextUpdate)
+{
+    Deferred<> play;
+    card.setup({.match = match, .team = team, .league = league, .playFn = {&card, [&play] { return play.promise(); }}});
+    tap(*card.playButton);
+    EXPECT_FALSE(card.playButton->enabled());
+    play.reject("refused");
+    frames();
+    EXPECT_FALSE(card.playButton->enabled()) << "not at once, but when the card is next updated";
+    card.update();
+    EXPECT_TRUE(card.playButton->enabled());
+
+    play = {};
+    tap(*card.playButton);
+    play.resolve();
+    frames();
+    EXPECT_TRUE(card.playButton->enabled());
+}
+
 TEST_F(NextMatchCard, PricesTheWaitUntilAnAttemptComesBack)
 {
     team->juniorMatchMax = 3;

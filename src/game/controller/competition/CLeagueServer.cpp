@@ -151,10 +151,14 @@ void CLeagueServer::upgradePlayers(const Value& players)
         const auto player = team().getPlayer(gains["playerId"].textOr());
         if (!player)
             continue;
-        for (const auto& [key, gain] : gains.record())
+        PlayerUpgrade& upgrade = upgrades.emplace_back(PlayerUpgrade{.player = player});
+        for (const auto& [key, gain] : gains.record()) {
+            if (key == "playerId" || key == "player")
+                continue;
             if (const Value current = fields.get(*player, key); current.isNumber())
                 fields.read(*player, Record{{key, current.toNumber() + gain.numberOr(0)}});
-        upgrades.push_back({player, gains["attack"].toInt(), gains["defense"].toInt()});
+            upgrade.gains.push_back({key, gain.toInt()});
+        }
     }
     // They follow the result dialog.
     if (!upgrades.empty())

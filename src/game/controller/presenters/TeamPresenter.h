@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace fc::game {
@@ -10,9 +11,14 @@ struct Player;
 
 /// What a player has gained in a match. It has been added to him already.
 struct PlayerUpgrade {
+    struct Gain {
+        std::string attribute;
+        int quantity = 0;
+    };
+
     std::shared_ptr<Player> player;
-    int attack = 0;
-    int defense = 0;
+    /// Every rating that grew, in the order of the reply.
+    std::vector<Gain> gains;
 };
 
 /// What a team's controller asks of the team's pages.

@@ -11,7 +11,8 @@ namespace fc::game {
 
 namespace {
 
-/// A light blue, since the rows are dark blue.
+/// The club's own sale is told by a blue price. A pure blue (0x0000FF) all but vanishes on the list's dark blue rows,
+/// so it is this light one, which reads on both stripes.
 constexpr scene::Color colorOwnSale = 0x5AB4FF;
 constexpr scene::Color colorLeading = 0x00FF00;
 

@@ -48,7 +48,9 @@ void VTournamentTree::setup(std::shared_ptr<Tournament> tournament)
     fitWidth();
     content().setPosition(0, 0);
     update();
-    scrollToPlace(findOwnMatch().value_or(Place()));
+    // Without a match of its own the bracket stays at its origin.
+    if (const auto own = findOwnMatch())
+        scrollToPlace(*own);
 }
 
 void VTournamentTree::cleanup()
@@ -75,12 +77,13 @@ std::optional<VTournamentTree::Place> VTournamentTree::findOwnMatch() const
     return found;
 }
 
-// The sideways move comes first, since it changes where the card is.
+// The column's left edge comes to the middle of the view first, since that moves the column's cards; then its card
+// comes to the middle too.
 void VTournamentTree::scrollToPlace(Place place)
 {
-    const double firstColumn = std::ceil(place.column - w() / 2 / pitchX_);
-    scrollTo(-firstColumn * pitchX_, 0);
-    scrollTo(content().x(), half(h() - cardHeight_) - getItemY(place.row, place.column));
+    const double columnX = place.column * pitchX_;
+    centerTo(columnX, 0);
+    centerTo(columnX, getItemY(place.row, place.column) + half(cardHeight_));
 }
 
 double VTournamentTree::getItemY(int row, int column) const

@@ -38,7 +38,7 @@ VExhibitionItem::VExhibitionItem(CMain& cmain, Callback<const Team*()> challenge
     teamName_ = addChild(TeamLabels::createName(theme(), rowHeight));
     teamName_->setX(ui::Spacing::right(*flag_, spacing.gap));
     details_ = theme().createImage("actions/details_up");
-    details_->setScale(0.6);
+    details_->setScale(0.8);
     addCentered(details_);
 
     guildName_ = addChild(TeamLabels::createCell(theme(), theme().textSettingsSmall, columnsWidth, rowHeight));

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double placeWidth = 250;
 constexpr int placeGap = 20;
+/// The places stand a little into the podium's foot.
+constexpr double placeRise = 20;
 
 } // namespace
 
@@ -52,6 +54,7 @@ VPodium::VPodium(CMain& cmain) : VContainer(cmain)
     const auto field = add<ui::Image>(assets().ui2("field"));
     field->setY(60);
     const auto steps = addChild(theme().createImage("podium"));
+    steps->name = "steps";
     steps->setX(ui::Spacing::center(*field, *steps));
 
     // The best in the middle, the second on its left and the third on its right.
@@ -60,7 +63,7 @@ VPodium::VPodium(CMain& cmain) : VContainer(cmain)
         places_[i] = add<VPodiumItem>(cmain);
         places_[i]->name = "place" + std::to_string(i + 1);
         places_[i]->setPosition(half(field->width() - placeWidth) + sides[i] * (placeWidth + placeGap),
-                                ui::Spacing::below(*steps, 5));
+                                ui::Spacing::below(*steps) - placeRise);
     }
     resize(field->width(), ui::Spacing::below(*field));
 }

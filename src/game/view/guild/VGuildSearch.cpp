@@ -43,7 +43,7 @@ VGuildSearch::VGuildSearch(CMain& cmain) : VContainer(cmain)
     ranking_->resize(400, buttonHeight);
     create_ = addChild(theme().createButtonMain(lang().t("lib.guilds.create")));
     create_->name = "createGuild";
-    create_->resize(460, buttonHeight);
+    create_->resize(400, buttonHeight);
     create_->label->format().horizontalAlign = ui::HAlign::left;
     theme().addTag(*create_, theme().currencyIcon(Currency::MONEY));
     create_->setTextTag(lang().numberShort(Data::current().guildCreationPrice));

@@ -12,8 +12,6 @@ namespace fc::game {
 namespace {
 
 constexpr int qualityPerLevel = 10;
-/// Wider than a column, since a reward has up to four amounts.
-constexpr int rewardWidth = 480;
 
 } // namespace
 
@@ -22,14 +20,14 @@ VLeagueRewardItem::VLeagueRewardItem(CMain& cmain) : VListItem(cmain)
     flag_->setVisible(false);
     name_->setVisible(false);
 
-    columnsWidth = 230;
-    spacing.marginR = rewardWidth;
+    columnsWidth = 250;
     cup_ = addTextColumn("cup", theme().textSettingsDefault);
     promotion_ = addTextColumn("promotion", theme().textSettingsDefault);
     quality_ = addTextColumn("quality", theme().textSettingsDefault);
 
     reward_ = add<VReward>(cmain);
     reward_->layout->horizontalAlign = ui::HAlign::right;
+    columns.push_back(reward_);
 }
 
 void VLeagueRewardItem::setData(const LeagueRank& place)
@@ -47,14 +45,8 @@ void VLeagueRewardItem::setData(const LeagueRank& place)
     quality_->setText(gain("buildings.attributes.maxCarac", levels * qualityPerLevel));
 
     reward_->setup({.reward = league.getReward(place.rank).value_or(Reward())});
-    reward_->fitLine(rewardWidth);
+    reward_->fitLine(columnsWidth);
     reward_->setY(half(rowHeight - reward_->lineHeight()));
-}
-
-void VLeagueRewardItem::setW(double w)
-{
-    VListItem::setW(w);
-    reward_->setX(w - innerR());
 }
 
 } // namespace fc::game

@@ -19,7 +19,6 @@ public:
     explicit VLeagueRewardItem(CMain& cmain);
 
     void setData(const LeagueRank& place) override;
-    void setW(double w) override;
 
 private:
     std::shared_ptr<ui::Text> cup_;

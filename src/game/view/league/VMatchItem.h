@@ -20,13 +20,12 @@ public:
     void setW(double w) override;
 
 private:
-    std::string resultOrDate(const Match& match) const;
-
     std::shared_ptr<VFlag> homeFlag_;
     std::shared_ptr<VFlag> awayFlag_;
     std::shared_ptr<ui::Text> homeName_;
     std::shared_ptr<ui::Text> awayName_;
-    std::shared_ptr<ui::Text> result_;
+    std::shared_ptr<ui::Text> score_;
+    std::shared_ptr<ui::Text> date_;
 };
 
 } // namespace fc::game

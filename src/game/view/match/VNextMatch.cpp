@@ -71,7 +71,8 @@ void VNextMatch::addPlayButton()
     const auto play = [this] {
         const Owner self = this;
         playButton->setEnabled(false);
-        playFn_().after(self, [this] { playButton->setEnabled(true); });
+        // A refusal leaves it disabled: the next update decides afresh whether the match can be played.
+        playFn_().then(self, [this] { playButton->setEnabled(true); });
     };
     playButton->click = {this, play};
 
@@ -199,11 +200,6 @@ void VNextMatch::updatePlayButton()
     loading_->stop();
     playButton->setTextLabel(
         !team_ ? "" : lang().t(team_->lostLastLeagueMatch ? "matches.actions.playAgain" : "matches.actions.playNow"));
-}
-
-double VNextMatch::fieldWidth() const
-{
-    return field_->width();
 }
 
 void VNextMatch::resize(double width, double height)

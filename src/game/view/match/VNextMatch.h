@@ -41,8 +41,6 @@ public:
     void resize(double width, double height) override;
 
     static constexpr double naturalHeight = 460;
-    /// The width of the field on which both clubs stand.
-    double fieldWidth() const;
 
     std::shared_ptr<ui::Text> title;
     std::shared_ptr<ui::Button> playButton;

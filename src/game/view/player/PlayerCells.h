@@ -44,7 +44,8 @@ public:
 
 private:
     VColumnRow& row_;
-    /// Keeps the column titles legible on any picture.
+    /// A header row has no stripe of its own, which left its titles on the page's picture: the coloured attack and
+    /// defence titles all but vanish on the training page's bright sky. This shade keeps them legible on any picture.
     std::shared_ptr<scene::Quad> shade_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/view/player/VPlayerUpgradeDialog.h"
 
+#include "foundation/meta/JsonTable.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/presenters/TeamPresenter.h"
 #include "game/model/team/Player.h"
@@ -53,9 +54,9 @@ void VPlayerUpgradeDialog::setup(const PlayerUpgrade& upgrade)
     showTitle(player.name);
     badge_->setPlayer(player);
 
-    std::vector<AttributeGain> gains{{"attack", player.attack, upgrade.attack},
-                                     {"defense", player.defense, upgrade.defense}};
-    std::erase_if(gains, [](const AttributeGain& gain) { return gain.quantity == 0; });
+    std::vector<AttributeGain> gains;
+    for (const auto& [attribute, quantity] : upgrade.gains)
+        gains.push_back({attribute, Player::jsonTable().get(player, attribute).toInt(), quantity});
     gains_->setItems(std::move(gains));
     layOutGains();
 }

@@ -9,7 +9,7 @@ class Text;
 namespace fc::game {
 
 struct AttributeGain {
-    /// "attack" or "defense".
+    /// A rating of the player, such as "attack".
     std::string attribute;
     /// The value with the gain.
     int current = 0;

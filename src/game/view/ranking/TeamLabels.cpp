@@ -15,6 +15,16 @@ std::shared_ptr<VFlag> createFlag(CMain& cmain, double lineHeight)
     return flag;
 }
 
+std::shared_ptr<VFlag> createRowFlag(CMain& cmain, double rowHeight)
+{
+    constexpr double overhang = 5;
+    auto flag = std::make_shared<VFlag>(cmain);
+    flag->name = "flag";
+    flag->setScale((rowHeight + 2 * overhang) / flag->height());
+    flag->setY(-overhang);
+    return flag;
+}
+
 std::shared_ptr<ui::Text> createName(Theme& theme, double lineHeight, ui::HAlign align)
 {
     auto name = createCell(theme, theme.textSettingsDefault, theme.textSettingsDefault.width, lineHeight, align);

@@ -12,6 +12,8 @@ namespace TeamLabels {
 
 /// Centred on a line of that height.
 std::shared_ptr<VFlag> createFlag(CMain& cmain, double lineHeight);
+/// Centred on a table's row, and a little taller than it.
+std::shared_ptr<VFlag> createRowFlag(CMain& cmain, double rowHeight);
 std::shared_ptr<ui::Text> createName(Theme& theme, double lineHeight, ui::HAlign align = ui::HAlign::left);
 /// One line of text, which shrinks to fit.
 std::shared_ptr<ui::Text> createCell(Theme& theme, ui::TextSettings settings, double width, double lineHeight,

@@ -9,7 +9,7 @@ namespace fc::game {
 
 VTeamItem::VTeamItem(CMain& cmain) : VColumnRow(cmain)
 {
-    flag_ = addChild(TeamLabels::createFlag(cmain, rowHeight));
+    flag_ = addChild(TeamLabels::createRowFlag(cmain, rowHeight));
     flag_->setX(innerL());
     name_ = addChild(TeamLabels::createName(theme(), rowHeight));
 }

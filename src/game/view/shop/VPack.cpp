@@ -41,7 +41,8 @@ VPack::VPack(CMain& cmain) : VContainer(cmain)
     figure_ = add<VFormationFieldPlayer>(cmain);
     figure_->centerCard();
     caption_ = figure_->addChild(theme().createText(theme().textSettingsSmall));
-    caption_->setPosition(figure_->pivotX() - half(caption_->width()), 165); // On the shirt, under the post.
+    caption_->name = "caption";
+    caption_->setPosition(figure_->pivotX() - half(caption_->width()), 70);
     caption_->setColor(Theme::colorJunior);
 
     plate_ = addChild(theme().createImage("actions/building_title", ScaleGrids::buildingTitle));

@@ -44,6 +44,12 @@ void VStrategy::setup(const Setup& setup)
         help->setup({.icon = "strategy", .key = "strategy"});
 }
 
+void VStrategy::update()
+{
+    formation->update();
+    settings->update();
+}
+
 void VStrategy::updateArrows()
 {
     buttonLeft_->setVisible(tabs->current() > 0);

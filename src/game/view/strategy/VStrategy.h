@@ -22,7 +22,7 @@ public:
     explicit VStrategy(CMain& cmain);
 
     void setup(const Setup& setup);
-    void update() override { formation->update(); }
+    void update() override;
     void resize(double width, double height) override;
 
     std::shared_ptr<ui::SlideTabSet> tabs;

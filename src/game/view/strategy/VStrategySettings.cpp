@@ -15,15 +15,27 @@ void VStrategySettings::setup(const Setup& setup)
 {
     if (!setup.team)
         return;
-    const std::shared_ptr<Strategy>& strategy = setup.team->strategy;
+    team_ = setup.team;
+    settingsFn_ = setup.settingsFn;
+    list_->setItems(rows());
+}
+
+void VStrategySettings::update()
+{
+    if (team_)
+        list_->replaceItems(rows());
+}
+
+std::vector<StrategySetting> VStrategySettings::rows() const
+{
+    const std::shared_ptr<Strategy>& strategy = team_->strategy;
     const auto row = [&](CStrategy::Slider slider, const char* attribute, double& value) {
-        return StrategySetting{slider, attribute, {strategy, &value}, setup.settingsFn};
+        return StrategySetting{slider, attribute, {strategy, &value}, settingsFn_};
     };
     using enum CStrategy::Slider;
-    list_->setItems({row(passSpeed, "passSpeed", strategy->passSpeed),
-                     row(dribbleRate, "dribbleRate", strategy->dribbleRate),
-                     row(kickDistance, "kickDistance", strategy->kickDistance),
-                     row(markingRange, "markingRange", strategy->markingRange)});
+    return {row(passSpeed, "passSpeed", strategy->passSpeed), row(dribbleRate, "dribbleRate", strategy->dribbleRate),
+            row(kickDistance, "kickDistance", strategy->kickDistance),
+            row(markingRange, "markingRange", strategy->markingRange)};
 }
 
 void VStrategySettings::resize(double width, double height)

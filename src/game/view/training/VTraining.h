@@ -22,6 +22,7 @@ public:
 
     void setup(const Setup& setup);
     void update() override;
+    const std::shared_ptr<Team>& team() const { return team_; }
 
     /// The row of the team's player of that index, or null while it is out of view.
     std::shared_ptr<VTrainingPlayerItem> getItem(int index) const;

@@ -143,8 +143,9 @@ void VCTeam::onTeamUpdate()
 {
     if (const auto page = cmain.cui->findView<VStrategy>(); page && page->formation->team() == team())
         refreshSoon(*page);
-    // A player can be sold from his profile on the training page too.
-    if (const auto page = cmain.cui->findView<VTraining>())
+    // A player can be sold from his profile on the training page too, and his row must not stay behind to be
+    // trained. Only this team's page, though: the other team's pages are left alone.
+    if (const auto page = cmain.cui->findView<VTraining>(); page && page->team() == team())
         refreshSoon(*page);
 }
 

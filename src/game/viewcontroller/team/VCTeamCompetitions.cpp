@@ -109,13 +109,10 @@ void VCTeam::showLeagueReward(const std::shared_ptr<League>& league)
 
 void VCTeam::onLeagueUpdate()
 {
-    const auto page = cmain.cui->getView<VLeague>();
-    if (page->team() != team() || !team()->league)
-        return;
-    if (page->league() == team()->league)
+    // A page of another season, or of the other team, is left as it is: setting it up would drop the player's tab
+    // and scroll, and it shows the new season when it is next opened.
+    if (const auto page = cmain.cui->findView<VLeague>(); page && page->league() && page->league() == team()->league)
         refreshSoon(*page);
-    else // A new season has begun under the player's eyes.
-        page->setup({.league = team()->league});
 }
 
 void VCTeam::showTournament()
@@ -141,8 +138,8 @@ void VCTeam::leaveTournament()
 
 void VCTeam::onTournamentUpdate()
 {
-    const auto page = cmain.cui->getView<VTournament>();
-    if (page->tournament() && page->tournament() == team()->hcup)
+    if (const auto page = cmain.cui->findView<VTournament>();
+        page && page->tournament() && page->tournament() == team()->hcup)
         refreshSoon(*page);
 }
 

@@ -118,6 +118,7 @@ TEST_F(StadiumTest, ABarJumpsWhileHiddenAndRecoversLateWhileShown)
     MatchPlayer& player = match->players[5];
     const auto sprite = spriteOf(player);
     const auto& bar = get<ui::ProgressBar>("attack", sprite.get());
+    EXPECT_DOUBLE_EQ(bar.parent()->y(), -get("frame", sprite.get()).height()) << "a frame's height above the feet";
     const auto run = [&](double milliseconds) {
         sprite->enterFrame(0);
         advance(milliseconds);

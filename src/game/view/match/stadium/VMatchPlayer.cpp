@@ -56,7 +56,8 @@ VMatchPlayer::VMatchPlayer(CMain& cmain, scene::DisplayContainer* ground) : VMat
     image_->setScale(frameScale);
 
     bars_ = add<VPlayerBars>(cmain);
-    bars_->setY(-image_->pivotY() * frameScale);
+    // One frame's height above the feet, that is above the head.
+    bars_->setY(-(image_->pivotY() + feetAboveBottom) * frameScale);
     setRotationX(MathUtils::PI_2 + DataMatch::cameraAngle + forwardLean);
 }
 
