@@ -13,6 +13,7 @@ find_package(pugixml REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_library(LAME_LIBRARY mp3lame REQUIRED)
 
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
