@@ -106,6 +106,7 @@ TEST(AudioOutput, WithoutASoundCardTheGameIsSilentAndSoIsItsStandardError)
     std::unique_ptr<SdlAudio> audio;
     std::string whyNot;
     const std::string written = standardErrorOf([&] { audio = SdlAudio::open(&whyNot); });
+    unsetenv("ALSA_CONFIG_PATH");
     std::filesystem::remove(config);
 
     EXPECT_FALSE(audio);
