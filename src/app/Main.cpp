@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "foundation/log/Log.h"
 #include "foundation/utils/LocalData.h"
 #include "game/CMain.h"
 #include "minigames/Version.h"
@@ -19,6 +20,9 @@ Main::Main(CommandLine options) : options_(std::move(options))
 void Main::run()
 {
     desktop::Desktop desktop({.title = "Football Club", .width = options_.width, .height = options_.height});
+    // Said once for the process: the window and its sound card outlive every reboot of the game.
+    if (!desktop.whySilent().empty())
+        Log::named("app.Main").warn("no sound:", desktop.whySilent());
 
     multiplatform::ProductSettings product{.build = minigames::Version::version};
     std::optional<server::LocalServer> builtIn;

@@ -8,7 +8,7 @@ namespace fc::desktop {
 Desktop::Desktop(const WindowOptions& options) : window_(options)
 {
     PictureDecoder::install(std::make_unique<SdlPictureDecoder>());
-    Audio::install(SdlAudio::open());
+    Audio::install(SdlAudio::open(&whySilent_));
     stage_.setRenderer(&renderer_);
     stage_.idleWhenStill = true;
 }

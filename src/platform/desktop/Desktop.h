@@ -17,6 +17,8 @@ public:
     Window& window() { return window_; }
     scene::Stage& stage() { return stage_; }
     std::string driverDescription() const { return renderer_.driverDescription(); }
+    /// Empty when there is a sound card; otherwise why there is none.
+    const std::string& whySilent() const { return whySilent_; }
 
     /// The stage as it now stands.
     Bitmap screenshot() { return renderer_.capture(stage_.paintFrame()); }
@@ -25,6 +27,7 @@ private:
     SdlWindow window_;
     GlRenderer renderer_{window_.surface()};
     scene::Stage stage_{window_};
+    std::string whySilent_;
 };
 
 } // namespace fc::desktop

@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <alsa/asoundlib.h>
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -21,6 +24,31 @@ constexpr double framesPerMillisecond = sampleRate / 1000.0;
 
 // The mixer's callback takes no context, and runs on the audio thread.
 std::function<void()> onChannelFinished;
+
+// The sound library that SDL opens on Linux prints every failure to standard error, eight lines of them at each start
+// on a machine without a sound card. Its handler keeps the last one instead, so that a failed open can give it as the
+// reason; SDL still reports each failure in its own words. The handler may be called on SDL's threads, and at exit,
+// hence the plain buffer.
+std::mutex alsaMessageMutex;
+char alsaMessage[256];
+
+void keepAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format,
+                     ...)
+{
+    const std::lock_guard lock(alsaMessageMutex);
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(alsaMessage, sizeof alsaMessage, format, arguments);
+    va_end(arguments);
+}
+
+std::string takeAlsaMessage()
+{
+    const std::lock_guard lock(alsaMessageMutex);
+    std::string message = alsaMessage;
+    alsaMessage[0] = '\0';
+    return message;
+}
 
 int toMixerVolume(double volume)
 {
@@ -88,12 +116,24 @@ private:
     bool playing_ = true;
 };
 
-std::unique_ptr<SdlAudio> SdlAudio::open()
+std::unique_ptr<SdlAudio> SdlAudio::open(std::string* whyNot)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    snd_lib_error_set_handler(keepAlsaMessage);
+    takeAlsaMessage();
+    const auto explain = [whyNot] {
+        if (!whyNot)
+            return;
+        *whyNot = SDL_GetError();
+        if (const std::string detail = takeAlsaMessage(); !detail.empty())
+            *whyNot += " (" + detail + ")";
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        explain();
         return nullptr;
+    }
     // SDL converts to whatever the card wants, so the samples here always have one format.
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, bufferFrames, nullptr, 0) != 0) {
+        explain();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -9,8 +9,9 @@ namespace fc::desktop {
 /// The sound card, through SDL_mixer. There is one at a time, and the current loop must outlive it.
 class SdlAudio final : public Audio, private Lifetime {
 public:
-    /// Null when the machine has no sound card.
-    static std::unique_ptr<SdlAudio> open();
+    /// Null when the machine has no sound card; then `whyNot`, if given, says why in the sound library's words.
+    /// What the library would print to standard error is kept from it.
+    static std::unique_ptr<SdlAudio> open(std::string* whyNot = nullptr);
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -73,6 +74,46 @@ TEST_P(AudioTest, ThereIsNoChannelUntilOneIsFreed)
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutACard, AudioTest, testing::Bool());
+
+/// What the process writes to its standard error while `run` runs.
+template <class Run>
+std::string standardErrorOf(Run run)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("fc-stderr-" + std::to_string(getpid()) + ".txt");
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int captured = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(captured, STDERR_FILENO);
+    close(captured);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::ifstream in(file);
+    std::string written{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(file);
+    return written;
+}
+
+// A machine without a sound card, as the sound library sees it: a configuration that defines no device at all.
+TEST(AudioOutput, WithoutASoundCardTheGameIsSilentAndSoIsItsStandardError)
+{
+    const auto config = std::filesystem::temp_directory_path() / ("fc-no-card-" + std::to_string(getpid()) + ".conf");
+    std::ofstream(config).close();
+    setenv("ALSA_CONFIG_PATH", config.c_str(), true);
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
+    std::unique_ptr<SdlAudio> audio;
+    std::string whyNot;
+    const std::string written = standardErrorOf([&] { audio = SdlAudio::open(&whyNot); });
+    unsetenv("ALSA_CONFIG_PATH");
+    std::filesystem::remove(config);
+
+    EXPECT_FALSE(audio);
+    EXPECT_EQ(written, "");
+    // The library's own last word stays, for the game's log.
+    EXPECT_TRUE(whyNot.starts_with("ALSA: ") && whyNot.ends_with("(Unknown PCM default)")) << whyNot;
+}
 
 constexpr int sampleRate = 44100;
 constexpr double fullScale = 32767;
