@@ -12,7 +12,7 @@ class VPlayerPosition;
 /// Tells what a junior has gained in a match.
 class VPlayerUpgradeDialog : public VDialog {
 public:
-    VPlayerUpgradeDialog() { classNames.push_back("player.upgrade"); }
+    VPlayerUpgradeDialog() { classNames.push_back("small"); }
 
     void init() override;
     void setup(const PlayerUpgrade& upgrade);
