@@ -261,8 +261,10 @@ TEST_F(PlayerJourney, UpgradesWaitForTheOpenDialogAndComeOneByOne)
     const auto gains = [this] { return shownTexts(&get<ui::InfiniteList<AttributeGain>>()); };
     tapAndWait("accept");
     EXPECT_EQ(get<VPlayerUpgradeDialog>().title->text(), players[0]->name);
-    EXPECT_EQ(get<VPlayerUpgradeDialog>().w(), 550);
-    EXPECT_EQ(get<VPlayerUpgradeDialog>().h(), 320);
+    // A small dialog, as the game's other notes are.
+    const auto& dialog = get<VPlayerUpgradeDialog>();
+    EXPECT_EQ((Point{dialog.w(), dialog.h()}), (Point{550, 320}));
+    screenshot("player-upgrade");
     EXPECT_EQ(gains(), (Names{"Attack", "45", "+3", "Defence", "18", "+2"}));
     tapAndWait("ok");
     EXPECT_EQ(gains(), (Names{"Defence", "19", "+1", "Age", "17", "+1"}));
