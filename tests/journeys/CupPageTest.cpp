@@ -97,8 +97,8 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
     EXPECT_EQ(shownTexts(&get("winner")).at(0), "80");
     EXPECT_EQ(std::ranges::count(shownTexts(&get("winner")), "Red Star"), 1);
     EXPECT_EQ(get<ui::Button>("leaveCup").textTag(), "80");
-    // The final's left edge comes to the middle of the bracket, which leaves the winner's card partly beyond it.
-    get<VTournament>().update();
+    // The final's left edge comes to the middle of the bracket as the page opens, which leaves the winner's card
+    // partly beyond it.
     ASSERT_EQ(bracket().w(), 1760);
     EXPECT_EQ(bracket().content().x(), 1760 / 2 - 2 * 540);
 
