@@ -101,6 +101,15 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
     // partly beyond it.
     ASSERT_EQ(bracket().w(), 1760);
     EXPECT_EQ(bracket().content().x(), 1760 / 2 - 2 * 540);
+    // A new width centres the final again, until the player moves the bracket: then it stays where he left it.
+    auto& page = get<VTournament>();
+    const double width = page.w();
+    page.resize(width - 100, page.h());
+    EXPECT_EQ(bracket().content().x(), 1660 / 2 - 2 * 540);
+    swipe(450, -30);
+    EXPECT_EQ(bracket().content().x(), 0);
+    page.resize(width, page.h());
+    EXPECT_EQ(bracket().content().x(), 0);
 
     const unsigned premium = me().premium();
     tapNamed("leaveCup");
