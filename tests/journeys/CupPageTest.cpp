@@ -97,10 +97,19 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
     EXPECT_EQ(shownTexts(&get("winner")).at(0), "80");
     EXPECT_EQ(std::ranges::count(shownTexts(&get("winner")), "Red Star"), 1);
     EXPECT_EQ(get<ui::Button>("leaveCup").textTag(), "80");
-    // The final's left edge comes to the middle of the bracket, which leaves the winner's card partly beyond it.
-    get<VTournament>().update();
+    // The final's left edge comes to the middle of the bracket as the page opens, which leaves the winner's card
+    // partly beyond it.
     ASSERT_EQ(bracket().w(), 1760);
     EXPECT_EQ(bracket().content().x(), 1760 / 2 - 2 * 540);
+    // A new width centres the final again, until the player moves the bracket: then it stays where he left it.
+    auto& page = get<VTournament>();
+    const double width = page.w();
+    page.resize(width - 100, page.h());
+    EXPECT_EQ(bracket().content().x(), 1660 / 2 - 2 * 540);
+    swipe(450, -30);
+    EXPECT_EQ(bracket().content().x(), 0);
+    page.resize(width, page.h());
+    EXPECT_EQ(bracket().content().x(), 0);
 
     const unsigned premium = me().premium();
     tapNamed("leaveCup");

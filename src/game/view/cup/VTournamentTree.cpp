@@ -49,8 +49,9 @@ void VTournamentTree::setup(std::shared_ptr<Tournament> tournament)
     content().setPosition(0, 0);
     update();
     // Without a match of its own the bracket stays at its origin.
-    if (const auto own = findOwnMatch())
-        scrollToPlace(*own);
+    opening_ = findOwnMatch();
+    if (opening_)
+        scrollToPlace(*opening_);
 }
 
 void VTournamentTree::cleanup()
@@ -58,6 +59,7 @@ void VTournamentTree::cleanup()
     if (snap_)
         snap_->kill();
     tournament_ = nullptr;
+    opening_.reset();
     while (!cards_.empty())
         releaseCard(cards_.begin()->first);
 }
@@ -94,9 +96,13 @@ double VTournamentTree::getItemY(int row, int column) const
 
 void VTournamentTree::setW(double w)
 {
+    const bool widthChanged = w != this->w();
     Scroller::setW(w);
     fitWidth();
     update();
+    // The page sets the bracket up before it lays it out, so the own match was centred in a view of another width.
+    if (opening_ && widthChanged)
+        scrollToPlace(*opening_);
 }
 
 // The range ends on a whole column. Otherwise the last snap could leave the winner's card partly out of reach.
@@ -174,6 +180,8 @@ void VTournamentTree::placeWinner()
 
 void VTournamentTree::onDown()
 {
+    // From now on the player decides where the bracket stands.
+    opening_.reset();
     if (snap_)
         snap_->kill();
     Scroller::onDown();

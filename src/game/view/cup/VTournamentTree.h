@@ -66,6 +66,8 @@ private:
     std::map<Place, std::shared_ptr<VTournamentMatchItem>> cards_;
     std::shared_ptr<VTournamentWinnerItem> winner_;
     std::shared_ptr<Tween> snap_;
+    /// The own match that the bracket opened on, until the player first touches it.
+    std::optional<Place> opening_;
 };
 
 } // namespace fc::game

@@ -77,6 +77,8 @@ void VPlayerUpgradeDialog::resize(double width, double height)
     layOutGains();
 }
 
+// The list is as high as all its rows, since one row's height would hide every gain but the first. Two rows 10 below
+// the separator would run past the inset's bottom in this small dialog, so they are centred in the space under it.
 void VPlayerUpgradeDialog::layOutGains()
 {
     gains_->resize(listWidth, rowHeight * gains_->numItems());
