@@ -91,11 +91,13 @@ TEST_F(PlayerJourney, TheStrategyBuildingRaisesTheCapOnceItsWorkIsDone)
     ASSERT_EQ(striker->attack, cap);
 
     ASSERT_TRUE(await(ccity().cbuildings->upgrade(building("strategy"))).resolved());
+    // The training page is open when the works end, and follows the new cap at once.
+    pages().showTraining();
+    frames();
+    ASSERT_FALSE(trainButton(1, "trainAttack").enabled());
     jump(*building("strategy")->remainingTime() + 1000);
     advance(100);
     ASSERT_EQ(building("strategy")->level, 2);
-    pages().showTraining();
-    frames();
     ASSERT_TRUE(trainButton(1, "trainAttack").enabled());
     tap(trainButton(1, "trainAttack"));
     advance(transition);

@@ -11,7 +11,9 @@
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/presenters/CityPresenter.h"
 #include "game/controller/presenters/Reminders.h"
+#include "game/controller/presenters/TeamPresenter.h"
 #include "game/controller/presenters/TutorialPresenter.h"
+#include "game/controller/team/CTeam.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
 #include "game/model/team/Team.h"
@@ -76,10 +78,14 @@ void CBuildings::handleBuilding(const Ptr& building, const Fields& fields)
         building->level = *fields.level;
         city().resetCaps();
         // The server counts the new cap from now on, and training must not wait for the next login to learn it.
-        if (building->type == DataBuildings::STRATEGY)
+        if (building->type == DataBuildings::STRATEGY) {
             for (const auto& team : {cmain.gxmember().team, cmain.gxmember().juniorTeam})
                 if (team)
                     team->updateCaracMax();
+            // An open training page stops its buttons at the cap, and would hold the old one until it is opened again.
+            if (ccity.cteam && ccity.cteam->vcteam)
+                ccity.cteam->vcteam->onTeamUpdate();
+        }
     }
     if (fields.buildingTime) {
         building->buildingTime = isSet(*fields.buildingTime) ? fields.buildingTime : std::nullopt;
