@@ -286,9 +286,10 @@ TEST_F(GuildJourney, TheChatFollowsAnAcceptanceAndAKickAtOnce)
     EXPECT_TRUE(advanceUntil([&] { return shows("Welcome aboard"); }, 10000));
     screenshot("chat-accepted");
 
-    // The open chat polls often, so it meets the refusal before the news of the kick. It stops without a word.
+    // The open chat polls often, so it meets the refusal before the news of the kick. It stops without a word, and
+    // asks for the news at once rather than at the next quiet poll, a minute away.
     chief.call("POST /guilds/rights", {{"memberId", me().memberId}, {"rights", -1}});
-    ASSERT_TRUE(advanceUntil([&] { return me().guild == nullptr; }, 65000));
+    ASSERT_TRUE(advanceUntil([&] { return me().guild == nullptr; }, 10000));
     EXPECT_FALSE(panel().visible());
     EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
     advance(30000);

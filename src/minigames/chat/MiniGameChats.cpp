@@ -2,6 +2,7 @@
 
 #include "foundation/meta/JsonTable.h"
 #include "minigames/MiniGame.h"
+#include "minigames/server/MiniGamePolling.h"
 #include "minigames/server/MiniGameServer.h"
 #include "platform/runtime/Loop.h"
 
@@ -62,10 +63,16 @@ void MiniGameChats::poll()
     load().then(
         &loop_, [this] { pollAfter(delayAfterSuccess()); },
         [this](const Err& error) {
-            if (error.kind == Err::Kind::cancellation || error.is(noGuild))
+            if (error.is(noGuild)) {
                 stopPolling();
-            else
+                // The news of the change is on its way, and the quiet poll would bring it only a minute later, while
+                // the chat stayed on screen to refuse every post.
+                game.polling->get();
+            } else if (error.kind == Err::Kind::cancellation) {
+                stopPolling();
+            } else {
                 pollAfter(failureDelay);
+            }
         });
 }
 
