@@ -69,9 +69,13 @@ TEST_F(MiniGameChatsTest, TheNextPollFollowsTheAgeOfTheNewestItem)
         advance(100);
         EXPECT_EQ(sent("/chats").size(), polls + 1) << delay;
     }
+    // A member whose guild is gone asks for the news of it once, and neither the chat nor that request goes on.
+    answer("/polling", {ok()});
+    const std::size_t asked = sent("/polling").size();
     answer("/chats", {refusal("guild.noGuild")});
-    advance(6000);
+    advance(60000);
     EXPECT_FALSE(chats->isPolling());
+    EXPECT_EQ(sent("/polling").size(), asked + 1);
 }
 
 TEST_F(MiniGameChatsTest, TheFormerGuildsReplyStaysOutOfTheNewChat)
