@@ -111,10 +111,6 @@ double localMidnight(double timestamp)
     return static_cast<double>(std::mktime(&day)) * SECOND;
 }
 
-} // namespace
-
-namespace {
-
 void takeSample(Sample& sample, const Loop& loop, double runTime)
 {
     sample.wallTime = std::floor(loop.wallTime());

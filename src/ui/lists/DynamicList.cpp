@@ -1,5 +1,6 @@
 #include "ui/lists/DynamicList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace fc::ui {
@@ -209,12 +210,8 @@ void DynamicList::windowUpdate()
     // The view as distances from the end that the rows are laid from, which the virtual content's growth keeps.
     const double nearEdge = inverted_ ? virtualHeight_ - viewport().y - viewport().height : viewport().y;
     const double farEdge = nearEdge + viewport().height;
-    int nearest = 0;
-    while (nearest < lastItem && sumOver(nearest + 1) - itemSpacing_ <= nearEdge)
-        ++nearest;
-    int farthest = nearest;
-    while (farthest < lastItem && sumOver(farthest + 1) < farEdge)
-        ++farthest;
+    const int nearest = rankWhere(0, [&](int sum) { return sum - itemSpacing_ <= nearEdge; });
+    const int farthest = rankWhere(nearest, [&](int sum) { return sum < farEdge; });
 
     int first = itemAtRank(inverted_ ? farthest : nearest);
     int last = itemAtRank(inverted_ ? nearest : farthest);
@@ -229,6 +226,20 @@ void DynamicList::windowUpdate()
     // A row shown for the first time may have had another height than its measure, which moves those after it.
     for (int index = first; index <= last; ++index)
         itemRenderers()[index]->setPosition(0, topOf(index));
+}
+
+int DynamicList::rankWhere(int rank, const std::function<bool(int sum)>& goesOn)
+{
+    // The sums known so far are searched, since the window is found again at every step of a scroll through a long
+    // conversation; only the rows beyond them are measured, one by one.
+    const int lastItem = numSlots() - 1;
+    if (const int known = std::min(sumsKnown_ - 1, lastItem); rank < known) {
+        const auto begin = sums_.begin() + rank + 1;
+        rank += static_cast<int>(std::partition_point(begin, sums_.begin() + known + 1, goesOn) - begin);
+    }
+    while (rank < lastItem && goesOn(sumOver(rank + 1)))
+        ++rank;
+    return rank;
 }
 
 void DynamicList::show(int index)

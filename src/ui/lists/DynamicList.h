@@ -2,6 +2,8 @@
 
 #include "ui/lists/InfiniteContainer.h"
 
+#include <functional>
+
 namespace fc::ui {
 
 /// The geometry of the lists whose rows each have their own height. See InfiniteDynamicList.
@@ -61,6 +63,8 @@ private:
     void growTo(int height);
     void anchorAtBottom();
 
+    /// From `rank` on, the first rank r for which `goesOn(sumOver(r + 1))` fails, or the last rank.
+    int rankWhere(int rank, const std::function<bool(int sum)>& goesOn);
     void show(int index);
     void windowUpdate();
 
