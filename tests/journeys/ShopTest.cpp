@@ -11,6 +11,7 @@
 #include "game/view/shop/VBankItem.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/city/VCCity.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 #include "minigames/member/MiniGameMember.h"
@@ -22,6 +23,7 @@
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
 #include "server/features/Offers.h"
+#include "server/model/Economy.h"
 #include "support/game/Journey.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
@@ -346,6 +348,48 @@ TEST_F(ShopJourney, RemindersAreAskedForAndFollowTheBackgroundAndTheLeague)
     team.setJuniorMatchCount(3);
     push.updateNotifications();
     EXPECT_FALSE(reminders().contains("leagueMatchFull")) << "all attempts are back";
+}
+
+TEST_F(ShopJourney, TheWorkReminderFollowsTheWorksThatAreLeft)
+{
+    start();
+    setBuildingLevel("main", 2);
+    change([](server::World&, server::Member& member) {
+        member.city.builders = 2;
+        server::Economy::credit(member, {.money = 5000}, true);
+    });
+    cmain().tutorial->complete("help");
+    cmain().vcui->showStadium();
+    VCCity& town = *cmain().vccity;
+    const auto minutesLeft = [this](std::string_view type) {
+        return std::lround(building(type)->remainingTime().value_or(0) / MINUTE);
+    };
+    const auto act = [&](std::string_view type, std::string_view action) {
+        town.select(building(type));
+        advance(1000);
+        tapNamed("action." + std::string(action));
+        tapNamed(action == "upgrade" ? "upgrade" : "accept");
+        advance(1000);
+        ASSERT_EQ(building(type)->isUpgrading(), action == "upgrade") << type;
+    };
+
+    act("main", "upgrade");
+    EXPECT_EQ(reminders()["building"], minutesLeft("main"));
+    act("main", "cancel");
+    auto planned = reminders();
+    EXPECT_FALSE(planned.contains("building")) << "a cancelled upgrade announces no level";
+    EXPECT_EQ(planned["buildingNotStarted"], 1);
+
+    act("bank", "upgrade");
+    act("main", "upgrade");
+    act("main", "cancel");
+    EXPECT_EQ(reminders()["building"], minutesLeft("bank")) << "the work that goes on keeps its reminder";
+
+    act("main", "upgrade");
+    ASSERT_TRUE(advanceUntil([&] { return building("bank")->level == 2; }, 3 * MINUTE));
+    planned = reminders();
+    EXPECT_EQ(planned["building"], minutesLeft("main")) << "a finished work hands the reminder on";
+    EXPECT_FALSE(planned.contains("buildingNotStarted"));
 }
 
 TEST_F(ShopJourney, StadiumLevelFiveUnlocksItsAchievement)

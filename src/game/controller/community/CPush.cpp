@@ -121,10 +121,7 @@ Promise<> CPush::send(const std::string& type, double milliseconds, const Value&
 void CPush::updateNotifications()
 {
     retention();
-    if (const Building* work = firstWork())
-        building(*work);
-    else
-        buildingNotStarted();
+    updateBuildings();
     updateJuniorMatch();
     updateProMatch();
 }
@@ -157,6 +154,14 @@ Promise<> CPush::buildingNotStarted()
 {
     cancel("building");
     return send("buildingNotStarted", MINUTE);
+}
+
+void CPush::updateBuildings()
+{
+    if (const Building* work = firstWork())
+        building(*work);
+    else
+        buildingNotStarted();
 }
 
 void CPush::updateAuction(const std::vector<std::shared_ptr<Auction>>& auctions)
