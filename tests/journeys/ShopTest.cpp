@@ -5,6 +5,7 @@
 #include "game/controller/community/CPush.h"
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
+#include "game/model/match/Match.h"
 #include "game/model/team/Auction.h"
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
@@ -348,6 +349,28 @@ TEST_F(ShopJourney, RemindersAreAskedForAndFollowTheBackgroundAndTheLeague)
     team.setJuniorMatchCount(3);
     push.updateNotifications();
     EXPECT_FALSE(reminders().contains("leagueMatchFull")) << "all attempts are back";
+}
+
+TEST_F(ShopJourney, TheKickOffReminderComesAMinuteAheadAndNotOnceTheMatchIsUnderWay)
+{
+    start();
+    Team& team = *me().team;
+    const auto fixture = std::make_shared<Match>();
+    fixture->domTeamId = team.teamId;
+    team.league = std::make_shared<League>();
+    team.league->matchs = {fixture};
+    // The player comes back to the game well before the match, just before it (the reminder is shown at once), and
+    // while it is being played.
+    for (const auto& [minutes, reminder] : {std::pair<double, std::optional<long>>{30, 29}, {-10, {}}, {0.5, {}}}) {
+        fixture->startTime = clock.wallTime() + minutes * MINUTE;
+        window.setActive(false);
+        window.setActive(true);
+        const auto planned = reminders();
+        EXPECT_EQ(planned.contains("nextProMatch") ? std::optional(planned.at("nextProMatch")) : std::nullopt, reminder)
+            << minutes;
+        advance(1000);
+        EXPECT_EQ(shows("Kick-off!"), minutes > 0 && minutes < 1) << minutes;
+    }
 }
 
 TEST_F(ShopJourney, TheWorkReminderFollowsTheWorksThatAreLeft)

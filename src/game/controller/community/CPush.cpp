@@ -18,6 +18,8 @@
 #include "multiplatform/device/DeviceAPI.h"
 #include "multiplatform/push/PushAPI.h"
 
+#include <algorithm>
+
 namespace fc::game {
 
 namespace {
@@ -214,7 +216,14 @@ Promise<> CPush::leagueMatch(double milliseconds)
 
 Promise<> CPush::nextProMatch(const Match& match)
 {
-    return send("nextProMatch", match.startDelay() - MINUTE);
+    // A match under way has nothing left to announce, and its kick-off scheduled in the past would be shown at once.
+    // One that starts within the minute is announced now.
+    const double delay = match.startDelay();
+    if (!(delay > 0)) {
+        cancel("nextProMatch");
+        return resolved();
+    }
+    return send("nextProMatch", std::max(0.0, delay - MINUTE));
 }
 
 } // namespace fc::game
