@@ -14,6 +14,7 @@
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
 #include "minigames/MiniGameTutorial.h"
+#include "minigames/MiniGameUI.h"
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 #include "minigames/member/MiniGameMember.h"
 #include "minigames/payments/Pack.h"
@@ -349,6 +350,34 @@ TEST_F(ShopJourney, RemindersAreAskedForAndFollowTheBackgroundAndTheLeague)
     team.setJuniorMatchCount(3);
     push.updateNotifications();
     EXPECT_FALSE(reminders().contains("leagueMatchFull")) << "all attempts are back";
+}
+
+TEST_F(ShopJourney, RemindersSwitchedOffWhileTheSaveFailsStayOffAfterTheNextLogin)
+{
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    expectError("IOErrorEvent");
+    expectError("request.failed");
+    network.breakPath("/rest/save");
+    game().ui->showOptions();
+    advance(1000);
+    tapNamed("lib.options.push.enabled");
+    advance(10'000);
+    EXPECT_TRUE(reminders().empty());
+    const auto stored = [this] {
+        bool disabled = false;
+        server.editMember(me().memberId, [&](auto&, auto& member) { disabled = member.data["pushDisabled"].truthy(); });
+        return disabled;
+    };
+    ASSERT_FALSE(stored()) << "the save has failed";
+
+    network.breakPath("/rest/save", false);
+    restart();
+    EXPECT_FALSE(cmain().cpush->enabled());
+    EXPECT_TRUE(reminders().empty()) << "the login does not switch them on again";
+    await(game().save());
+    EXPECT_TRUE(stored()) << "the next save sends the switch";
 }
 
 TEST_F(ShopJourney, TheKickOffReminderComesAMinuteAheadAndNotOnceTheMatchIsUnderWay)
