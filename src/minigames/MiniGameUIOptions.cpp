@@ -79,6 +79,8 @@ std::shared_ptr<ui::Button> settingSelect(MiniGame& game, const std::string& pre
                            }});
     select->setValues(std::move(values));
     select->setValue(value);
+    // Every choice is kept, not only the first of an opening: the select shows the last one, and the player who
+    // changes their mind before closing the dialog must not see a choice that was thrown away.
     select->signalChanged.add(select.get(),
                               [&self = *select, change = std::move(change)] { change(self.value().text()); });
     return select;

@@ -440,6 +440,8 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
 
     tapMenu(Entry::settings);
     look("options", {"rename"});
+    tapNamed("lib.languages");
+    look("languages", {"choices"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShellLooks,

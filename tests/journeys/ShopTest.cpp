@@ -5,13 +5,16 @@
 #include "game/controller/community/CPush.h"
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
+#include "game/model/match/Match.h"
 #include "game/model/team/Auction.h"
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/shop/VBankItem.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/city/VCCity.h"
 #include "minigames/MiniGameTutorial.h"
+#include "minigames/MiniGameUI.h"
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 #include "minigames/member/MiniGameMember.h"
 #include "minigames/payments/Pack.h"
@@ -22,6 +25,7 @@
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
 #include "server/features/Offers.h"
+#include "server/model/Economy.h"
 #include "support/game/Journey.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
@@ -346,6 +350,98 @@ TEST_F(ShopJourney, RemindersAreAskedForAndFollowTheBackgroundAndTheLeague)
     team.setJuniorMatchCount(3);
     push.updateNotifications();
     EXPECT_FALSE(reminders().contains("leagueMatchFull")) << "all attempts are back";
+}
+
+TEST_F(ShopJourney, RemindersSwitchedOffWhileTheSaveFailsStayOffAfterTheNextLogin)
+{
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    expectError("IOErrorEvent");
+    expectError("request.failed");
+    network.breakPath("/rest/save");
+    game().ui->showOptions();
+    advance(1000);
+    tapNamed("lib.options.push.enabled");
+    advance(10'000);
+    EXPECT_TRUE(reminders().empty());
+    const auto stored = [this] {
+        bool disabled = false;
+        server.editMember(me().memberId, [&](auto&, auto& member) { disabled = member.data["pushDisabled"].truthy(); });
+        return disabled;
+    };
+    ASSERT_FALSE(stored()) << "the save has failed";
+
+    network.breakPath("/rest/save", false);
+    restart();
+    EXPECT_FALSE(cmain().cpush->enabled());
+    EXPECT_TRUE(reminders().empty()) << "the login does not switch them on again";
+    await(game().save());
+    EXPECT_TRUE(stored()) << "the next save sends the switch";
+}
+
+TEST_F(ShopJourney, TheKickOffReminderComesAMinuteAheadAndNotOnceTheMatchIsUnderWay)
+{
+    start();
+    Team& team = *me().team;
+    const auto fixture = std::make_shared<Match>();
+    fixture->domTeamId = team.teamId;
+    team.league = std::make_shared<League>();
+    team.league->matchs = {fixture};
+    // The player comes back to the game well before the match, just before it (the reminder is shown at once), and
+    // while it is being played.
+    for (const auto& [minutes, reminder] : {std::pair<double, std::optional<long>>{30, 29}, {-10, {}}, {0.5, {}}}) {
+        fixture->startTime = clock.wallTime() + minutes * MINUTE;
+        window.setActive(false);
+        window.setActive(true);
+        const auto planned = reminders();
+        EXPECT_EQ(planned.contains("nextProMatch") ? std::optional(planned.at("nextProMatch")) : std::nullopt, reminder)
+            << minutes;
+        advance(1000);
+        EXPECT_EQ(shows("Kick-off!"), minutes > 0 && minutes < 1) << minutes;
+    }
+}
+
+TEST_F(ShopJourney, TheWorkReminderFollowsTheWorksThatAreLeft)
+{
+    start();
+    setBuildingLevel("main", 2);
+    change([](server::World&, server::Member& member) {
+        member.city.builders = 2;
+        server::Economy::credit(member, {.money = 5000}, true);
+    });
+    cmain().tutorial->complete("help");
+    cmain().vcui->showStadium();
+    VCCity& town = *cmain().vccity;
+    const auto minutesLeft = [this](std::string_view type) {
+        return std::lround(building(type)->remainingTime().value_or(0) / MINUTE);
+    };
+    const auto act = [&](std::string_view type, std::string_view action) {
+        town.select(building(type));
+        advance(1000);
+        tapNamed("action." + std::string(action));
+        tapNamed(action == "upgrade" ? "upgrade" : "accept");
+        advance(1000);
+        ASSERT_EQ(building(type)->isUpgrading(), action == "upgrade") << type;
+    };
+
+    act("main", "upgrade");
+    EXPECT_EQ(reminders()["building"], minutesLeft("main"));
+    act("main", "cancel");
+    auto planned = reminders();
+    EXPECT_FALSE(planned.contains("building")) << "a cancelled upgrade announces no level";
+    EXPECT_EQ(planned["buildingNotStarted"], 1);
+
+    act("bank", "upgrade");
+    act("main", "upgrade");
+    act("main", "cancel");
+    EXPECT_EQ(reminders()["building"], minutesLeft("bank")) << "the work that goes on keeps its reminder";
+
+    act("main", "upgrade");
+    ASSERT_TRUE(advanceUntil([&] { return building("bank")->level == 2; }, 3 * MINUTE));
+    planned = reminders();
+    EXPECT_EQ(planned["building"], minutesLeft("main")) << "a finished work hands the reminder on";
+    EXPECT_FALSE(planned.contains("buildingNotStarted"));
 }
 
 TEST_F(ShopJourney, StadiumLevelFiveUnlocksItsAchievement)

@@ -64,6 +64,20 @@ struct MiniGameUITest : testing::Test, ScriptedGame {
         tap(*list.getItemRenderer(list.indexOf(value)));
         slide();
     }
+
+    /// The values whose rows stand out as the current one when the select is opened.
+    std::vector<Value> markedChoices(std::string_view select)
+    {
+        tapNamed(select);
+        slide();
+        const auto& list = get<ui::InfiniteList<Value>>("choices");
+        std::vector<Value> marked;
+        for (int index = 0; index < std::ssize(list.items()); ++index)
+            if (const auto row = list.getItemRenderer<ui::Button>(index); row && row->selected())
+                marked.push_back(list.items()[index]);
+        escape();
+        return marked;
+    }
 };
 
 TEST_F(MiniGameUITest, OnTheSplashTheThemeRefusesDialogsAndTheShortcutsAreIgnored)
@@ -278,9 +292,12 @@ TEST_F(MiniGameUITest, TheOptionsStoreEveryChoiceAndRebootIntoANewLanguage)
 {
     boot();
     shortcut('O');
+    EXPECT_EQ(markedChoices("lib.languages"), std::vector<Value>{"en"});
+    // Every choice is kept, the second of an opening too: the select shows the last one.
     for (const bool everyone : {true, false}) {
         choose("lib.options.messages", everyone ? "all" : "guild");
         EXPECT_EQ(me().data["messagesAllowed"], everyone);
+        EXPECT_EQ(markedChoices("lib.options.messages"), std::vector<Value>{everyone ? "all" : "guild"});
     }
     tapNamed("footer");
     EXPECT_EQ(window.clipboard(), "7");

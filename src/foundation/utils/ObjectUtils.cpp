@@ -1,5 +1,8 @@
 #include "foundation/utils/ObjectUtils.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace fc::inline foundation::ObjectUtils {
 
 namespace {
@@ -107,6 +110,36 @@ Value diff(const Value& before, const Value& after)
     if (isArrayLike(before))
         changes.set(LIST_MARK, 1);
     return changes;
+}
+
+void applyDiff(Value& target, const Value& delta)
+{
+    if (delta.isNothing())
+        return;
+    if (!delta.isRecord()) {
+        target = delta == DELETE_MARK ? Value() : delta;
+        return;
+    }
+    const bool isList = delta.has(LIST_MARK) && !target.isRecord();
+    isList ? void(target.editList()) : void(target.editRecord());
+    for (const auto& [key, change] : delta.record()) {
+        if (key == LIST_MARK)
+            continue;
+        if (!isList) {
+            change == DELETE_MARK ? void(target.erase(key)) : applyDiff(target.slot(key), change);
+            continue;
+        }
+        std::size_t index = 0;
+        if (const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+            error != std::errc() || end != key.data() + key.size())
+            continue;
+        auto& items = target.editList();
+        items.resize(std::max(items.size(), index + 1));
+        applyDiff(items[index], change);
+    }
+    // An entry deleted from the end of a list shortens it.
+    while (isList && target.size() > 0 && target.list().back().isAbsent())
+        target.editList().pop_back();
 }
 
 std::string toIndentedString(const Value& value, const std::string& desc, const std::string& indent)

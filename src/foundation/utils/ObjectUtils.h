@@ -33,6 +33,8 @@ Value merged(std::initializer_list<Value> sources);
 
 /// The save delta from one value to another, or null when they are equal. Scalars are compared loosely.
 Value diff(const Value& before, const Value& after);
+/// Makes the changes of a save delta to the target, as the server does when it stores one.
+void applyDiff(Value& target, const Value& delta);
 
 /// One line for each value of the tree, for diagnostics.
 std::string toIndentedString(const Value& value, const std::string& desc = {}, const std::string& indent = {});

@@ -74,9 +74,15 @@ void MiniGameMember::fromJSON(Value memberJSON, bool dispatch)
         overrideConfig(memberJSON["config"]);
     memberJSON.erase("config");
 
+    // What this device changed and the server has yet to confirm (a save that failed before a restart, or one still
+    // on its way) stands over the data that the record brings: otherwise a setting switched off while the save
+    // failed would come back on at the next login, and the next save would find nothing to send.
+    const Value unsaved =
+        me->oldData.isRecord() && !memberJSON["data"].isAbsent() ? ObjectUtils::diff(me->oldData, me->data) : Value();
     me->fromJSON(memberJSON, provider_);
     if (!me->data.isRecord())
         me->data = Record();
+    ObjectUtils::applyDiff(me->data, unsaved);
     if (me->oldData.isNothing()) {
         me->oldData = me->data;
         logger.info("fromJSON: init member old data:", me->oldData);
@@ -153,8 +159,13 @@ Promise<> MiniGameMember::saveRequest()
             [this, member = me, actions](const Err& error) {
                 logger.warn("saveRequest: failed", error);
                 member->actions.insert(member->actions.begin(), actions.begin(), actions.end());
-                if (error.is(dataModified))
+                if (error.is(dataModified)) {
+                    // The server refuses these data for good. Unsaved changes outlive a login, so these are dropped
+                    // here, or the reboot would bring them back and the next save would be refused again.
+                    member->data = member->oldData;
+                    localSave();
                     game.errors->handleError(error, "Invalid member data", true);
+                }
                 throw error;
             });
 }

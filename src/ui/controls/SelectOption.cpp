@@ -22,6 +22,8 @@ void SelectOption::setData(const Value& value)
         label->setText(formatted ? owner->formatText()(value) : labelOf(value, labelProvider));
         label->setVisible(!formatted || !label->text().empty());
     }
+    // A row of the choosing list stands out when it holds the select's value; the select's own option has no list.
+    setSelected(isItemSelected());
 }
 
 } // namespace fc::ui

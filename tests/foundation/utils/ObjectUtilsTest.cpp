@@ -6,7 +6,7 @@
 namespace fc::test {
 namespace {
 
-TEST(ObjectUtilsTest, TheSaveDeltaHoldsOnlyWhatChanged)
+TEST(ObjectUtilsTest, TheSaveDeltaHoldsOnlyWhatChangedAndRebuildsTheLatterValue)
 {
     const std::string_view cases[][3] = {
         {R"({"t":{"a":1},"n":"x"})", R"({"t":{"a":1,"b":1},"n":"x"})", R"({"t":{"b":1}})"},
@@ -16,8 +16,13 @@ TEST(ObjectUtilsTest, TheSaveDeltaHoldsOnlyWhatChanged)
         {R"({"a":[1]})", R"({"a":{"0":1}})", R"({"a":{"0":1}})"},
         {R"({"length":1})", R"({"length":2})", R"({"length":2,"--l":1})"},
         {R"({"a":"5","b":true,"c":[]})", R"({"a":5,"b":1,"c":[]})", "null"}};
-    for (const auto& [before, after, delta] : cases)
+    for (const auto& [before, after, delta] : cases) {
         EXPECT_EQ(Json::stringify(ObjectUtils::diff(Json::parse(before), Json::parse(after))), delta);
+        // Made to the former value, the delta gives the latter.
+        Value applied = Json::parse(before);
+        ObjectUtils::applyDiff(applied, Json::parse(delta));
+        EXPECT_TRUE(ObjectUtils::diff(applied, Json::parse(after)).isNothing()) << before << " " << delta;
+    }
 }
 
 TEST(ObjectUtilsTest, ADeepMergeGoesIntoRecordsAndLists)

@@ -98,6 +98,29 @@ TEST_F(MemberTest, DataModifiedElsewhereShowsAnErrorThatReboots)
     EXPECT_TRUE(shows("Invalid member data"));
     tapNamed("close");
     EXPECT_TRUE(advanceUntil([&] { return bootCount() == 2; }));
+    ASSERT_TRUE(awaitReady());
+    EXPECT_FALSE(me().data.has("a")) << "the refused data are not brought back";
+}
+
+TEST_F(MemberTest, ChangesThatTheServerHasNotConfirmedOutliveALoginAndAReload)
+{
+    answer("/save", {refusal("full"), ok()});
+    me().data.set("kept", false);
+    me().data.erase("list");
+    await(member().save());
+    // Meanwhile another device has saved a key of its own.
+    account.set("data", R"({"list": [1, 2, 3], "kept": true, "theirs": 1})");
+    boot();
+    EXPECT_EQ(me().data, Json::parse(R"({"kept": false, "theirs": 1})"));
+    await(member().save());
+    EXPECT_EQ(lastSaved("data")["kept"], false);
+    EXPECT_EQ(lastSaved("data")["list"], "--delete");
+
+    answer("/load", {ok(Record{{"data", Record{{"kept", false}, {"theirs", 2}}}})});
+    const auto reloaded = member().reload();
+    me().data.set("late", 1);
+    await(reloaded);
+    EXPECT_EQ(me().data, Json::parse(R"({"kept": false, "theirs": 2, "late": 1})"));
 }
 
 TEST_F(MemberTest, UnsentActionsSurviveARestart)

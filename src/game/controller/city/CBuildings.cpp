@@ -189,7 +189,8 @@ CBuildings::Ptr CBuildings::complete(Ptr building)
     if (building->type == DataBuildings::MAIN)
         cmain.presenters.shell->updateShopNotif();
     cmain.presenters.tutorial->onBuildingUpgrade(building);
-    cmain.presenters.reminders->buildingNotStarted();
+    // Another builder may still be at work, whose reminder must not give way to the idle builders' one.
+    cmain.presenters.reminders->updateBuildings();
     cmain.csounds->playAchievement();
     return building;
 }
@@ -207,10 +208,10 @@ Promise<CBuildings::Ptr> CBuildings::cancel(const Ptr& cancelled)
         ArrayUtils::remove(city().buildings, building);
     handleBuilding(building, {.buildingTime = 0});
     ccity.cserver->cancelBuilding(building);
-    if (building->level == 0) {
+    if (building->level == 0)
         cmain.presenters.shell->updateShopNotif();
-        cmain.presenters.reminders->buildingNotStarted();
-    }
+    // Whatever its level, a work given up must not announce its end: the reminder goes to the works left.
+    cmain.presenters.reminders->updateBuildings();
     return resolvedWith(building);
 }
 

@@ -18,6 +18,8 @@
 #include "multiplatform/device/DeviceAPI.h"
 #include "multiplatform/push/PushAPI.h"
 
+#include <algorithm>
+
 namespace fc::game {
 
 namespace {
@@ -121,10 +123,7 @@ Promise<> CPush::send(const std::string& type, double milliseconds, const Value&
 void CPush::updateNotifications()
 {
     retention();
-    if (const Building* work = firstWork())
-        building(*work);
-    else
-        buildingNotStarted();
+    updateBuildings();
     updateJuniorMatch();
     updateProMatch();
 }
@@ -157,6 +156,14 @@ Promise<> CPush::buildingNotStarted()
 {
     cancel("building");
     return send("buildingNotStarted", MINUTE);
+}
+
+void CPush::updateBuildings()
+{
+    if (const Building* work = firstWork())
+        building(*work);
+    else
+        buildingNotStarted();
 }
 
 void CPush::updateAuction(const std::vector<std::shared_ptr<Auction>>& auctions)
@@ -209,7 +216,14 @@ Promise<> CPush::leagueMatch(double milliseconds)
 
 Promise<> CPush::nextProMatch(const Match& match)
 {
-    return send("nextProMatch", match.startDelay() - MINUTE);
+    // A match under way has nothing left to announce, and its kick-off scheduled in the past would be shown at once.
+    // One that starts within the minute is announced now.
+    const double delay = match.startDelay();
+    if (!(delay > 0)) {
+        cancel("nextProMatch");
+        return resolved();
+    }
+    return send("nextProMatch", std::max(0.0, delay - MINUTE));
 }
 
 } // namespace fc::game

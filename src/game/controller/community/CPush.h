@@ -32,6 +32,7 @@ public:
     Promise<> retention();
     Promise<> building(const Building& building) override;
     Promise<> buildingNotStarted() override;
+    void updateBuildings() override;
     Promise<> juniorMatch(double milliseconds);
     Promise<> leagueMatch(double milliseconds);
     Promise<> nextProMatch(const Match& match);

@@ -18,6 +18,8 @@ public:
     /// A work has begun; a builder has become idle.
     virtual Promise<> building(const Building& building) = 0;
     virtual Promise<> buildingNotStarted() = 0;
+    /// A work has ended or been given up: the reminder follows the work that ends first among those left.
+    virtual void updateBuildings() = 0;
     virtual void updateAuction(const std::vector<std::shared_ptr<Auction>>& auctions) = 0;
     /// The attempts at league matches have changed.
     virtual void updateJuniorMatch() = 0;
