@@ -1,5 +1,6 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/competition/CHCup.h"
+#include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
 #include "game/view/cup/VTournament.h"
@@ -71,6 +72,8 @@ TEST_F(CupJourney, TheBracketSnapsByColumnAndPacksTheFirstInView)
     EXPECT_EQ(bracket().getItemY(1, 1), 550);
     EXPECT_EQ(bracket().getItemY(0, 3), 770);
     EXPECT_FALSE(find("card0.7"));
+    // The winner's card is two columns beyond the view.
+    EXPECT_FALSE(find("winner"));
 
     for (const auto& [dx, dy, x] : {std::tuple{-90, 0, 0}, {-300, 0, 0}, {-450, -30, -540}, {-900, 0, -1080}}) {
         swipe(dx, dy);
@@ -80,6 +83,27 @@ TEST_F(CupJourney, TheBracketSnapsByColumnAndPacksTheFirstInView)
     EXPECT_EQ(get("card2.1").y() - get("card2.0").y(), 220);
     EXPECT_FALSE(find("card0.0"));
     EXPECT_LE(ui::Spacing::right(get("winner")), bracket().viewport().right());
+}
+
+TEST_F(CupJourney, AGroupResultLeavesTheBracketWherePlayerMovedIt)
+{
+    // Just before a round of the groups.
+    restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::cup, "groups");
+    tapNamed("cup.attributes.steps.knockout");
+    swipe(-450, -30);
+    ASSERT_EQ(bracket().content().x(), -540);
+
+    const auto played = [&] {
+        const LeagueTeam& row = *me().team->hcup->leagues.front()->getLeagueTeam(me().team->teamId);
+        return row.wins + row.draws + row.losses;
+    };
+    const int before = played();
+    ASSERT_TRUE(advanceUntil([&] { return played() > before; }));
+    // Until the saved result has come back, and the page has been refreshed with it.
+    advance(5000);
+    EXPECT_EQ(bracket().content().x(), -540);
+    EXPECT_EQ(get<ui::Scroller>("rounds").content().x(), -540);
 }
 
 TEST_F(CupJourney, ACupWithoutRoundsHasAnEmptyBracket)
