@@ -5,10 +5,13 @@
 #include "game/model/match/Match.h"
 #include "game/view/cup/VTournament.h"
 #include "game/view/cup/VTournamentTree.h"
+#include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "server/features/Cups.h"
 #include "support/game/ManagerJourney.h"
 #include "ui/controls/Button.h"
+#include "ui/lists/InfiniteList.h"
+#include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,28 @@ TEST_F(CupJourney, AGroupResultLeavesTheBracketWherePlayerMovedIt)
     EXPECT_EQ(get<ui::Scroller>("rounds").content().x(), -540);
 }
 
+TEST_F(CupJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
+{
+    restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::cup, "groups");
+    tapNamed("leagues.matches.title");
+    const auto match = me().team->hcup->getNextMatch(me().team.get());
+    // The score waits three seconds in its batch before it goes.
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    const auto& matches = me().team->hcup->matches;
+    const int index = static_cast<int>(std::ranges::find(matches, match) - matches.begin());
+    auto& list = get<ui::InfiniteList<std::shared_ptr<Match>>>("cupMatches");
+    list.centerAt(index, 0);
+    frames(2);
+    const std::string score = get<ui::Text>("score", list.getItemRenderer(index).get()).text();
+    ASSERT_NE(score, "");
+    tap(*list.getItemRenderer(index));
+    ASSERT_TRUE(reaches("canvas"));
+    cmain().vcmatch->setSpeed(30);
+    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
 TEST_F(CupJourney, ACupWithoutRoundsHasAnEmptyBracket)
 {
     showBracketOf(0);
@@ -143,6 +168,11 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
 
     goBack();
     EXPECT_FALSE(find("leaveCup"));
+    // The server has let the cup's replays go; its fixtures still show with their scores.
+    tapNamed("leagues.matches.title");
+    tap(*get<ui::InfiniteContainer>("cupMatches").getItemRenderer(0));
+    EXPECT_TRUE(reaches("matchPage"));
+    EXPECT_FALSE(shows("This is no longer available."));
     restart();
     EXPECT_FALSE(me().team->hcup);
     EXPECT_EQ(me().premium(), premium + 80);

@@ -56,10 +56,11 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         advance(600);
     }
 
-    int ownFixture()
+    int ownFixture() { return ownFixture(league()); }
+    int ownFixture(const League& season)
     {
         const auto isOwn = [this](const auto& match) { return match->involves(me().team.get()); };
-        return static_cast<int>(std::ranges::find_if(league().matchs, isOwn) - league().matchs.begin());
+        return static_cast<int>(std::ranges::find_if(season.matchs, isOwn) - season.matchs.begin());
     }
 };
 
@@ -178,6 +179,26 @@ TEST_F(LeagueJourney, AFinishedProFixtureReplaysToItsStoredScore)
     EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), stored);
 }
 
+TEST_F(LeagueJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::league, "leaguePage");
+    showTab("leagues.matches.title");
+    const auto match = league().getNextMatch(me().team.get());
+    // The score waits three seconds in its batch before it goes.
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    frames(2);
+    const int index = static_cast<int>(std::ranges::find(league().matchs, match) - league().matchs.begin());
+    const std::string score = cell(index, "score");
+    ASSERT_NE(score, "");
+    tap(row(index));
+    ASSERT_TRUE(reaches("canvas"));
+    cmain().vcmatch->setSpeed(30);
+    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
 TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
 {
     startAtLevel(server::Leagues::levelPro);
@@ -199,6 +220,11 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
     EXPECT_NE(me().team->league, season);
     EXPECT_EQ(get<VLeague>().league(), season);
     EXPECT_EQ(list().numItems(), std::ssize(season->matchs));
+    // The server has let the finished season's replays go; its fixture still shows with its score.
+    tap(row(ownFixture(*season)));
+    EXPECT_TRUE(reaches("matchPage"));
+    EXPECT_FALSE(shows("This is no longer available."));
+    goBack();
     openPage(Entry::league, "leaguePage");
     EXPECT_EQ(get<VLeague>().league()->level, 6);
     EXPECT_TRUE(find<VNextMatch>());

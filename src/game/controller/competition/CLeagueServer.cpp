@@ -95,7 +95,10 @@ Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& 
 
 Promise<std::shared_ptr<Match>> CLeagueServer::getMatch(const std::string& matchId)
 {
-    return cteam.cserver->post("GET/matchs", {{"matchId", matchId}}).then(this, [this](const Value& reply) {
+    // The server forgets the replays of a season or a cup once it is left, while a page may still list its fixtures.
+    minigames::RequestOptions options = CServer::defaultOptions;
+    options.expectedRefusal = Err::NOT_FOUND;
+    return cteam.cserver->post("GET/matchs", {{"matchId", matchId}}, options).then(this, [this](const Value& reply) {
         // Past the identity map, or the teams of today would become those of then.
         const auto copyOf = [this](const Value& json) {
             auto copy = std::make_shared<Team>();
