@@ -5,6 +5,7 @@
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/model/league/League.h"
+#include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
 #include "game/view/common/VReward.h"
 #include "game/view/cup/VTournament.h"
@@ -14,6 +15,7 @@
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "server/features/Cups.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
 #include "support/rules/TestRules.h"
@@ -228,6 +230,33 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
     openPage(Entry::league, "leaguePage");
     EXPECT_EQ(get<VLeague>().league()->level, 6);
     EXPECT_TRUE(find<VNextMatch>());
+}
+
+TEST_F(LeagueJourney, AChampionWhoNeverLeftHisLastCupIsPaidForItAndPlaysTheNext)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rate(squad, 200);
+        server::Leagues::join(world, squad);
+        server::Cups::enter(world, squad, 2);
+    });
+    // The cup is over long before the season, and the player does not leave it.
+    restart(league().matchs.back()->startDelay() - 20000);
+    const auto cup = me().team->hcup;
+    ASSERT_TRUE(cup && !cup->getNextMatch(me().team.get()) && !cup->cup.empty());
+    const Reward cupReward = cup->getReward(*me().team).value_or(Reward());
+    ASSERT_GT(cupReward.premium, 0);
+    const unsigned premium = me().premium();
+    const auto season = me().team->league;
+
+    ASSERT_TRUE(advanceUntil([&] { return me().team->hcup != cup; }));
+    const auto next = me().team->hcup;
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(std::ranges::none_of(next->matches, &Match::completed));
+    EXPECT_EQ(me().premium(), premium + season->getReward(1)->premium + cupReward.premium);
+    restart();
+    EXPECT_EQ(me().premium(), premium + season->getReward(1)->premium + cupReward.premium);
+    EXPECT_TRUE(me().team->hcup);
 }
 
 TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)

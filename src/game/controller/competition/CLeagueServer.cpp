@@ -7,11 +7,13 @@
 #include "game/controller/CUniqueReference.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/TeamPresenter.h"
 #include "game/controller/team/CTeamServer.h"
+#include "game/model/city/Reward.h"
 #include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
@@ -47,10 +49,11 @@ Promise<std::shared_ptr<League>> CLeagueServer::end()
         team().juniorMatchMax = limits["juniorMatchMax"].numberOr(team().juniorMatchMax);
         team().leagueLevel = toInt32(limits["leagueLevel"].numberOr(team().leagueLevel));
         readAttempts(limits);
-        if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"])) {
-            team().hcup = cup;
-            cteam.chcup->init();
-        }
+        // The server paid for the last cup as it left it for the new one, as a tap on leave would have.
+        if (reply["hcupReward"].isRecord())
+            currencies().addReward(cmain.creferences->read<Reward>(reply["hcupReward"]));
+        if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"]))
+            cteam.chcup->enter(cup);
         return newLeague(*cmain.creferences, reply["league"]);
     });
 }
