@@ -71,6 +71,8 @@ TEST_F(CupJourney, TheBracketSnapsByColumnAndPacksTheFirstInView)
 {
     showBracketOf(8);
     screenshot("cup-undrawn");
+    // At its origin, though the cup shown before was of another size.
+    EXPECT_EQ(bracket().content().position(), Point());
     EXPECT_EQ(bracket().getItemY(3, 0), 660);
     EXPECT_EQ(bracket().getItemY(1, 1), 550);
     EXPECT_EQ(bracket().getItemY(0, 3), 770);

@@ -48,10 +48,13 @@ void VTournamentTree::setup(std::shared_ptr<Tournament> tournament)
     fitWidth();
     content().setPosition(0, 0);
     update();
-    // Without a match of its own the bracket stays at its origin.
+    // Without a match of its own the bracket goes back to its origin, since the update has kept the middle of the
+    // former content in view.
     opening_ = findOwnMatch();
     if (opening_)
         scrollToPlace(*opening_);
+    else
+        scrollTo(0, 0);
 }
 
 void VTournamentTree::cleanup()
