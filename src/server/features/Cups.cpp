@@ -115,9 +115,10 @@ game::Reward payAndRecord(World& world, Member& member, const Cup& cup)
     if (last == cup.knockout.rend())
         return {};
     const int stage = last->step == 1 && last->winner() == member.id ? 0 : last->step;
-    Economy::credit(member, rewardOf(cup, stage));
+    const game::Reward reward = rewardOf(cup, stage);
+    Economy::credit(member, reward);
     member.addRecord("hcup", stage + 1, cup.level, world.now);
-    return rewardOf(cup, stage);
+    return reward;
 }
 
 /// Pays the stage that the team reached, and lets the cup go with its bots and its replays.
