@@ -1,13 +1,17 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/competition/CHCup.h"
+#include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
 #include "game/view/cup/VTournament.h"
 #include "game/view/cup/VTournamentTree.h"
+#include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "server/features/Cups.h"
 #include "support/game/ManagerJourney.h"
 #include "ui/controls/Button.h"
+#include "ui/lists/InfiniteList.h"
+#include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +71,14 @@ TEST_F(CupJourney, TheBracketSnapsByColumnAndPacksTheFirstInView)
 {
     showBracketOf(8);
     screenshot("cup-undrawn");
+    // At its origin, though the cup shown before was of another size.
+    EXPECT_EQ(bracket().content().position(), Point());
     EXPECT_EQ(bracket().getItemY(3, 0), 660);
     EXPECT_EQ(bracket().getItemY(1, 1), 550);
     EXPECT_EQ(bracket().getItemY(0, 3), 770);
     EXPECT_FALSE(find("card0.7"));
+    // The winner's card is two columns beyond the view.
+    EXPECT_FALSE(find("winner"));
 
     for (const auto& [dx, dy, x] : {std::tuple{-90, 0, 0}, {-300, 0, 0}, {-450, -30, -540}, {-900, 0, -1080}}) {
         swipe(dx, dy);
@@ -80,6 +88,49 @@ TEST_F(CupJourney, TheBracketSnapsByColumnAndPacksTheFirstInView)
     EXPECT_EQ(get("card2.1").y() - get("card2.0").y(), 220);
     EXPECT_FALSE(find("card0.0"));
     EXPECT_LE(ui::Spacing::right(get("winner")), bracket().viewport().right());
+}
+
+TEST_F(CupJourney, AGroupResultLeavesTheBracketWherePlayerMovedIt)
+{
+    // Just before a round of the groups.
+    restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::cup, "groups");
+    tapNamed("cup.attributes.steps.knockout");
+    swipe(-450, -30);
+    ASSERT_EQ(bracket().content().x(), -540);
+
+    const auto played = [&] {
+        const LeagueTeam& row = *me().team->hcup->leagues.front()->getLeagueTeam(me().team->teamId);
+        return row.wins + row.draws + row.losses;
+    };
+    const int before = played();
+    ASSERT_TRUE(advanceUntil([&] { return played() > before; }));
+    // Until the saved result has come back, and the page has been refreshed with it.
+    advance(5000);
+    EXPECT_EQ(bracket().content().x(), -540);
+    EXPECT_EQ(get<ui::Scroller>("rounds").content().x(), -540);
+}
+
+TEST_F(CupJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
+{
+    restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::cup, "groups");
+    tapNamed("leagues.matches.title");
+    const auto match = me().team->hcup->getNextMatch(me().team.get());
+    // The score waits three seconds in its batch before it goes.
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    const auto& matches = me().team->hcup->matches;
+    const int index = static_cast<int>(std::ranges::find(matches, match) - matches.begin());
+    auto& list = get<ui::InfiniteList<std::shared_ptr<Match>>>("cupMatches");
+    list.centerAt(index, 0);
+    frames(2);
+    const std::string score = get<ui::Text>("score", list.getItemRenderer(index).get()).text();
+    ASSERT_NE(score, "");
+    tap(*list.getItemRenderer(index));
+    ASSERT_TRUE(reaches("canvas"));
+    cmain().vcmatch->setSpeed(30);
+    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
 }
 
 TEST_F(CupJourney, ACupWithoutRoundsHasAnEmptyBracket)
@@ -119,6 +170,11 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
 
     goBack();
     EXPECT_FALSE(find("leaveCup"));
+    // The server has let the cup's replays go; its fixtures still show with their scores.
+    tapNamed("leagues.matches.title");
+    tap(*get<ui::InfiniteContainer>("cupMatches").getItemRenderer(0));
+    EXPECT_TRUE(reaches("matchPage"));
+    EXPECT_FALSE(shows("This is no longer available."));
     restart();
     EXPECT_FALSE(me().team->hcup);
     EXPECT_EQ(me().premium(), premium + 80);

@@ -5,6 +5,7 @@
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/model/league/League.h"
+#include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
 #include "game/view/common/VReward.h"
 #include "game/view/cup/VTournament.h"
@@ -14,6 +15,7 @@
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "server/features/Cups.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
 #include "support/rules/TestRules.h"
@@ -56,10 +58,11 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         advance(600);
     }
 
-    int ownFixture()
+    int ownFixture() { return ownFixture(league()); }
+    int ownFixture(const League& season)
     {
         const auto isOwn = [this](const auto& match) { return match->involves(me().team.get()); };
-        return static_cast<int>(std::ranges::find_if(league().matchs, isOwn) - league().matchs.begin());
+        return static_cast<int>(std::ranges::find_if(season.matchs, isOwn) - season.matchs.begin());
     }
 };
 
@@ -178,6 +181,26 @@ TEST_F(LeagueJourney, AFinishedProFixtureReplaysToItsStoredScore)
     EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), stored);
 }
 
+TEST_F(LeagueJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::league, "leaguePage");
+    showTab("leagues.matches.title");
+    const auto match = league().getNextMatch(me().team.get());
+    // The score waits three seconds in its batch before it goes.
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    frames(2);
+    const int index = static_cast<int>(std::ranges::find(league().matchs, match) - league().matchs.begin());
+    const std::string score = cell(index, "score");
+    ASSERT_NE(score, "");
+    tap(row(index));
+    ASSERT_TRUE(reaches("canvas"));
+    cmain().vcmatch->setSpeed(30);
+    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
 TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
 {
     startAtLevel(server::Leagues::levelPro);
@@ -199,9 +222,41 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
     EXPECT_NE(me().team->league, season);
     EXPECT_EQ(get<VLeague>().league(), season);
     EXPECT_EQ(list().numItems(), std::ssize(season->matchs));
+    // The server has let the finished season's replays go; its fixture still shows with its score.
+    tap(row(ownFixture(*season)));
+    EXPECT_TRUE(reaches("matchPage"));
+    EXPECT_FALSE(shows("This is no longer available."));
+    goBack();
     openPage(Entry::league, "leaguePage");
     EXPECT_EQ(get<VLeague>().league()->level, 6);
     EXPECT_TRUE(find<VNextMatch>());
+}
+
+TEST_F(LeagueJourney, AChampionWhoNeverLeftHisLastCupIsPaidForItAndPlaysTheNext)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rate(squad, 200);
+        server::Leagues::join(world, squad);
+        server::Cups::enter(world, squad, 2);
+    });
+    // The cup is over long before the season, and the player does not leave it.
+    restart(league().matchs.back()->startDelay() - 20000);
+    const auto cup = me().team->hcup;
+    ASSERT_TRUE(cup && !cup->getNextMatch(me().team.get()) && !cup->cup.empty());
+    const Reward cupReward = cup->getReward(*me().team).value_or(Reward());
+    ASSERT_GT(cupReward.premium, 0);
+    const unsigned premium = me().premium();
+    const auto season = me().team->league;
+
+    ASSERT_TRUE(advanceUntil([&] { return me().team->hcup != cup; }));
+    const auto next = me().team->hcup;
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(std::ranges::none_of(next->matches, &Match::completed));
+    EXPECT_EQ(me().premium(), premium + season->getReward(1)->premium + cupReward.premium);
+    restart();
+    EXPECT_EQ(me().premium(), premium + season->getReward(1)->premium + cupReward.premium);
+    EXPECT_TRUE(me().team->hcup);
 }
 
 TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)

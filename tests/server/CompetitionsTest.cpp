@@ -93,6 +93,36 @@ TEST_F(CompetitionsTest, MembersShareAProSeasonWhoseChampionPlaysTheCup)
     EXPECT_TRUE(bob.call("POST /league/end").has("league"));
 }
 
+TEST_F(CompetitionsTest, AChampionWhoNeverLeftHisLastCupLeavesItForTheNext)
+{
+    setLeagueLevel(ann, 4);
+    const auto endSeason = [&] {
+        const Value fixtures = ann.call("GET /league")["matchs"];
+        pass(24 * HOUR);
+        ann.call("POST /league/matchs", {{"matchs", resultsFor(ann, fixtures)}});
+        return ann.call("POST /league/end");
+    };
+    const Value first = endSeason();
+    ASSERT_TRUE(first["hcup"].isRecord());
+    EXPECT_FALSE(first.has("hcupReward"));
+
+    // Far above the bots, so that the engine leaves no doubt. None of the cup's scores has come, and the player never
+    // left it.
+    server.editMember(ann.id(), [&](server::World& world, server::Member& member) {
+        for (const auto& player : world.get<server::Squad>(member.id).team->players)
+            player->attack = player->defense = 99;
+    });
+    const double premium = ann.login()["premium"].toNumber();
+    const Value ended = endSeason();
+    ASSERT_TRUE(ended["hcup"].isRecord());
+    ASSERT_TRUE(ended["hcupReward"].isRecord());
+    for (const Value& group : ended["hcup"]["leagues"].list())
+        for (const Value& match : group["matchs"].list())
+            EXPECT_FALSE(match.has("scoreDom"));
+    EXPECT_EQ(ann.call("GET /records")["hcup"].at(0)["position"], 1);
+    EXPECT_EQ(ann.login()["premium"].toNumber(), premium + 20 + ended["hcupReward"]["premium"].toNumber());
+}
+
 TEST_F(CompetitionsTest, AWonChallengeTakesItsOpponentsPlaceWhichPaysByTheHour)
 {
     const Value rival = ann.call("GET /matchs/challenges")["opponents"].at(0);

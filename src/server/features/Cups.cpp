@@ -107,31 +107,25 @@ Value saveResults(Request& request)
     return Record{{"hcup", getCup(request)}};
 }
 
-void payAndRecord(World& world, Member& member, const Cup& cup)
+/// Gives what it paid: nothing for a team that went out in the groups.
+game::Reward payAndRecord(World& world, Member& member, const Cup& cup)
 {
     const auto last = std::find_if(cup.knockout.rbegin(), cup.knockout.rend(),
                                    [&](const Fixture& fixture) { return fixture.involves(member.id); });
     if (last == cup.knockout.rend())
-        return;
+        return {};
     const int stage = last->step == 1 && last->winner() == member.id ? 0 : last->step;
-    Economy::credit(member, rewardOf(cup, stage));
+    const game::Reward reward = rewardOf(cup, stage);
+    Economy::credit(member, reward);
     member.addRecord("hcup", stage + 1, cup.level, world.now);
+    return reward;
 }
 
-Value quit(Request& request)
+/// Pays the stage that the team reached, and lets the cup go with its bots and its replays.
+game::Reward close(World& world, Member& member, Squad& squad, Cup& cup)
 {
-    World& world = request.world;
-    Squad& squad = request.squad();
-    Cup& cup = world.get<Cup>(std::exchange(squad.cupId, 0));
-    // A fixture that is due may have been played on the device, with its score still in a batch.
-    for (Fixture* fixture : cup.fixtures()) {
-        if (fixture->played() || !fixture->involves(squad.id))
-            continue;
-        require(fixture->startTime <= world.now + grace, "hcup.notFinished");
-        playTimed(world, request.member(), *fixture, Fixture::cup, !cup.knockout.empty());
-    }
-    payAndRecord(world, request.member(), cup);
-
+    squad.cupId = 0;
+    const game::Reward paid = payAndRecord(world, member, cup);
     for (const Table& group : cup.groups) {
         forgetReplays(world, group.fixtures);
         for (const Id id : group.teamIds)
@@ -140,7 +134,54 @@ Value quit(Request& request)
     }
     forgetReplays(world, cup.knockout);
     world.erase<Cup>(cup.id);
+    return paid;
+}
+
+Value quit(Request& request)
+{
+    World& world = request.world;
+    Squad& squad = request.squad();
+    Cup& cup = world.get<Cup>(squad.cupId);
+    // A fixture that is due may have been played on the device, with its score still in a batch.
+    for (Fixture* fixture : cup.fixtures()) {
+        if (fixture->played() || !fixture->involves(squad.id))
+            continue;
+        require(fixture->startTime <= world.now + grace, "hcup.notFinished");
+        playTimed(world, request.member(), *fixture, Fixture::cup, !cup.knockout.empty());
+    }
+    close(world, request.member(), squad, cup);
     return Record();
+}
+
+/// Plays every fixture that is due, as the device has done or will, and draws the rounds that they complete.
+void playDue(World& world, const Member& member, Cup& cup)
+{
+    const auto isDue = [&](const Fixture& fixture) {
+        return !fixture.played() && fixture.startTime <= world.now + grace;
+    };
+    std::size_t drawn = 0;
+    do {
+        drawn = cup.knockout.size();
+        for (Table& group : cup.groups)
+            for (Fixture& fixture : group.fixtures)
+                if (isDue(fixture))
+                    playTimed(world, member, fixture, Fixture::cup);
+        for (Fixture& fixture : cup.knockout)
+            if (isDue(fixture))
+                playTimed(world, member, fixture, Fixture::cup, true);
+        drawNextRound(world, cup);
+    } while (cup.knockout.size() != drawn);
+}
+
+/// Nothing is left for the team to play, and no draw can bring it more.
+bool isOut(Cup& cup, Id teamId)
+{
+    const auto toPlay = [&](const Fixture* fixture) { return fixture->involves(teamId) && !fixture->played(); };
+    if (std::ranges::any_of(cup.fixtures(), toPlay) || cup.knockout.empty())
+        return false;
+    const auto last = std::find_if(cup.knockout.rbegin(), cup.knockout.rend(),
+                                   [&](const Fixture& fixture) { return fixture.involves(teamId); });
+    return last == cup.knockout.rend() || last->winner() != teamId || last->step == 1;
 }
 
 } // namespace
@@ -161,6 +202,17 @@ void Cups::enter(World& world, Squad& squad, int level)
     for (Table& group : cup.groups)
         group.schedule(world, world.now + firstWait, roundInterval);
     squad.cupId = cup.id;
+}
+
+std::optional<game::Reward> Cups::leaveIfOut(World& world, Member& member, Squad& squad)
+{
+    Cup* cup = world.find<Cup>(squad.cupId);
+    if (!cup)
+        return std::nullopt;
+    playDue(world, member, *cup);
+    if (!isOut(*cup, squad.id))
+        return std::nullopt;
+    return close(world, member, squad, *cup);
 }
 
 Value Cups::cupJSON(World& world, const Member& member, const Squad& squad)

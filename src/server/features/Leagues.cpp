@@ -311,10 +311,15 @@ Value endSeason(Request& request)
     if (!season.junior)
         member.addRecord("league", rank, season.level, world.now);
 
-    Value cup;
-    if (season.isPro() && rank <= rankHCup && squad.cupId == 0) {
-        Cups::enter(world, squad, season.level);
-        cup = Cups::cupJSON(world, member, squad);
+    Value cup, cupReward;
+    if (season.isPro() && rank <= rankHCup) {
+        // Leaving a cup is a tap that a player may never make: one that is over must not keep him out of the next.
+        if (const auto paid = Cups::leaveIfOut(world, member, squad))
+            cupReward = JSONUtils::toJSON(*paid);
+        if (squad.cupId == 0) {
+            Cups::enter(world, squad, season.level);
+            cup = Cups::cupJSON(world, member, squad);
+        }
     }
     leave(world, season, squad);
     Leagues::join(world, squad);
@@ -322,8 +327,10 @@ Value endSeason(Request& request)
     Record limits = Teams::attemptsJSON(world, squad);
     limits.set("caracMax", Teams::caracMax(member, squad));
     limits.set("leagueLevel", squad.team->leagueLevel);
-    return Record{
-        {"team", std::move(limits)}, {"hcup", std::move(cup)}, {"league", Leagues::seasonJSON(world, member, squad)}};
+    return Record{{"team", std::move(limits)},
+                  {"hcup", std::move(cup)},
+                  {"hcupReward", std::move(cupReward)},
+                  {"league", Leagues::seasonJSON(world, member, squad)}};
 }
 
 Value getSeason(Request& request)

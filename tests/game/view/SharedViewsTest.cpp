@@ -2,9 +2,11 @@
 #include "game/controller/GXLang.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "game/model/team/Team.h"
 #include "game/view/common/VFlag.h"
 #include "game/view/common/VRank.h"
 #include "game/view/common/VReward.h"
+#include "game/view/exhibition/VPodium.h"
 #include "game/view/match/VNextMatch.h"
 #include "game/view/theme/Theme.h"
 #include "game/viewcontroller/VCUI.h"
@@ -56,6 +58,26 @@ TEST_F(SharedViews, ShowFlagsRanksAndRewards)
     EXPECT_EQ(shownTexts(&reward), (Texts{"1,200", cmain().gxlang->numberShort(1200)}));
     reward.setup({.reward = Reward{}});
     EXPECT_EQ(shownTexts(&reward), Texts{});
+}
+
+TEST_F(SharedViews, APodiumOfTwoClubsLeavesItsThirdPlaceAsItWas)
+{
+    VPodium& podium = show<VPodium>();
+    std::vector<std::shared_ptr<Team>> teams;
+    for (const char* name : {"Alpha", "Beta"}) {
+        teams.push_back(std::make_shared<Team>());
+        teams.back()->name = name;
+        teams.back()->testMatchReward = Reward{.money = 1500};
+    }
+    const Texts untouched = shownTexts(&get("place3", &podium));
+    podium.setup({.teams = teams});
+    const std::string hourly = "+" + cmain().gxlang->number(1500) + "/" + cmain().gxlang->t("lib.time.h");
+    for (const auto& [place, name] : {std::pair{"place1", "Alpha"}, {"place2", "Beta"}}) {
+        const Texts shown = shownTexts(&get(place, &podium));
+        EXPECT_EQ(std::ranges::count(shown, name), 1) << place;
+        EXPECT_EQ(std::ranges::count(shown, hourly), 1) << place;
+    }
+    EXPECT_EQ(shownTexts(&get("place3", &podium)), untouched);
 }
 
 TEST_F(SharedViews, DialogsTakeTheSizeOfTheirLastClassNameInTheGamesTable)

@@ -102,9 +102,14 @@ Promise<> CCompetition::refreshTeams()
 Promise<> CCompetition::saveMatch(const MatchPtr& match)
 {
     batch_.push_back(match);
-    sending_.plan(*this, batchDelay,
-                  [this] { std::exchange(batchSaved_, {}).resolve(saveMatches(std::exchange(batch_, {}))); });
+    sending_.plan(*this, batchDelay, [this] { sendBatch(); });
     return batchSaved_.promise();
+}
+
+void CCompetition::sendBatch()
+{
+    if (!batch_.empty())
+        std::exchange(batchSaved_, {}).resolve(saveMatches(std::exchange(batch_, {})));
 }
 
 } // namespace fc::game

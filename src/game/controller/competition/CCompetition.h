@@ -21,6 +21,8 @@ public:
     Promise<MatchPtr> simulate(const MatchPtr& match);
     /// Refreshes the page, and puts a badge on its button.
     virtual void updateView() = 0;
+    /// Sends the scores that wait in the batch now, for a request that needs the server to know them.
+    void sendBatch();
 
     void dispose() override;
 

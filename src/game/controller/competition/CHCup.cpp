@@ -74,6 +74,13 @@ Promise<> CHCup::quit()
     return cteam.cserver->post("DELETE/hcup");
 }
 
+void CHCup::enter(std::shared_ptr<Tournament> cup)
+{
+    team().hcup = std::move(cup);
+    entrants_.clear();
+    init();
+}
+
 Promise<> CHCup::saveMatches(const Matches& matches)
 {
     if (!team().hcup)

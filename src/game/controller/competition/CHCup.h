@@ -22,6 +22,8 @@ public:
     Promise<std::shared_ptr<Tournament>> get();
     /// The caller credits the reward first.
     Promise<> quit();
+    /// Takes the cup that the end of a season brings, in place of the one that the server has left for the team.
+    void enter(std::shared_ptr<Tournament> cup);
     Promise<> saveMatches(const Matches& matches) override;
     void updateView() override;
 

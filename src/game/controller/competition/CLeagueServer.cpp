@@ -7,11 +7,13 @@
 #include "game/controller/CUniqueReference.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/TeamPresenter.h"
 #include "game/controller/team/CTeamServer.h"
+#include "game/model/city/Reward.h"
 #include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
@@ -47,10 +49,11 @@ Promise<std::shared_ptr<League>> CLeagueServer::end()
         team().juniorMatchMax = limits["juniorMatchMax"].numberOr(team().juniorMatchMax);
         team().leagueLevel = toInt32(limits["leagueLevel"].numberOr(team().leagueLevel));
         readAttempts(limits);
-        if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"])) {
-            team().hcup = cup;
-            cteam.chcup->init();
-        }
+        // The server paid for the last cup as it left it for the new one, as a tap on leave would have.
+        if (reply["hcupReward"].isRecord())
+            currencies().addReward(cmain.creferences->read<Reward>(reply["hcupReward"]));
+        if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"]))
+            cteam.chcup->enter(cup);
         return newLeague(*cmain.creferences, reply["league"]);
     });
 }
@@ -95,7 +98,10 @@ Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& 
 
 Promise<std::shared_ptr<Match>> CLeagueServer::getMatch(const std::string& matchId)
 {
-    return cteam.cserver->post("GET/matchs", {{"matchId", matchId}}).then(this, [this](const Value& reply) {
+    // The server forgets the replays of a season or a cup once it is left, while a page may still list its fixtures.
+    minigames::RequestOptions options = CServer::defaultOptions;
+    options.expectedRefusal = Err::NOT_FOUND;
+    return cteam.cserver->post("GET/matchs", {{"matchId", matchId}}, options).then(this, [this](const Value& reply) {
         // Past the identity map, or the teams of today would become those of then.
         const auto copyOf = [this](const Value& json) {
             auto copy = std::make_shared<Team>();

@@ -26,7 +26,8 @@ public:
     Promise<> lostMatch(const Match& match);
     /// The reply replaces the league's table and fixtures.
     Promise<> saveMatches(const std::vector<std::shared_ptr<Match>>& matches);
-    /// A played fixture, ready to be played again by copies of both teams as they were.
+    /// A played fixture, ready to be played again by copies of both teams as they were. Refuses quietly with
+    /// "notFound" when the server no longer has it.
     Promise<std::shared_ptr<Match>> getMatch(const std::string& matchId);
 
 private:

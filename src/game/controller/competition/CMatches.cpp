@@ -4,6 +4,8 @@
 #include "foundation/meta/JsonTable.h"
 #include "game/CMain.h"
 #include "game/controller/CUniqueReference.h"
+#include "game/controller/competition/CHCup.h"
+#include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CLeagueServer.h"
 #include "game/controller/play/CMatchMaker.h"
 #include "game/controller/presenters/MatchPresenter.h"
@@ -56,6 +58,9 @@ Promise<std::shared_ptr<Match>> CMatches::playFriendly(std::shared_ptr<Team> opp
 Promise<> CMatches::replay(const Match& match)
 {
     logger.info("replay", match.toString());
+    // The server keeps a replay once it has the score, which may still wait in a batch. Requests go in order.
+    cteam.cleague->sendBatch();
+    cteam.chcup->sendBatch();
     return cteam.cserver->league->getMatch(match.matchId)
         .then(this, [this, noDraw = match.noDraw](const std::shared_ptr<Match>& stored) {
             stored->noDraw = noDraw;

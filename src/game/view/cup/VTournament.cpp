@@ -79,6 +79,8 @@ void VTournament::setup(const Setup& setup)
     if (!tournament_)
         return;
     update();
+    if (tournament_->cup.empty())
+        setUpBracket();
     pools_->scrollTo(0, 0);
     matches_->scrollTo(0, 0);
     showTab(tournament_->cup.empty() ? Tab::groups : Tab::knockout);
@@ -89,9 +91,17 @@ void VTournament::update()
     if (!tournament_)
         return;
     updateLeaveButton();
-    // Every saved result replaces the groups and the fixtures.
+    // Every saved result replaces the groups and the fixtures. The lists stay where the player scrolled them.
     pools_->replaceItems(tournament_->leagues);
     matches_->replaceItems(tournament_->matches);
+    // Before the draw the bracket holds only empty places, which a group result does not change: setting it up again
+    // would throw it back to its origin under the player's finger.
+    if (!tournament_->cup.empty())
+        setUpBracket();
+}
+
+void VTournament::setUpBracket()
+{
     header_->setup(*tournament_);
     tree_->setup(tournament_);
 }

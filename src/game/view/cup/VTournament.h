@@ -44,6 +44,8 @@ private:
     void addBracket();
     void addLeaveButton();
     void updateLeaveButton();
+    /// Sets the bracket up anew, which scrolls it to the player's match.
+    void setUpBracket();
 
     std::shared_ptr<Tournament> tournament_;
     VTeamName::ClickFn teamFn_;

@@ -48,10 +48,13 @@ void VTournamentTree::setup(std::shared_ptr<Tournament> tournament)
     fitWidth();
     content().setPosition(0, 0);
     update();
-    // Without a match of its own the bracket stays at its origin.
+    // Without a match of its own the bracket goes back to its origin, since the update has kept the middle of the
+    // former content in view.
     opening_ = findOwnMatch();
     if (opening_)
         scrollToPlace(*opening_);
+    else
+        scrollTo(0, 0);
 }
 
 void VTournamentTree::cleanup()
@@ -118,6 +121,7 @@ void VTournamentTree::fitHeight()
 {
     const int first = std::clamp(toInt32(-content().x() / pitchX_), 0, rounds() - 1);
     const int cards = static_cast<int>(tournament_->steps[first].size());
+    // Never shorter than the winner's card, which would otherwise hang below the content's end, out of reach.
     const double height = std::max(getItemY(cards, first) - (pitchY_ - cardHeight_), winner_->h());
     if (height == contentH())
         return;
@@ -173,9 +177,14 @@ void VTournamentTree::releaseCard(Place place)
 
 void VTournamentTree::placeWinner()
 {
-    winner_->setVisible(rounds() > 0);
+    // Level with the final, as long as that leaves the card's top within the content: once the final is the first
+    // column in view, or is the only round, its card lies at the top, and the taller winner's card would reach above
+    // it, where no scroll can bring the cup and the name into view.
     const double levelWithFinal = getItemY(0, rounds() - 1) - half(winner_->h() - cardHeight_);
     winner_->setPosition(rounds() * pitchX_, std::max(0.0, levelWithFinal));
+    // Like the cards, the card shows only while it is in view.
+    const Rect area{winner_->x(), winner_->y(), winner_->w(), winner_->h()};
+    winner_->setVisible(rounds() > 0 && !area.intersected(viewport()).empty());
 }
 
 void VTournamentTree::onDown()

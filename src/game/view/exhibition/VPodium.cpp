@@ -70,11 +70,9 @@ VPodium::VPodium(CMain& cmain) : VContainer(cmain)
 
 void VPodium::setup(const Setup& setup)
 {
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-        places_[i]->setVisible(i < setup.teams.size());
-        if (places_[i]->visible())
-            places_[i]->setup(setup.teams[i], setup.teamFn);
-    }
+    // A place without a club is left as it was.
+    for (std::size_t i = 0; i < std::min(places_.size(), setup.teams.size()); ++i)
+        places_[i]->setup(setup.teams[i], setup.teamFn);
 }
 
 } // namespace fc::game

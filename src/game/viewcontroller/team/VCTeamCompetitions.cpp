@@ -146,10 +146,17 @@ void VCTeam::onTournamentUpdate()
 void VCTeam::showMatch(const std::shared_ptr<Match>& match)
 {
     logger.info("showMatch");
-    if (match->completed() && !team()->junior && !isLocalFixture(*team(), *match))
-        cteam.cmatches->replay(*match);
-    else
+    const auto showPage = [this, match] {
         cmain.vcui->showPage<VMatch>()->setup({.team = team(), .match = match, .teamFn = teamFn()});
+    };
+    if (!match->completed() || team()->junior || isLocalFixture(*team(), *match))
+        return showPage();
+    // A page may still show a season or a cup that has been left, whose replays the server has let go. Its page
+    // still shows the score, where a refusal would reboot the game. Any other failure has been shown already.
+    cteam.cmatches->replay(*match).otherwise(this, [showPage](const Err& error) {
+        if (error.is(Err::NOT_FOUND))
+            showPage();
+    });
 }
 
 Callback<void(const std::shared_ptr<Match>&)> VCTeam::matchFn()
