@@ -27,9 +27,10 @@ Promise<Value> CServer::post(const std::string& uri, Record params, Options opti
     return httpRequest(method, uri, std::move(params), options);
 }
 
-Promise<Value> CServer::postInTurn(const std::string& uri, LateParams params, Options options)
+Promise<Value> CServer::postInTurn(const std::string& uri, Record params, LateParams late, Options options)
 {
-    return httpRequest("POST", uri, {}, options, std::move(params));
+    const std::string method = params["method"].text().empty() ? "POST" : params["method"].text();
+    return httpRequest(method, uri, std::move(params), options, std::move(late));
 }
 
 Promise<Value> CServer::httpRequest(const std::string& method, const std::string& uri, Record params, Options options,

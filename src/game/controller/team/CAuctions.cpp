@@ -125,7 +125,7 @@ Promise<> CAuctions::sell(std::shared_ptr<Player> player)
     return currencies().useRecruiterPoints(rules.auctionPrice).then(this, [this, player] {
         cteam.sendPendingBatches();
         team().removePlayer(*player);
-        cteam.cserver->auctions->create(*player);
+        cteam.cserver->auctions->create(player);
     });
 }
 
