@@ -59,6 +59,29 @@ TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
     EXPECT_EQ(ann.login()["juniorTeam"]["name"], "Ann FC");
 }
 
+TEST_F(AccountsTest, ARepeatIsKnownWhateverTheMembersOtherDevicesSentMeanwhile)
+{
+    const Record name{{"pseudo", "Ann FC"}, {"country", "FR"}};
+    const Value first = ann.call("POST /member", name);
+    const int renamed = ann.qid;
+    TestClient phone(server.url(), {{"c", ann.record["c"]}});
+    phone.call("POST /save", {{"data", Record{{"note", 1}}}});
+    ann.qid = renamed - 1;
+    EXPECT_EQ(ann.call("POST /member", name), first);
+
+    // So many logins elsewhere that the session ends: the device logs in again and is still known.
+    for (int login = 0; login < 8; ++login)
+        phone.login();
+    EXPECT_EQ(ann.refusal("GET /polling"), "session_expired");
+    ann.record = ann.call("POST /connect", {{"c", ann.record["c"]}});
+    ann.qid = renamed - 1;
+    EXPECT_EQ(ann.call("POST /member", name), first);
+
+    // Numbered apart, the other device's request of the same number and fields is its own, and is applied.
+    phone.qid = renamed - 1;
+    EXPECT_EQ(phone.refusal("POST /member", name), "cities.lackPremium");
+}
+
 TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
 {
     for (const std::string& name :
