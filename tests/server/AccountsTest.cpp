@@ -133,6 +133,13 @@ TEST_F(AccountsTest, AReplyComesInAmfWhenAsked)
     const Record fields{{"sid", ann.record["sid"]}, {"amf", true}};
     EXPECT_EQ(Amf::decode(ann.post("/rest/load", fields))["data"], ann.call("POST /load"));
     EXPECT_EQ(Amf::decode(ann.post("/rest/nowhere", fields))["error"]["message"], "notFound");
+
+    // A form too long to be read still asks for its format, last of all as the game sends it.
+    const Record tooLong{{"sid", ann.record["sid"]}, {"data", std::string(std::size_t{3} << 20, 'x')}};
+    Record tooLongInAmf = tooLong;
+    tooLongInAmf.set("amf", 1);
+    EXPECT_EQ(Amf::decode(ann.post("/rest/save", tooLongInAmf))["error"]["message"], "invalidData");
+    EXPECT_EQ(Json::parse(ann.post("/rest/save", tooLong))["error"]["message"], "invalidData");
 }
 
 TEST_F(AccountsTest, NoReplyShowsAnotherMembersSecrets)

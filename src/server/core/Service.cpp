@@ -157,9 +157,14 @@ Page Service::answerRest(const std::string& path, Record fields)
         // Not from a list of fields, which would copy the whole reply.
         reply.set("data", std::move(data));
     } catch (...) {
-        const Err error = refusalFor(std::current_exception());
-        reply = Record{{"error", Record{{"message", error.message}, {"params", error.params()}}}};
+        return refusal(refusalFor(std::current_exception()), amf);
     }
+    return amf ? Page{Amf::encode(reply), "application/x-amf"} : Page::json(reply);
+}
+
+Page Service::refusal(const Err& error, bool amf)
+{
+    const Value reply = Record{{"error", Record{{"message", error.message}, {"params", error.params()}}}};
     return amf ? Page{Amf::encode(reply), "application/x-amf"} : Page::json(reply);
 }
 
