@@ -41,6 +41,7 @@ TEST_F(AccountsTest, SavedDataFollowTheirDeltas)
         ann.call("POST /save", {{"data", ObjectUtils::diff(saved, Json::parse(next))}});
         saved = Json::parse(next);
         EXPECT_EQ(Json::parse(ann.login()["data"].text()), saved);
+        EXPECT_EQ(ann.call("POST /load")["data"], saved);
     }
 }
 

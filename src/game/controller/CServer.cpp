@@ -61,12 +61,13 @@ void CServer::handleRelativeTimestamp(Value& json, double now)
         for (Value& item : json.editList())
             handleRelativeTimestamp(item, now);
 
-    // The member's packs count their own time down.
+    // The member's packs count their own time down. His saved data are his own, not times of the server: the login
+    // brings them as a text, which is read before this rule runs, and a time saved there would move at every login.
     const bool isMember = json["memberId"].truthy();
     for (const auto& [key, value] : json.record()) {
         if (value.isNumber() && key.size() > STR_TIME.size() && key.ends_with(STR_TIME))
             json.slot(key) = value.toNumber() + now;
-        else if ((value.isList() || value.isRecord()) && !(isMember && key == "packs"))
+        else if ((value.isList() || value.isRecord()) && !(isMember && (key == "packs" || key == "data")))
             handleRelativeTimestamp(json.slot(key), now);
     }
 }

@@ -37,7 +37,11 @@ void makeTimesRelative(Value& value, double now)
     }
     if (!value.isRecord())
         return;
-    value.editRecord().editValues([now](const std::string& key, Value& item) {
+    // What the member saved is his own, and keeps its times as they were saved.
+    const bool isMember = value["memberId"].truthy();
+    value.editRecord().editValues([now, isMember](const std::string& key, Value& item) {
+        if (isMember && key == "data")
+            return;
         if (key.size() <= 4 || !key.ends_with("Time"))
             makeTimesRelative(item, now);
         else if (item.isNumber() && item.truthy())
