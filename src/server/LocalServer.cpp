@@ -12,8 +12,36 @@ namespace fc::server {
 namespace {
 
 constexpr std::size_t largestBody = 1 << 20;
+/// What is read of a form too long to serve, to learn the format of its refusal: the game asks for AMF last.
+constexpr std::size_t largestRead = 16 * largestBody;
 constexpr std::size_t workers = 8;
 constexpr int backlog = 1024;
+
+/// Whether a form that streams past has a field named "amf", whatever its value, as the service reads it.
+class AmfAsked {
+public:
+    void feed(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            if (c == '&') {
+                found_ = found_ || (inName_ && name_ == "amf");
+                name_.clear();
+                inName_ = true;
+            } else if (inName_ && c == '=') {
+                found_ = found_ || name_ == "amf";
+                inName_ = false;
+            } else if (inName_ && name_.size() <= 3) { // A longer name is another field, whatever follows.
+                name_ += c;
+            }
+        }
+    }
+    bool found() const { return found_ || (inName_ && name_ == "amf"); }
+
+private:
+    std::string name_;
+    bool inName_ = true;
+    bool found_ = false;
+};
 
 } // namespace
 
@@ -37,13 +65,21 @@ struct LocalServer::State {
     void answerPost(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read)
     {
         std::string form;
-        const auto append = [&form](const char* bytes, std::size_t size) {
-            return form.append(bytes, size).size() <= largestBody;
+        std::size_t length = 0;
+        AmfAsked amf;
+        const auto append = [&](const char* bytes, std::size_t size) {
+            length += size;
+            amf.feed({bytes, size});
+            if (length <= largestBody)
+                form.append(bytes, size);
+            return length <= largestRead;
         };
-        if (!in.is_multipart_form_data() && read(append))
+        if (!in.is_multipart_form_data() && read(append) && length <= largestBody)
             return answer(in, form, out);
+        // A client that asked for AMF would take a refusal in JSON for a broken network, and send it again.
+        const Page page = Service::refusal(Err::INVALID_DATA, amf.found() || in.has_param("amf"));
         out.status = 413;
-        out.set_content(R"({"error":{"message":"invalidData"}})", "application/json");
+        out.set_content(page.body, page.contentType);
     }
 
     void bind(const Options& options)
@@ -78,7 +114,7 @@ LocalServer::LocalServer(const Options& options, const Clock& clock) : state_(st
     state.http.Post(".*", [&state](const httplib::Request& in, httplib::Response& out,
                                    const httplib::ContentReader& read) { state.answerPost(in, out, read); });
     // A connection that stays open would hold one of the workers.
-    state.http.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(largestBody);
+    state.http.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(largestRead);
     state.http.new_task_queue = [] { return new httplib::ThreadPool(workers); };
     state.bind(options);
 

@@ -41,6 +41,7 @@ TEST_F(AccountsTest, SavedDataFollowTheirDeltas)
         ann.call("POST /save", {{"data", ObjectUtils::diff(saved, Json::parse(next))}});
         saved = Json::parse(next);
         EXPECT_EQ(Json::parse(ann.login()["data"].text()), saved);
+        EXPECT_EQ(ann.call("POST /load")["data"], saved);
     }
 }
 
@@ -57,6 +58,29 @@ TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
     ann.qid -= 2;
     EXPECT_EQ(ann.refusal("POST /member", name), "cities.lackPremium");
     EXPECT_EQ(ann.login()["juniorTeam"]["name"], "Ann FC");
+}
+
+TEST_F(AccountsTest, ARepeatIsKnownWhateverTheMembersOtherDevicesSentMeanwhile)
+{
+    const Record name{{"pseudo", "Ann FC"}, {"country", "FR"}};
+    const Value first = ann.call("POST /member", name);
+    const int renamed = ann.qid;
+    TestClient phone(server.url(), {{"c", ann.record["c"]}});
+    phone.call("POST /save", {{"data", Record{{"note", 1}}}});
+    ann.qid = renamed - 1;
+    EXPECT_EQ(ann.call("POST /member", name), first);
+
+    // So many logins elsewhere that the session ends: the device logs in again and is still known.
+    for (int login = 0; login < 8; ++login)
+        phone.login();
+    EXPECT_EQ(ann.refusal("GET /polling"), "session_expired");
+    ann.record = ann.call("POST /connect", {{"c", ann.record["c"]}});
+    ann.qid = renamed - 1;
+    EXPECT_EQ(ann.call("POST /member", name), first);
+
+    // Numbered apart, the other device's request of the same number and fields is its own, and is applied.
+    phone.qid = renamed - 1;
+    EXPECT_EQ(phone.refusal("POST /member", name), "cities.lackPremium");
 }
 
 TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
@@ -110,6 +134,13 @@ TEST_F(AccountsTest, AReplyComesInAmfWhenAsked)
     const Record fields{{"sid", ann.record["sid"]}, {"amf", true}};
     EXPECT_EQ(Amf::decode(ann.post("/rest/load", fields))["data"], ann.call("POST /load"));
     EXPECT_EQ(Amf::decode(ann.post("/rest/nowhere", fields))["error"]["message"], "notFound");
+
+    // A form too long to be read still asks for its format, last of all as the game sends it.
+    const Record tooLong{{"sid", ann.record["sid"]}, {"data", std::string(std::size_t{3} << 20, 'x')}};
+    Record tooLongInAmf = tooLong;
+    tooLongInAmf.set("amf", 1);
+    EXPECT_EQ(Amf::decode(ann.post("/rest/save", tooLongInAmf))["error"]["message"], "invalidData");
+    EXPECT_EQ(Json::parse(ann.post("/rest/save", tooLong))["error"]["message"], "invalidData");
 }
 
 TEST_F(AccountsTest, NoReplyShowsAnotherMembersSecrets)

@@ -106,7 +106,7 @@ void fromJSON(std::shared_ptr<T>& field, const Value& json, UniqueReference* ids
     if (!json.truthy())
         return;
     // Filling the object may lead back to this very field, so it is held here meanwhile.
-    const std::shared_ptr<T> object = ids ? ids->provide(json, field) : field ? field : std::make_shared<T>();
+    const std::shared_ptr<T> object = ids ? ids->provider(json, field) : field ? field : std::make_shared<T>();
     fromJSON(*object, json, ids);
     field = object;
 }

@@ -2,6 +2,26 @@
 
 namespace fc::inline foundation {
 
+thread_local UniqueReference* UniqueReference::latest_ = nullptr;
+
+UniqueReference::UniqueReference()
+{
+    latest_ = this;
+}
+
+UniqueReference::~UniqueReference()
+{
+    // An older map that is still held does not take its place: it belongs to a game that is going.
+    if (latest_ == this)
+        latest_ = nullptr;
+}
+
+bool UniqueReference::shares(std::type_index type, const std::string& id) const
+{
+    const auto entry = entries_.find(type);
+    return entry != entries_.end() && !id.empty() && (entry->second.cacheNegativeID || !id.starts_with('-'));
+}
+
 UniqueReference::Object UniqueReference::find(std::type_index type, const std::string& id) const
 {
     const auto entry = entries_.find(type);
@@ -26,14 +46,13 @@ void UniqueReference::set(std::type_index type, Object object, const std::string
     const auto found = entries_.find(type);
     if (found == entries_.end() || !object)
         return;
-    Entry& entry = found->second;
-    const std::string key = id.empty() ? entry.idOf(object.get()) : id;
-    if (!key.empty() && (entry.cacheNegativeID || !key.starts_with('-')))
-        entry.objects[key] = std::move(object);
+    const std::string key = id.empty() ? found->second.idOf(object.get()) : id;
+    if (shares(type, key))
+        found->second.objects[key] = std::move(object);
 }
 
-UniqueReference::Object UniqueReference::provide(std::type_index type, const Value& json, Object current,
-                                                 Factory factory)
+UniqueReference::Object UniqueReference::provider(std::type_index type, const Value& json, Object current,
+                                                  Factory factory)
 {
     const auto entry = entries_.find(type);
     if (entry == entries_.end())

@@ -13,8 +13,13 @@ namespace fc::inline foundation {
 /// updates the object that the views already hold. Ids are compared as text.
 class UniqueReference {
 public:
-    /// `idName` is the id's key in T's JSON table. Objects with an empty id are never shared, and those with a
-    /// negative one only on request.
+    UniqueReference();
+    UniqueReference(const UniqueReference&) = delete;
+    UniqueReference& operator=(const UniqueReference&) = delete;
+    ~UniqueReference();
+
+    /// Registers T, as `register` would, which is a keyword of C++. `idName` is the id's key in T's JSON table.
+    /// Objects with an empty id are never shared, and those with a negative one only on request.
     template <class T>
     void enrol(const std::string& idName, bool cacheNegativeID = false)
     {
@@ -53,9 +58,22 @@ public:
 
     /// The object that this JSON is about, still to be filled: the shared one, else the current one, else a new one.
     template <class T>
-    std::shared_ptr<T> provide(const Value& json, std::shared_ptr<T> current)
+    std::shared_ptr<T> provider(const Value& json, std::shared_ptr<T> current)
     {
-        return std::static_pointer_cast<T>(provide(typeid(T), json, std::move(current), make<T>));
+        return std::static_pointer_cast<T>(provider(typeid(T), json, std::move(current), make<T>));
+    }
+
+    /// The lookup of get() on the identity map made last on this thread, for model code that holds none, with the
+    /// opposite default: an id that is shared finds only what was read, unless `createIfNone`. One that never is,
+    /// such as a bot's, gives a new empty object all the same. A member function holds the name `get`, which a
+    /// static one cannot share. Null when that map has gone.
+    template <class T>
+    static std::shared_ptr<T> lookup(const std::string& id, bool createIfNone = false)
+    {
+        UniqueReference* const latest = latest_;
+        if (!latest)
+            return nullptr;
+        return createIfNone || !latest->shares(typeid(T), id) ? latest->get<T>(id) : latest->find<T>(id);
     }
 
     template <class T>
@@ -91,9 +109,12 @@ private:
     Object find(std::type_index type, const std::string& id) const;
     Object get(std::type_index type, const std::string& id, Factory factory);
     void set(std::type_index type, Object object, const std::string& id);
-    Object provide(std::type_index type, const Value& json, Object current, Factory factory);
+    Object provider(std::type_index type, const Value& json, Object current, Factory factory);
+    bool shares(std::type_index type, const std::string& id) const;
 
     std::map<std::type_index, Entry> entries_;
+    /// Each thread has its own, as the server's threads keep apart from the game's.
+    static thread_local UniqueReference* latest_;
 };
 
 } // namespace fc::inline foundation

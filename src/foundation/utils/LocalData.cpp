@@ -51,6 +51,8 @@ void LocalData::flush()
 
 Promise<> LocalData::save(bool async)
 {
+    // A synchronous write that failed rejects as an asynchronous one does: a success would tell whoever waits on it
+    // that data are stored which the next run will not find.
     if (!async)
         return writeNow();
     if (!waiting_) {

@@ -21,7 +21,7 @@ public:
 
     /// Fulfils when `data` may be used.
     virtual Promise<> load() { return resolved(); }
-    /// Asynchronous saves within 10 ms share one write. A failed write rejects.
+    /// Asynchronous saves within 10 ms share one write. A failed write rejects, whether the save is synchronous or not.
     virtual Promise<> save(bool async = true);
     virtual void clear();
 

@@ -65,7 +65,9 @@ Promise<> LocalDataDisk::save(bool async)
         return async ? resolved() : rejectedWith(Err::fromException(std::current_exception()));
     }
     logger.debug(async ? "save: async success" : "save: sync success");
-    return async ? stored.silent() : stored;
+    // The mirror holds the save even when the store could not be written, and wins over its older copy at the next
+    // load, so the save has succeeded.
+    return stored.silent();
 }
 
 void LocalDataDisk::clear()

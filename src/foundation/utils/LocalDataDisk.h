@@ -11,7 +11,8 @@ public:
     LocalDataDisk(std::string name, std::string appId);
 
     Promise<> load() override;
-    /// An asynchronous save fulfils even when a copy could not be written; a synchronous one rejects.
+    /// An asynchronous save fulfils even when a copy could not be written; a synchronous one rejects when the mirror
+    /// could not be.
     Promise<> save(bool async = true) override;
     void clear() override;
 

@@ -27,9 +27,10 @@ Promise<Value> CServer::post(const std::string& uri, Record params, Options opti
     return httpRequest(method, uri, std::move(params), options);
 }
 
-Promise<Value> CServer::postInTurn(const std::string& uri, LateParams params, Options options)
+Promise<Value> CServer::postInTurn(const std::string& uri, Record params, LateParams late, Options options)
 {
-    return httpRequest("POST", uri, {}, options, std::move(params));
+    const std::string method = params["method"].text().empty() ? "POST" : params["method"].text();
+    return httpRequest(method, uri, std::move(params), options, std::move(late));
 }
 
 Promise<Value> CServer::httpRequest(const std::string& method, const std::string& uri, Record params, Options options,
@@ -60,12 +61,13 @@ void CServer::handleRelativeTimestamp(Value& json, double now)
         for (Value& item : json.editList())
             handleRelativeTimestamp(item, now);
 
-    // The member's packs count their own time down.
+    // The member's packs count their own time down. His saved data are his own, not times of the server: the login
+    // brings them as a text, which is read before this rule runs, and a time saved there would move at every login.
     const bool isMember = json["memberId"].truthy();
     for (const auto& [key, value] : json.record()) {
         if (value.isNumber() && key.size() > STR_TIME.size() && key.ends_with(STR_TIME))
             json.slot(key) = value.toNumber() + now;
-        else if ((value.isList() || value.isRecord()) && !(isMember && key == "packs"))
+        else if ((value.isList() || value.isRecord()) && !(isMember && (key == "packs" || key == "data")))
             handleRelativeTimestamp(json.slot(key), now);
     }
 }

@@ -25,8 +25,8 @@ public:
 
     /// The parameter `method` names another verb than POST.
     Promise<Value> post(const std::string& uri, Record params = {}, Options options = {}) override;
-    /// A POST whose fields are read when its turn comes.
-    Promise<Value> postInTurn(const std::string& uri, LateParams params, Options options = {});
+    /// A request whose fields are read when its turn comes, added to `params`, which name its verb as for post().
+    Promise<Value> postInTurn(const std::string& uri, Record params, LateParams late, Options options = {});
     Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params, Options options,
                                LateParams late = {}) override;
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Json.h"
 #include "server/core/Credentials.h"
 #include "server/core/Pushes.h"
+#include "server/core/Repeats.h"
 #include "server/core/StaticFiles.h"
 #include "server/features/Features.h"
 #include "server/model/Member.h"
@@ -36,7 +37,11 @@ void makeTimesRelative(Value& value, double now)
     }
     if (!value.isRecord())
         return;
-    value.editRecord().editValues([now](const std::string& key, Value& item) {
+    // What the member saved is his own, and keeps its times as they were saved.
+    const bool isMember = value["memberId"].truthy();
+    value.editRecord().editValues([now, isMember](const std::string& key, Value& item) {
+        if (isMember && key == "data")
+            return;
         if (key.size() <= 4 || !key.ends_with("Time"))
             makeTimesRelative(item, now);
         else if (item.isNumber() && item.truthy())
@@ -57,15 +62,17 @@ std::string fingerprint(const Request& request)
     return Crypto::sha256Hex(request.path + Json::stringify(fields));
 }
 
-/// The client sends one request at a time, so only its last can come again.
+/// A client sends one request at a time, so only its last can come again. Each of the member's devices is a client of
+/// its own, numbering its requests apart from the others.
 Value answerOnce(Request& request, const Routes::Handler& handler)
 {
-    Database& database = request.world.database;
-    const std::string owner = std::to_string(request.member().id), mark = fingerprint(request);
-    if (const auto last = database.entry(lastReplyEntry, owner); last && last->starts_with(mark))
-        return Json::parse(std::string_view(*last).substr(mark.size()));
+    const Id memberId = request.member().id;
+    const std::string& sid = request.fields["sid"].text();
+    const std::string mark = fingerprint(request);
+    if (auto last = Repeats::find(request.world, memberId, sid, mark))
+        return std::move(*last);
     Value data = handler(request);
-    database.putEntry(lastReplyEntry, owner, mark + Json::stringify(data));
+    Repeats::keep(request.world, memberId, sid, mark, data);
     return data;
 }
 
@@ -154,9 +161,14 @@ Page Service::answerRest(const std::string& path, Record fields)
         // Not from a list of fields, which would copy the whole reply.
         reply.set("data", std::move(data));
     } catch (...) {
-        const Err error = refusalFor(std::current_exception());
-        reply = Record{{"error", Record{{"message", error.message}, {"params", error.params()}}}};
+        return refusal(refusalFor(std::current_exception()), amf);
     }
+    return amf ? Page{Amf::encode(reply), "application/x-amf"} : Page::json(reply);
+}
+
+Page Service::refusal(const Err& error, bool amf)
+{
+    const Value reply = Record{{"error", Record{{"message", error.message}, {"params", error.params()}}}};
     return amf ? Page{Amf::encode(reply), "application/x-amf"} : Page::json(reply);
 }
 

@@ -17,6 +17,8 @@ public:
             std::optional<unsigned> seed = {});
 
     Page answer(const std::string& path, Record fields);
+    /// A refusal of the game's protocol, in the format that the client asked for.
+    static Page refusal(const Err& error, bool amf);
     /// Changes the world as a request does.
     void edit(const std::function<void(World&)>& change);
 

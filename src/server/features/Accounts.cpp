@@ -6,6 +6,7 @@
 #include "platform/runtime/Utf8.h"
 #include "server/core/Credentials.h"
 #include "server/core/Pushes.h"
+#include "server/core/Repeats.h"
 #include "server/core/SaveDelta.h"
 #include "server/features/Cups.h"
 #include "server/features/Features.h"
@@ -114,8 +115,6 @@ Value connect(Request& request, const Routes& hooks)
     Member& member = identify(request, code);
     if (request.has("lang") && member.language.empty())
         member.language = request.text("lang", 8);
-    if (request.flag("firstConnection"))
-        world.database.eraseEntry(lastReplyEntry, std::to_string(member.id));
     for (const auto& catchUp : hooks.catchUps)
         catchUp(world, member);
     if (request.flag("firstConnection"))
@@ -128,6 +127,10 @@ Value connect(Request& request, const Routes& hooks)
     record.set("data", Json::stringify(member.data));
     record.set("c", code.empty() ? Credentials::issue(world, Kind::loginCode, member.id) : code);
     record.set("sid", Credentials::issue(world, Kind::session, member.id));
+    // A client that only renews its session may be about to send its last request again. One that starts afresh
+    // numbers its requests from the beginning, and must not be taken for the one before it.
+    if (const std::string& former = request.fields["sid"].text(); !request.flag("firstConnection") && !former.empty())
+        Repeats::carry(world, member.id, former, record["sid"].text());
     for (const auto& login : hooks.logins)
         login(world, member, record);
     // A client that only renews its session has its messages on the way, and would take these for new ones.

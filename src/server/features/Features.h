@@ -4,9 +4,6 @@
 
 namespace fc::server {
 
-/// The entries that hold each member's last reply, for a request that comes again.
-inline constexpr const char* lastReplyEntry = "lastReply";
-
 void addAccounts(Routes& routes);
 void addCity(Routes& routes);
 void addTeams(Routes& routes);

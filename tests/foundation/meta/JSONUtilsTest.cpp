@@ -80,5 +80,27 @@ TEST(JSONUtilsTest, IdentityMapsShareObjectsByIdExceptNegativeOnes)
     EXPECT_EQ(cup.holder, ids.find<Club>("13"));
 }
 
+TEST(JSONUtilsTest, TheLatestIdentityMapIsAtHandWithoutBeingHeld)
+{
+    UniqueReference former;
+    former.enrol<Club>("clubId");
+    former.get<Club>("12");
+    {
+        UniqueReference ids;
+        ids.enrol<Club>("clubId");
+        EXPECT_EQ(UniqueReference::lookup<Club>("12"), nullptr);
+        const auto bot = UniqueReference::lookup<Club>("-4");
+        ASSERT_NE(bot, nullptr);
+        EXPECT_NE(UniqueReference::lookup<Club>("-4"), bot);
+        EXPECT_NE(UniqueReference::lookup<Club>(""), nullptr);
+
+        JSONUtils::fromJSON(*ids.get<Club>("12"), Json::parse(R"({"level":5})"));
+        EXPECT_EQ(UniqueReference::lookup<Club>("12")->level, 5);
+        const auto made = UniqueReference::lookup<Club>("13", true);
+        EXPECT_EQ(made, ids.find<Club>("13"));
+    }
+    EXPECT_EQ(UniqueReference::lookup<Club>("12", true), nullptr);
+}
+
 } // namespace
 } // namespace fc::test

@@ -37,15 +37,18 @@ TEST_F(LocalDataTest, ADamagedStoreStartsEmptyAndIsKeptAside)
     EXPECT_TRUE(Log::traces().ends_with("damaged store set aside: club\n"));
 }
 
-TEST_F(LocalDataTest, AFailedWriteRejectsExceptForAMirroredSaveInTheBackground)
+TEST_F(LocalDataTest, AFailedWriteRejectsUnlessTheMirrorHoldsTheSaveOrItIsInTheBackground)
 {
     LocalData plain("club");
     LocalDataDisk mirrored("other", "app");
+    LocalDataDisk unmirrored("third", "app");
     Files::write(Files::storage("stores"), "a file where the folder should be");
-    const Promise<> saves[] = {plain.save(false), plain.save(), mirrored.save(false), mirrored.save()};
+    Files::makeFolder(Files::storage("app.third.json/in the way"));
+    const Promise<> saves[] = {plain.save(false), plain.save(),           mirrored.save(false),
+                               mirrored.save(),   unmirrored.save(false), unmirrored.save()};
     advance(10);
-    EXPECT_TRUE(saves[0].rejected() && saves[1].rejected() && saves[2].rejected());
-    EXPECT_TRUE(saves[3].resolved());
+    EXPECT_TRUE(saves[0].rejected() && saves[1].rejected() && saves[4].rejected());
+    EXPECT_TRUE(saves[2].resolved() && saves[3].resolved() && saves[5].resolved());
 }
 
 TEST_F(LocalDataTest, TheMirrorWinsOnlyWhenItIsNewerOrAlone)

@@ -11,7 +11,7 @@ namespace fc::test {
 
 using namespace game;
 
-TEST(RelativeTimes, BecomeAbsoluteAtAnyDepthExceptInTheMembersPacks)
+TEST(RelativeTimes, BecomeAbsoluteAtAnyDepthExceptInTheMembersPacksAndSavedData)
 {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"startTime":5,"Time":7,"name":"xTime","in":[{"endTime":1},3]})",
@@ -19,6 +19,9 @@ TEST(RelativeTimes, BecomeAbsoluteAtAnyDepthExceptInTheMembersPacks)
         {R"({"memberId":"4","packs":[{"endTime":1}],"team":{"nextTime":1}})",
          R"({"memberId":"4","packs":[{"endTime":1}],"team":{"nextTime":1001}})"},
         {R"({"packs":[{"endTime":1}],"injuryTime":null})", R"({"packs":[{"endTime":1001}],"injuryTime":null})"},
+        // What the member saved is his own, not the server's.
+        {R"({"memberId":"4","data":{"lastTime":1},"city":{"data":{"lastTime":1}}})",
+         R"({"memberId":"4","data":{"lastTime":1},"city":{"data":{"lastTime":1001}}})"},
     };
     for (const auto& [sent, expected] : cases) {
         Value reply = Json::parse(sent);
@@ -40,6 +43,17 @@ TEST_F(RequestLayer, ARefusalRebootsTheGameButAGuildsDoesNot)
     EXPECT_NE(outcome(cmain().cserver->post("/buildings", {{"buildingId", 999999}})), "");
     tapNamed("close");
     EXPECT_TRUE(advanceUntil([&] { return bootCount() == 2; }));
+}
+
+TEST_F(RequestLayer, SavedDataComeBackAsTheyWereSaved)
+{
+    const Value saved = Json::parse(R"({"lastTime":5,"zeroTime":0,"plan":{"endTime":7}})");
+    for (const auto& [key, value] : saved.record())
+        me().data.set(key, value);
+    ASSERT_EQ(outcome(cmain().cmember->save()), "");
+    restart(60000);
+    for (const auto& [key, value] : saved.record())
+        EXPECT_EQ(me().data[key], value) << key;
 }
 
 TEST_F(RequestLayer, ARunningClubIgnoresMemberRecords)

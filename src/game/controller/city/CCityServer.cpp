@@ -71,7 +71,7 @@ Promise<> CCityServer::inTurn(const std::string& uri, const std::vector<std::sha
     // The request takes its place now and reads the ids when its turn comes, by which time the reply that names a new
     // building has been read. Held back until then, it would be overtaken by what follows it, such as the upgrade
     // that takes the builder which this acceleration frees.
-    return cmain.cserver->postInTurn(uri, [named, fields]() -> std::optional<Record> {
+    return cmain.cserver->postInTurn(uri, {}, [named, fields]() -> std::optional<Record> {
         for (const auto& building : named)
             if (!idKnown(*building).resolved()) // Its creation failed, and so would this.
                 return std::nullopt;

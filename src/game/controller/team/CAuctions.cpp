@@ -125,7 +125,7 @@ Promise<> CAuctions::sell(std::shared_ptr<Player> player)
     return currencies().useRecruiterPoints(rules.auctionPrice).then(this, [this, player] {
         cteam.sendPendingBatches();
         team().removePlayer(*player);
-        cteam.cserver->auctions->create(*player);
+        cteam.cserver->auctions->create(player);
     });
 }
 
@@ -138,6 +138,8 @@ Promise<> CAuctions::bid(std::shared_ptr<Auction> auction, double value)
         return error("auctions.finished");
     if (!(value > auction->value))
         return error("auctions.insufficientOffer");
+    // A leader who bids under his own maximum pays nothing and keeps that maximum (below), as the server keeps its
+    // `leaderMax`: lowering it would throw away the higher bid that he chose, and give back points for it.
     const double raise = std::max(0.0, value - auction->valueMax.value_or(0));
     return currencies().useRecruiterPoints(raise).then(this, [this, auction, value] { placeBid(auction, value); });
 }
@@ -146,7 +148,7 @@ void CAuctions::placeBid(const std::shared_ptr<Auction>& auction, double value)
 {
     auction->team = cteam.team;
     auction->value = value;
-    auction->valueMax = std::max(value, auction->valueMax.value_or(0));
+    auction->valueMax = std::max(value, auction->valueMax.value_or(0)); // The higher of his bids stands, as above.
     auction->followed = true;
     auction->endTime = std::max(auction->endTime, TimeUtils::now2() + answerTime);
     resolved().then(this, [this] { showCache(); });

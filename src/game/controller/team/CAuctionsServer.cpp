@@ -12,9 +12,11 @@
 
 namespace fc::game {
 
-Promise<> CAuctionsServer::create(const Player& player)
+Promise<> CAuctionsServer::create(const std::shared_ptr<Player>& player)
 {
-    return cteam.cserver->post("PUT/auctions", {{"playerId", player.playerId}});
+    return cteam.cserver->postAbout("PUT/auctions", {player}, [player] {
+        return Record{{"playerId", player->playerId}};
+    });
 }
 
 Promise<CAuctions::List> CAuctionsServer::get(const AuctionFilter& filter)

@@ -9,7 +9,7 @@ class CAuctionsServer : public CTeamController {
 public:
     using CTeamController::CTeamController;
 
-    Promise<> create(const Player& player);
+    Promise<> create(const std::shared_ptr<Player>& player);
     Promise<CAuctions::List> get(const AuctionFilter& filter);
     /// Gives the list after the bid, unless the reply holds none.
     Promise<std::optional<CAuctions::List>> bid(const std::shared_ptr<Auction>& auction, double value,

@@ -71,7 +71,7 @@ Promise<> CTeam::swap(const PlayerPtr& first, const PlayerPtr& second)
     // The server swaps no player whom it believes injured.
     cinfirmary->send();
     std::swap(first->position, second->position);
-    cserver->swap(*first, *second);
+    cserver->swap(first, second);
     team->sortPlayers();
     return resolved();
 }
@@ -93,6 +93,7 @@ Promise<> CTeam::recruitJunior(PlayerPtr player)
     team->addPlayer(player);
     vcteam->onTeamUpdate();
 
+    // Until the reply names him, what is sent about him waits for its turn and reads his new id then.
     cserver->recruitJunior(*player).then(this, [this, player](const Value& reply) {
         team->juniorRecruitTime = reply["juniorRecruitTime"].numberOr(team->juniorRecruitTime);
         player->playerId = reply["newPlayerId"].textOr();
@@ -117,7 +118,7 @@ Promise<> CTeam::sell(PlayerPtr player)
     if (ccity)
         ccity->ccurrencies->addReward(Reward::of(Currency::RECRUITER, player->sellPrice));
     vcteam->onTeamUpdate();
-    cserver->sell(*player);
+    cserver->sell(player);
     return resolved();
 }
 
@@ -126,7 +127,7 @@ Promise<> CTeam::dismiss(PlayerPtr player)
     if (!holds(player))
         return error("players.invalidPlayer");
     sendPendingBatches();
-    const Promise<Value> reply = cserver->dismiss(*player);
+    const Promise<Value> reply = cserver->dismiss(player);
     if (!team->junior)
         return reply;
     team->removePlayer(*player);

@@ -10,7 +10,18 @@
 #include "game/model/team/Team.h"
 #include "platform/runtime/Json.h"
 
+#include <algorithm>
+
 namespace fc::game {
+
+namespace {
+
+bool allNamed(const std::vector<std::shared_ptr<Player>>& players)
+{
+    return std::ranges::none_of(players, [](const auto& player) { return player->playerId.empty(); });
+}
+
+} // namespace
 
 CTeamServer::CTeamServer(CTeam& cteam)
     : CTeamController(cteam),
@@ -27,7 +38,7 @@ void CTeamServer::dispose()
     CTeamController::dispose();
 }
 
-Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, Options options)
+Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, Options options, LateParams late)
 {
     const std::size_t path = uri.find('/');
     // Every request has a path; without one there is nothing to send, and the caller learns of it.
@@ -36,7 +47,25 @@ Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, O
     Record fields{{"method", path == 0 ? "POST" : uri.substr(0, path)}};
     for (const auto& [key, value] : params)
         fields.set(key, value);
+    if (late)
+        return cmain.cserver->postInTurn(uri.substr(path), std::move(fields), std::move(late), options);
     return cmain.cserver->post(uri.substr(path), std::move(fields), options);
+}
+
+Promise<Value> CTeamServer::postAbout(const std::string& uri, std::vector<PlayerPtr> players,
+                                      std::function<Record()> fields, Options options)
+{
+    // An id known now is the one that the server knows when this request reaches it, even if a recruitment that
+    // follows it changes the id.
+    if (allNamed(players))
+        return post(uri, fields(), options);
+    return post(uri, {}, options,
+                [players = std::move(players), fields = std::move(fields)]() -> std::optional<Record> {
+                    // Still without an id, he was refused to the club, and the server would refuse this too.
+                    if (!allNamed(players))
+                        return std::nullopt;
+                    return fields();
+                });
 }
 
 Promise<CTeamServer::TeamPtr> CTeamServer::get(const std::string& teamId)
@@ -68,23 +97,32 @@ Promise<std::vector<CTeamServer::TeamPtr>> CTeamServer::ranking()
 
 Promise<> CTeamServer::train(const std::vector<Training>& trainings)
 {
-    Value items;
-    for (const auto& [player, attribute] : trainings)
-        items.push(player->playerId + (attribute == Player::Attribute::attack ? ":a" : ":d"));
-    return post("/players/train", {{"trainings", items.toText()}});
+    std::vector<PlayerPtr> players;
+    for (const auto& training : trainings)
+        players.push_back(training.player);
+    return postAbout("/players/train", std::move(players), [trainings] {
+        Value items;
+        for (const auto& [player, attribute] : trainings)
+            items.push(player->playerId + (attribute == Player::Attribute::attack ? ":a" : ":d"));
+        return Record{{"trainings", items.toText()}};
+    });
 }
 
-Promise<> CTeamServer::heal(const std::vector<std::shared_ptr<Player>>& players)
+Promise<> CTeamServer::heal(const std::vector<PlayerPtr>& players)
 {
-    Value ids;
-    for (const auto& player : players)
-        ids.push(player->playerId);
-    return post("/players/heal", {{"playerIds", ids.toText()}});
+    return postAbout("/players/heal", players, [players] {
+        Value ids;
+        for (const auto& player : players)
+            ids.push(player->playerId);
+        return Record{{"playerIds", ids.toText()}};
+    });
 }
 
-Promise<> CTeamServer::swap(const Player& first, const Player& second)
+Promise<> CTeamServer::swap(const PlayerPtr& first, const PlayerPtr& second)
 {
-    return post("/players/swap", {{"playerId1", first.playerId}, {"playerId2", second.playerId}});
+    return postAbout("/players/swap", {first, second}, [first, second] {
+        return Record{{"playerId1", first->playerId}, {"playerId2", second->playerId}};
+    });
 }
 
 Promise<> CTeamServer::saveStrategy(const Strategy& strategy)
@@ -97,12 +135,12 @@ Promise<Value> CTeamServer::recruitJunior(const Player& player)
     return post("/juniors/recruit", {{"playerId", player.playerId}});
 }
 
-Promise<> CTeamServer::sell(const Player& player)
+Promise<> CTeamServer::sell(const PlayerPtr& player)
 {
-    return post("/players/sell", {{"playerId", player.playerId}});
+    return postAbout("/players/sell", {player}, [player] { return Record{{"playerId", player->playerId}}; });
 }
 
-Promise<Value> CTeamServer::dismiss(const Player&)
+Promise<Value> CTeamServer::dismiss(const PlayerPtr&)
 {
     return error("noService");
 }
@@ -121,16 +159,16 @@ Promise<Value> CTeamServer::saveChallenge(const Match& match)
                 {{"teamId", match.extTeamId}, {"position", match.ext()->testMatchRanking}, {"match", score}}, options);
 }
 
-Promise<Value> CJuniorTeamServer::post(const std::string& uri, const Record& params, Options options)
+Promise<Value> CJuniorTeamServer::post(const std::string& uri, const Record& params, Options options, LateParams late)
 {
     Record junior = params;
     junior.set("junior", true);
-    return CTeamServer::post(uri, junior, options);
+    return CTeamServer::post(uri, junior, options, std::move(late));
 }
 
-Promise<Value> CJuniorTeamServer::dismiss(const Player& player)
+Promise<Value> CJuniorTeamServer::dismiss(const PlayerPtr& player)
 {
-    return post("DELETE/juniors", {{"playerId", player.playerId}});
+    return postAbout("DELETE/juniors", {player}, [player] { return Record{{"playerId", player->playerId}}; });
 }
 
 } // namespace fc::game

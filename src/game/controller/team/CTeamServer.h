@@ -4,6 +4,8 @@
 #include "game/model/team/Player.h"
 #include "minigames/server/RequestOptions.h"
 
+#include <functional>
+
 #include <map>
 #include <optional>
 
@@ -23,7 +25,10 @@ struct Training {
 class CTeamServer : public CTeamController {
 public:
     using Options = std::optional<minigames::RequestOptions>;
+    /// As the pipeline's: none drops the request.
+    using LateParams = std::function<std::optional<Record>()>;
     using TeamPtr = std::shared_ptr<Team>;
+    using PlayerPtr = std::shared_ptr<Player>;
 
     explicit CTeamServer(CTeam& cteam);
     ~CTeamServer() override;
@@ -31,8 +36,14 @@ public:
     const std::unique_ptr<CAuctionsServer> auctions;
     const std::unique_ptr<CLeagueServer> league;
 
-    /// Another verb than POST stands before the path: "GET/teams".
-    virtual Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {});
+    /// Another verb than POST stands before the path: "GET/teams". Fields that are `late` are read when the
+    /// request's turn comes.
+    virtual Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {},
+                                LateParams late = {});
+    /// A request that names players by their ids, read when its turn comes: the one who has just been recruited
+    /// gets his in the reply to a request before it.
+    Promise<Value> postAbout(const std::string& uri, std::vector<PlayerPtr> players, std::function<Record()> fields,
+                             Options options = {});
 
     /// Gives null for a team that the server does not know.
     Promise<TeamPtr> get(const std::string& teamId);
@@ -40,13 +51,14 @@ public:
     Promise<std::vector<TeamPtr>> ranking();
 
     Promise<> train(const std::vector<Training>& trainings);
-    Promise<> heal(const std::vector<std::shared_ptr<Player>>& players);
-    Promise<> swap(const Player& first, const Player& second);
+    Promise<> heal(const std::vector<PlayerPtr>& players);
+    Promise<> swap(const PlayerPtr& first, const PlayerPtr& second);
     Promise<> saveStrategy(const Strategy& strategy);
+    /// Sends the id that the junior has now.
     Promise<Value> recruitJunior(const Player& player);
-    Promise<> sell(const Player& player);
+    Promise<> sell(const PlayerPtr& player);
     /// Only juniors can be dismissed.
-    virtual Promise<Value> dismiss(const Player& player);
+    virtual Promise<Value> dismiss(const PlayerPtr& player);
     Promise<Value> getChallenges();
     Promise<Value> saveChallenge(const Match& match);
 
@@ -58,8 +70,9 @@ class CJuniorTeamServer : public CTeamServer {
 public:
     using CTeamServer::CTeamServer;
 
-    Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {}) override;
-    Promise<Value> dismiss(const Player& player) override;
+    Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {},
+                        LateParams late = {}) override;
+    Promise<Value> dismiss(const PlayerPtr& player) override;
 };
 
 } // namespace fc::game

@@ -51,6 +51,9 @@ void Team::leaveCompetitions()
 
 std::shared_ptr<Player> Team::getPlayer(std::string_view playerId) const
 {
+    // A recruit has no id until the server names him: a message that names nobody is not about him.
+    if (playerId.empty())
+        return nullptr;
     const auto found = std::ranges::find(players, playerId, &Player::playerId);
     return found == players.end() ? nullptr : *found;
 }

@@ -51,8 +51,13 @@ TEST_F(Market, ALeaderPaysOnlyWhatExceedsTheirMaximum)
     auction->valueMax = bid + 50;
     expectError("auctions");
     double afterLowBid = 0;
-    await(auctions().bid(auction, 2).then(this, [&] { afterLowBid = city().recruiterPoints(); }));
+    std::optional<double> maximum;
+    await(auctions().bid(auction, 2).then(this, [&] {
+        afterLowBid = city().recruiterPoints();
+        maximum = auction->valueMax;
+    }));
     EXPECT_EQ(afterLowBid, points - bid - 50);
+    EXPECT_EQ(maximum, bid + 50) << "the higher bid stands";
 }
 
 TEST_F(Market, AnOutbidMemberIsToldAndRefunded)

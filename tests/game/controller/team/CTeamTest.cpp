@@ -1,11 +1,15 @@
 #include "foundation/utils/StringUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeamServer.h"
 #include "game/controller/team/CTraining.h"
 #include "minigames/server/MiniGamePolling.h"
+#include "server/core/World.h"
+#include "server/model/Member.h"
+#include "server/model/Squad.h"
 #include "support/game/ScriptedClub.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +68,68 @@ TEST_F(ClubTeam, ARecruitTakesHisLastTrainingAlongAndIsReplaced)
     restart();
     ASSERT_TRUE(me().team->getPlayer(recruit->playerId));
     EXPECT_EQ(me().team->getPlayer(recruit->playerId)->attack, recruit->attack);
+}
+
+// The server names a recruit only in its reply, and whatever is done to him meanwhile reaches it under that name.
+TEST_F(ClubTeam, WhatIsDoneToARecruitBeforeTheServerNamesHimWaitsForHisName)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ClubTeam&, const std::shared_ptr<Player>&)> act;
+        bool stays;
+    };
+    const std::vector<Case> cases{
+        {"trained and swapped in",
+         [](ClubTeam& club, const auto& recruit) {
+             club.firstTeam().ctraining->train(recruit, attack);
+             club.firstTeam().ctraining->send();
+             club.firstTeam().swap(recruit, club.first(10));
+         },
+         true},
+        {"sold", [](ClubTeam& club, const auto& recruit) { club.firstTeam().sell(recruit); }, false},
+        {"put up for auction", [](ClubTeam& club, const auto& recruit) { club.firstTeam().cauctions->sell(recruit); },
+         false},
+    };
+    setBuildingLevel("strategy", 1);
+    grant({.trainingPoints = 10000, .recruiterPoints = 10000});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        change(
+            [](server::World& world, server::Member& member) { world.get<server::Squad>(member.id).recruitTime = 0; });
+        const int boots = bootCount();
+        const auto recruit = junior(11);
+        ASSERT_TRUE(firstTeam().recruitJunior(recruit).resolved());
+        each.act(*this, recruit);
+        advance(4000);
+        EXPECT_EQ(bootCount(), boots);
+        ASSERT_FALSE(recruit->playerId.empty());
+        const int rating = recruit->attack;
+        const bool starter = recruit->isStarter();
+
+        restart();
+        const auto named = me().team->getPlayer(recruit->playerId);
+        ASSERT_EQ(named != nullptr, each.stays);
+        if (named) {
+            EXPECT_EQ(named->attack, rating);
+            EXPECT_EQ(named->isStarter(), starter);
+            EXPECT_TRUE(starter);
+        }
+    }
+}
+
+TEST_F(ClubTeam, NothingMoreIsSentAboutARecruitWhomTheServerRefused)
+{
+    setBuildingLevel("strategy", 1);
+    server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+        world.get<server::Squad>(member.id).recruitTime = world.now + TimeUtils::DAY;
+    });
+    expectError("junior.recruit.wait");
+    const auto recruit = junior(11);
+    firstTeam().recruitJunior(recruit);
+    firstTeam().swap(recruit, first(10));
+    advance(1000);
+    EXPECT_EQ(sent("POST /juniors/recruit"), 1);
+    EXPECT_EQ(sent("POST /players/swap"), 0);
 }
 
 TEST_F(ClubTeam, RefusalsChangeNothing)

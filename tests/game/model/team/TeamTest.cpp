@@ -47,6 +47,8 @@ TEST_F(TeamTest, ANewPlayerGetsAPositionOfHisOwn)
 {
     add("D", 99, 200);
     EXPECT_EQ(bench(), "A10 G12 D15 D13 M14 A11 ");
+    // He has no id yet, as a recruit until the server names him, and no message without one is about him.
+    EXPECT_EQ(team->getPlayer(""), nullptr);
     add("AM", 13, 10);
     EXPECT_EQ(bench(), "A10 G12 D16 D14 M15 AM13 A11 ");
 
