@@ -103,6 +103,30 @@ TEST_F(MatchControlsJourney, TheStickAndTheButtonWorkUnderTwoFingers)
     EXPECT_EQ(input().direction, Point{});
 }
 
+TEST_F(MatchControlsJourney, ABallRunAlongTheTouchlineLeavesAndRestartsLikeAnyOther)
+{
+    // The stick can hold a player on the touchline itself. There, by his own corner flag and far from the opponents,
+    // he runs along it, so that the ball leaves over the goal line without ever crossing the touchline.
+    ASSERT_TRUE(playUntil([&] {
+        const MatchPlayer* player = holder();
+        return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
+    }));
+    MatchPlayer& player = *holder();
+    keyDown(Key::left);
+    ASSERT_EQ(match->ball.player, &player);
+    player.place({8, 0});
+    match->ball.place(player.stop().point());
+    ASSERT_TRUE(playUntil([&] { return match->ball.player != &player || match->ball.x < 0; }));
+    EXPECT_EQ(match->ball.lastY, 0);
+    EXPECT_TRUE(match->ball.player && !match->ball.player->team->dom) << "a corner for the other side";
+    keyUp(Key::left);
+    frames(300);
+    double sum = match->ball.x + match->ball.y + match->ball.z + match->time;
+    for (const MatchPlayer& other : match->players)
+        sum += other.x + other.y;
+    EXPECT_TRUE(std::isfinite(sum));
+}
+
 TEST_F(MatchControlsJourney, APlayerWhoRunsPassesAndShootsCanScoreOnEvenTerms)
 {
     for (const auto attribute : {Player::Attribute::attack, Player::Attribute::defense, Player::Attribute::quality})
