@@ -117,6 +117,28 @@ bool Match::manual() const
     return std::ranges::any_of(teams, [](const MatchTeam& side) { return side.input.has_value(); });
 }
 
+namespace {
+
+constexpr double forfeitScore = 3;
+
+bool fieldsASide(const std::shared_ptr<Team>& team)
+{
+    return team && team->isComplete();
+}
+
+} // namespace
+
+bool Match::playable() const
+{
+    return fieldsASide(dom()) && fieldsASide(ext());
+}
+
+void Match::forfeit()
+{
+    scoreDom = fieldsASide(dom()) ? forfeitScore : 0;
+    scoreExt = fieldsASide(ext()) ? forfeitScore : 0;
+}
+
 void Match::complete()
 {
     scoreDom = scores[0];
