@@ -127,6 +127,41 @@ TEST_F(MatchControlsJourney, ABallRunAlongTheTouchlineLeavesAndRestartsLikeAnyOt
     EXPECT_TRUE(std::isfinite(sum));
 }
 
+TEST_F(MatchControlsJourney, NobodyWhomTheStickKeepsAwayFromTheOpponentsHoldsTheBallForGood)
+{
+    // Seconds: a keeper keeps the ball no longer than after his longest save, and anybody else no longer than the
+    // automatic play takes to carry it from his own goal line into the nearest range of a shot.
+    const struct {
+        int index;
+        Point spot;
+        double longest;
+    } holders[] = {{0, {20, 33.5}, 1.6}, {5, {35, 33.5}, 85 / 5.5}};
+    for (const auto& [index, spot, longest] : holders) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(playUntil([&] {
+            const MatchPlayer* player = holder();
+            return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
+        }));
+        MatchPlayer& player = match->side(true).players[static_cast<std::size_t>(index)];
+        match->ball.player = &player;
+        player.place(spot);
+        match->ball.place(player.stop().point());
+        const double start = match->time;
+        // Away from the nearest opponent, and back towards the middle near a line.
+        ASSERT_TRUE(playUntil([&] {
+            const MatchPlayer* nearest = player.team->opponent().getClosestPlayer(player.point());
+            Point away = (player.point() - nearest->point()) * (1 / nearest->getDistance(player.point()));
+            if (player.x < 15 || player.x > pitch::length - 15 || player.y < 15 || player.y > pitch::width - 15)
+                away = away + (pitch::center - player.point()) * (2 / (pitch::center - player.point()).length());
+            runTowards(player.point(), player.point() + away * 10);
+            return match->ball.player != &player || match->time > start + 60;
+        }));
+        EXPECT_LE(match->time - start, longest + 0.5);
+        for (const int key : {Key::left, Key::right, Key::up, Key::down})
+            hold(key, false);
+    }
+}
+
 TEST_F(MatchControlsJourney, APlayerWhoRunsPassesAndShootsCanScoreOnEvenTerms)
 {
     for (const auto attribute : {Player::Attribute::attack, Player::Attribute::defense, Player::Attribute::quality})
