@@ -54,10 +54,10 @@ void dive(MatchRun& run, MatchPlayer& keeper, double seconds)
 {
     const Point meeting = run.ball.predict(seconds);
     const Point to{portable::clamp(meeting.x, 0.5, pitch::length - 0.5), keeper.y + (meeting.y - keeper.y) * 1.1};
-    // A keeper who already stands where the ball meets him gives 0 / 0 here: he is there at once, rather than on a
-    // move of NaN seconds whose save would never be cleared.
-    const double factor = keeper.getTime(to) / (2 * seconds);
-    keeper.move(to, {.factor = std::isnan(factor) ? infinity : factor, .state = State::jump, .force = true});
+    // A keeper who already stands where the ball meets him would get a move of 0 / 0 seconds, and a save that is never
+    // cleared, since its clearance waits for the end of that move. He is there at once.
+    const double factor = keeper.point() == to ? infinity : keeper.getTime(to) / (2 * seconds);
+    keeper.move(to, {.factor = factor, .state = State::jump, .force = true});
     keeper.then(State::stand, 1);
 
     const double strength = run.ball.bounces == 0 ? run.ball.strength() : 0;
