@@ -9,6 +9,7 @@ namespace fc::game {
 namespace {
 
 constexpr double overtimeFactor = 1.5;
+constexpr double forfeitScore = 3;
 
 template <class T>
 void enableQueue(std::optional<std::vector<T>>& queue, bool on)
@@ -22,6 +23,11 @@ void enableQueue(std::optional<std::vector<T>>& queue, bool on)
 bool isOwn(const std::shared_ptr<Team>& team)
 {
     return team && team->own();
+}
+
+bool fieldsASide(const std::shared_ptr<Team>& team)
+{
+    return team && team->isComplete();
 }
 
 } // namespace
@@ -116,17 +122,6 @@ bool Match::manual() const
 {
     return std::ranges::any_of(teams, [](const MatchTeam& side) { return side.input.has_value(); });
 }
-
-namespace {
-
-constexpr double forfeitScore = 3;
-
-bool fieldsASide(const std::shared_ptr<Team>& team)
-{
-    return team && team->isComplete();
-}
-
-} // namespace
 
 bool Match::playable() const
 {
