@@ -103,6 +103,65 @@ TEST_F(MatchControlsJourney, TheStickAndTheButtonWorkUnderTwoFingers)
     EXPECT_EQ(input().direction, Point{});
 }
 
+TEST_F(MatchControlsJourney, ABallRunAlongTheTouchlineLeavesAndRestartsLikeAnyOther)
+{
+    // The stick can hold a player on the touchline itself. There, by his own corner flag and far from the opponents,
+    // he runs along it, so that the ball leaves over the goal line without ever crossing the touchline.
+    ASSERT_TRUE(playUntil([&] {
+        const MatchPlayer* player = holder();
+        return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
+    }));
+    MatchPlayer& player = *holder();
+    keyDown(Key::left);
+    ASSERT_EQ(match->ball.player, &player);
+    player.place({8, 0});
+    match->ball.place(player.stop().point());
+    ASSERT_TRUE(playUntil([&] { return match->ball.player != &player || match->ball.x < 0; }));
+    EXPECT_EQ(match->ball.lastY, 0);
+    EXPECT_TRUE(match->ball.player && !match->ball.player->team->dom) << "a corner for the other side";
+    keyUp(Key::left);
+    frames(300);
+    double sum = match->ball.x + match->ball.y + match->ball.z + match->time;
+    for (const MatchPlayer& other : match->players)
+        sum += other.x + other.y;
+    EXPECT_TRUE(std::isfinite(sum));
+}
+
+TEST_F(MatchControlsJourney, NobodyWhomTheStickKeepsAwayFromTheOpponentsHoldsTheBallForGood)
+{
+    // Seconds: a keeper keeps the ball no longer than after his longest save, and anybody else no longer than the
+    // automatic play takes to carry it from his own goal line into the nearest range of a shot.
+    const struct {
+        int index;
+        Point spot;
+        double longest;
+    } holders[] = {{0, {20, 33.5}, 1.6}, {5, {35, 33.5}, 85 / 5.5}};
+    for (const auto& [index, spot, longest] : holders) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(playUntil([&] {
+            const MatchPlayer* player = holder();
+            return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
+        }));
+        MatchPlayer& player = match->side(true).players[static_cast<std::size_t>(index)];
+        match->ball.player = &player;
+        player.place(spot);
+        match->ball.place(player.stop().point());
+        const double start = match->time;
+        // Away from the nearest opponent, and back towards the middle near a line.
+        ASSERT_TRUE(playUntil([&] {
+            const MatchPlayer* nearest = player.team->opponent().getClosestPlayer(player.point());
+            Point away = (player.point() - nearest->point()) * (1 / nearest->getDistance(player.point()));
+            if (player.x < 15 || player.x > pitch::length - 15 || player.y < 15 || player.y > pitch::width - 15)
+                away = away + (pitch::center - player.point()) * (2 / (pitch::center - player.point()).length());
+            runTowards(player.point(), player.point() + away * 10);
+            return match->ball.player != &player || match->time > start + 60;
+        }));
+        EXPECT_LE(match->time - start, longest + 0.5);
+        for (const int key : {Key::left, Key::right, Key::up, Key::down})
+            hold(key, false);
+    }
+}
+
 TEST_F(MatchControlsJourney, APlayerWhoRunsPassesAndShootsCanScoreOnEvenTerms)
 {
     for (const auto attribute : {Player::Attribute::attack, Player::Attribute::defense, Player::Attribute::quality})

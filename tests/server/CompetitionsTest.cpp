@@ -1,5 +1,6 @@
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/TimeUtils.h"
+#include "game/data/Data.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
 #include "server/features/Cups.h"
@@ -166,6 +167,31 @@ TEST_F(CompetitionsTest, AFixtureThatNobodyReportedStillReplaysToItsScore)
     const server::Report replayed = play(replay, replay["domCache"], replay["extCache"]);
     EXPECT_EQ(replay["scoreDom"], replayed.scoreDom);
     EXPECT_EQ(replay["scoreExt"], replayed.scoreExt);
+}
+
+TEST_F(CompetitionsTest, ATeamShortOfASideForfeitsAsOnTheDevice)
+{
+    const Value fixture = ann.call("GET /league")["matchs"].at(0);
+    const Value full = ann.login()["team"];
+    Value::List starters = full["players"].list();
+    starters.resize(static_cast<std::size_t>(game::Data::current().team.nbPlayers) - 1);
+    Value shortOfOne = full;
+    shortOfOne.set("players", starters);
+
+    const struct {
+        Value dom, ext;
+        int scoreDom, scoreExt;
+    } cases[] = {
+        {full, shortOfOne, 3, 0},
+        {shortOfOne, full, 0, 3},
+        {shortOfOne, shortOfOne, 0, 0},
+        {full, Value(), 3, 0},
+    };
+    for (const auto& [dom, ext, scoreDom, scoreExt] : cases) {
+        const server::Report report = play(fixture, dom, ext);
+        EXPECT_EQ(report.scoreDom, scoreDom) << scoreExt;
+        EXPECT_EQ(report.scoreExt, scoreExt) << scoreDom;
+    }
 }
 
 TEST_F(CompetitionsTest, AGameThatIsRunningLearnsWhoTookABotsPlace)

@@ -185,8 +185,12 @@ Report simulate(const Fixture& fixture, const Value& dom, const Value& ext, bool
     match.seed = fixture.seed;
     match.noDraw = noDraw;
     match.init(JSONUtils::read<std::shared_ptr<game::Team>>(dom), JSONUtils::read<std::shared_ptr<game::Team>>(ext));
-    game::CMatchRunner(match).runTo();
-    match.complete();
+    if (match.playable()) {
+        game::CMatchRunner(match).runTo();
+        match.complete();
+    } else {
+        match.forfeit();
+    }
     return {fixture.id, toInt32(*match.scoreDom), toInt32(*match.scoreExt)};
 }
 

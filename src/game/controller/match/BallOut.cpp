@@ -46,6 +46,10 @@ void reboundOffRoof(Ball& ball)
 /// The share of the way at which a line is crossed; infinite when it is not.
 double crossingShare(double line, double from, double to)
 {
+    // A ball that runs along the line itself does not cross it, and must not give 0 / 0: the NaN would hide the line
+    // that it does cross, and the ball would stay out of play with nobody to restart.
+    if (to == from)
+        return infinity;
     const double share = (line - from) / (to - from);
     return share < 0 || share > 1 ? infinity : share;
 }

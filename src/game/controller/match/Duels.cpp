@@ -54,7 +54,10 @@ void dive(MatchRun& run, MatchPlayer& keeper, double seconds)
 {
     const Point meeting = run.ball.predict(seconds);
     const Point to{portable::clamp(meeting.x, 0.5, pitch::length - 0.5), keeper.y + (meeting.y - keeper.y) * 1.1};
-    keeper.move(to, {.factor = keeper.getTime(to) / (2 * seconds), .state = State::jump, .force = true});
+    // A keeper who already stands where the ball meets him would get a move of 0 / 0 seconds, and a save that is never
+    // cleared, since its clearance waits for the end of that move. He is there at once.
+    const double factor = keeper.point() == to ? infinity : keeper.getTime(to) / (2 * seconds);
+    keeper.move(to, {.factor = factor, .state = State::jump, .force = true});
     keeper.then(State::stand, 1);
 
     const double strength = run.ball.bounces == 0 ? run.ball.strength() : 0;
@@ -132,7 +135,9 @@ void checkGoalJump(MatchRun& run)
         return;
 
     const double crossing = ball.y + (ball.yf - ball.y) / (ball.xf - ball.x) * (side.ownGoalLine() - ball.x);
-    if (std::abs(pitch::center.y - crossing) > pitch::halfGoal + 1)
+    // A ball that lies still behind the line gives 0 / 0 here. It heads nowhere, and a dive at it would take the
+    // keeper to a NaN place for the rest of the match.
+    if (!(std::abs(pitch::center.y - crossing) <= pitch::halfGoal + 1))
         return;
     const double seconds = (keeper.x - ball.x) / (ball.xf - ball.x) * (ball.trajectory.duration() - ball.time);
     if (seconds <= diveLead)

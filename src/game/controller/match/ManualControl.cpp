@@ -2,6 +2,7 @@
 
 #include "game/controller/match/Kicks.h"
 #include "game/controller/match/Movement.h"
+#include "game/controller/match/PassSearch.h"
 
 #include <utility>
 
@@ -10,6 +11,15 @@ namespace {
 
 constexpr double holderSpeed = DataStrategy::speedWithBall * (1 + DataStrategy::speedManualAttackBonus);
 constexpr double defenderSpeed = DataStrategy::speedSprint * (1 + DataStrategy::speedManualDefenseBonus);
+
+// Nobody tackles a keeper, and a steered holder outruns the defender who presses him, so the stick alone could keep
+// the ball from the opponents for the rest of the match. A steered holder therefore keeps it no longer than an
+// automatic one would. Seconds of play: a keeper no longer than after his longest save, a dive of 0.6 s and a second;
+// anybody else no longer than the automatic play takes to carry the ball from his own goal line into the nearest range
+// of a shot.
+constexpr double longestKeeperHold = 1.6;
+constexpr double longestHold =
+    (pitch::length - DataStrategy::minKickDistance) / (DataStrategy::speedWithBall * MatchPlayer::speed);
 
 /// A touch serves once.
 std::optional<Point> takeTouch(Input& input)
@@ -74,6 +84,35 @@ void inputChange(const Ball& ball, const MatchTeam& side, Input& input)
         input.defender = side.getClosestPlayer(*touch);
 }
 
+/// Starts the clock of a steered holder who has just taken the ball, and stops it for any other.
+void timeHold(MatchRun& run)
+{
+    const MatchPlayer* holder = run.ball.player;
+    if (!holder || !holder->team->input)
+        run.steeredHolder = nullptr;
+    else if (holder != run.steeredHolder) {
+        run.steeredHolder = holder;
+        run.steeredSince = run.match.time;
+    }
+}
+
+bool heldTooLong(const MatchRun& run, const MatchPlayer& holder)
+{
+    return run.match.time - run.steeredSince >= (holder.isGoal() ? longestKeeperHold : longestHold);
+}
+
+/// What the automatic play does with a ball that must not be kept: a keeper clears it, as after a save, and anybody
+/// else passes it to a free team-mate, or clears it when there is none.
+void playOn(MatchRun& run, const MatchPlayer& holder)
+{
+    if (!holder.isGoal())
+        if (const std::optional<Point> target = findPassTarget(run.ball)) {
+            kicks::pass(run, *target);
+            return run.comment(Comment::Type::pass, &holder);
+        }
+    kicks::clearShot(run);
+}
+
 void steerHolder(MatchRun& run, MatchPlayer& holder, Input& input)
 {
     holder.showCircle = true;
@@ -84,6 +123,8 @@ void steerHolder(MatchRun& run, MatchPlayer& holder, Input& input)
     // A request made during a forced move waits for its end.
     if (!holder.forceMove && std::exchange(input.pass, false))
         inputPass(run, holder, input);
+    else if (!holder.forceMove && heldTooLong(run, holder))
+        playOn(run, holder);
 }
 
 void markReceiver(const Ball& ball, const MatchTeam& side, Input& input)
@@ -109,6 +150,7 @@ void steerDefender(const Ball& ball, const MatchTeam& side, Input& input)
 
 void handleInput(MatchRun& run)
 {
+    timeHold(run);
     for (MatchTeam& side : run.match.teams) {
         if (!side.input)
             continue;

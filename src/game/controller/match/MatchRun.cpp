@@ -33,6 +33,7 @@ void MatchRun::pause(double seconds)
         player.showValue = player.showCircle = false;
     }
     pauseTime = seconds;
+    steeredHolder = nullptr;
 }
 
 void MatchRun::sound(SoundEvent sound)

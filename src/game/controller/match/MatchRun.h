@@ -24,6 +24,9 @@ public:
     double pauseTime = 0;
     /// Who stood offside when a pass left, until somebody takes the ball.
     std::vector<const MatchPlayer*> offside;
+    /// The holder on a steered side, and the match time at which he took the ball; a set piece starts afresh.
+    const MatchPlayer* steeredHolder = nullptr;
+    double steeredSince = 0;
 
     /// Strictly between 0 and 1: a value of the table as it stands, which scaling to that range would leave alone.
     double random() { return rng.pseudoRandom(); }

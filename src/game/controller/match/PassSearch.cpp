@@ -46,8 +46,13 @@ bool isSafe(const Ball& pass, const MatchPlayer& mate)
 
     constexpr double margin = 0.5;
     const MatchPlayer* rival = opponents.getClosestPlayer(landing);
-    const double timeLeft = rival ? rival->getTime(landing, sprint) - margin : infinity;
-    return timeLeft > pass.trajectory.duration() && timeLeft > mate.getTime(landing, sprint);
+    // One division by the sprint's speed in metres per second. getTime() divides by the factor and then by the base
+    // speed, which rounds apart from this for some distances.
+    const auto timeTo = [&](const MatchPlayer& player) {
+        return player.getDistance(landing) / (sprint * MatchPlayer::speed);
+    };
+    const double timeLeft = rival ? timeTo(*rival) - margin : infinity;
+    return timeLeft > pass.trajectory.duration() && timeLeft > timeTo(mate);
 }
 
 } // namespace

@@ -22,13 +22,6 @@ constexpr double frameBudget = 20;
 constexpr int stepsPerBlock = 500;
 constexpr double fullSpeed = 1000000;
 constexpr double seedRange = 2147483647;
-constexpr double forfeitScore = 3;
-
-bool canPlay(const std::shared_ptr<Team>& team)
-{
-    return team && team->isComplete();
-}
-
 } // namespace
 
 struct CMatchMaker::Run {
@@ -66,7 +59,7 @@ Promise<CMatchMaker::Ptr> CMatchMaker::play(const Ptr& match, double timeScale, 
     logger.info("play", match->toString(), "x" + numberText(timeScale), bruteforce);
     initMatch(*match);
     match->speed = timeScale;
-    if (!match->tuto && !(canPlay(match->dom()) && canPlay(match->ext())))
+    if (!match->tuto && !match->playable())
         return forfeit(match);
 
     const auto run = std::make_shared<Run>(match, bruteforce);
@@ -77,8 +70,7 @@ Promise<CMatchMaker::Ptr> CMatchMaker::play(const Ptr& match, double timeScale, 
 Promise<CMatchMaker::Ptr> CMatchMaker::forfeit(const Ptr& match)
 {
     logger.info("forfeit");
-    match->scoreDom = canPlay(match->dom()) ? forfeitScore : 0;
-    match->scoreExt = canPlay(match->ext()) ? forfeitScore : 0;
+    match->forfeit();
     return delay(0).thenReturn(match);
 }
 

@@ -7,6 +7,9 @@ namespace fc::game {
 namespace {
 
 constexpr double secondsAheadOfHolder = 0.25;
+/// The pitch's own, rather than the class-wide setting of the launches: a match reads nothing that another thread
+/// may change meanwhile.
+constexpr double gravity = Ballistics::DEFAULT_GRAVITY;
 /// For a target that is out of reach, or under the ball.
 constexpr double fallbackElevation = portable::pi / 6;
 
@@ -57,18 +60,18 @@ double Ball::predictHeight(double seconds) const
 
 double Ball::duration(double speed, Point to, double height) const
 {
-    return ballistics::duration(speed, elevation(speed, to, height), z);
+    return ballistics::duration(speed, elevation(speed, to, height), z, gravity);
 }
 
 double Ball::elevation(double speed, Point to, double height) const
 {
-    const double angle = ballistics::angle(getDistance(to), speed, z - height);
+    const double angle = ballistics::angle(getDistance(to), speed, z - height, gravity);
     return isSet(angle) ? angle : fallbackElevation;
 }
 
 Ballistics Ball::aim(double speed, Point to, double height) const
 {
-    return Ballistics(speed, elevation(speed, to, height), z);
+    return Ballistics(speed, elevation(speed, to, height), z, gravity);
 }
 
 void Ball::fly(const Ballistics& flight)
@@ -83,7 +86,7 @@ void Ball::bounce(double elapsed)
     const double speed = std::sqrt(getDistanceSquare(lastPoint()) + portable::square(z - lastZ)) / elapsed;
     ++bounces;
     z = std::abs(z);
-    fly(Ballistics(speed * DataMatch::bounceRate, trajectory.impactAngle(), z));
+    fly(Ballistics(speed * DataMatch::bounceRate, trajectory.impactAngle(), z, gravity));
 }
 
 Point Ball::pointOfFlight(double seconds) const

@@ -15,7 +15,8 @@ public:
     MatchPlayer* player = nullptr;
     /// The holder before the last pass or kick.
     MatchPlayer* lastPlayer = nullptr;
-    Ballistics trajectory;
+    /// With the pitch's own gravity from the start, like every launch of the ball.
+    Ballistics trajectory{notANumber, Ballistics::OPTIMAL_ANGLE, 0, Ballistics::DEFAULT_GRAVITY};
     int bounces = 0;
     /// Seconds since the last pass or bounce.
     double time = 0;

@@ -56,16 +56,16 @@ double ballistics::distance(double speed, double angle, double altitude, double 
                       gravityOrCurrent(gravity));
 }
 
-double ballistics::angle(double distance, double speed, double altitude, Arc arc, double gravity)
+double ballistics::angle(double distance, double speed, double altitude, double gravity, bool mortar)
 {
     gravity = gravityOrCurrent(gravity);
     const double speed2 = square(speed);
     if (altitude == 0) {
         const double low = portable::asin(distance * gravity / speed2) / 2;
-        return arc == Arc::Low ? low : portable::pi / 2 - low;
+        return mortar ? portable::pi / 2 - low : low;
     }
     const double root = std::sqrt(square(speed2) - gravity * (gravity * square(distance) - 2 * altitude * speed2));
-    return portable::atan((arc == Arc::Low ? speed2 - root : speed2 + root) / (gravity * distance));
+    return portable::atan((mortar ? speed2 + root : speed2 - root) / (gravity * distance));
 }
 
 double ballistics::optimalAngle(double speed, double altitude, double gravity)

@@ -11,6 +11,7 @@ public:
     static constexpr double DEFAULT_GRAVITY = 9.80665;
     static constexpr double OPTIMAL_ANGLE = portable::pi / 4;
     /// What a NaN gravity stands for, here and in the free functions. A launch keeps the gravity it was set with.
+    /// The match's ball does not read it: it flies with the pitch's own gravity.
     static inline double GRAVITY = DEFAULT_GRAVITY;
 
     explicit Ballistics(double speed = notANumber, double angle = OPTIMAL_ANGLE, double altitude = 0,
@@ -51,12 +52,10 @@ private:
 /// The launch problems, solved without a launch. A NaN gravity is the current `Ballistics::GRAVITY`.
 namespace ballistics {
 
-/// A distance within reach has two solutions: the direct one and the lob.
-enum class Arc { Low, Mortar };
-
 double distance(double speed, double angle = Ballistics::OPTIMAL_ANGLE, double altitude = 0,
                 double gravity = notANumber);
-double angle(double distance, double speed, double altitude = 0, Arc arc = Arc::Low, double gravity = notANumber);
+/// A distance within reach has two solutions: the direct one, and with `mortar` the lob.
+double angle(double distance, double speed, double altitude = 0, double gravity = notANumber, bool mortar = false);
 double optimalAngle(double speed, double altitude = 0, double gravity = notANumber);
 double speed(double distance, double angle = Ballistics::OPTIMAL_ANGLE, double altitude = 0,
              double gravity = notANumber);

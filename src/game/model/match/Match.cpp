@@ -9,6 +9,7 @@ namespace fc::game {
 namespace {
 
 constexpr double overtimeFactor = 1.5;
+constexpr double forfeitScore = 3;
 
 template <class T>
 void enableQueue(std::optional<std::vector<T>>& queue, bool on)
@@ -22,6 +23,11 @@ void enableQueue(std::optional<std::vector<T>>& queue, bool on)
 bool isOwn(const std::shared_ptr<Team>& team)
 {
     return team && team->own();
+}
+
+bool fieldsASide(const std::shared_ptr<Team>& team)
+{
+    return team && team->isComplete();
 }
 
 } // namespace
@@ -115,6 +121,17 @@ bool Match::involves(const Team* team) const
 bool Match::manual() const
 {
     return std::ranges::any_of(teams, [](const MatchTeam& side) { return side.input.has_value(); });
+}
+
+bool Match::playable() const
+{
+    return fieldsASide(dom()) && fieldsASide(ext());
+}
+
+void Match::forfeit()
+{
+    scoreDom = fieldsASide(dom()) ? forfeitScore : 0;
+    scoreExt = fieldsASide(ext()) ? forfeitScore : 0;
 }
 
 void Match::complete()

@@ -80,6 +80,11 @@ public:
     bool manual() const;
     bool over() const { return initialized() && time >= duration; }
     bool completed() const { return scoreDom.has_value(); }
+    /// Both teams field a full side. A match that they do not is forfeited rather than played, on the device and on
+    /// the server alike.
+    bool playable() const;
+    /// The result without playing: 3 for a team that fields a full side, 0 for one that does not or is missing.
+    void forfeit();
     /// Makes the live score the result.
     void complete();
     void uncomplete();

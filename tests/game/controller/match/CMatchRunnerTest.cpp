@@ -74,6 +74,13 @@ TEST(CMatchRunner, ReplaysBitForBit)
         EXPECT_EQ(runner.drawCount(), draws);
         EXPECT_EQ(match.hash(), hash);
     }
+
+    // The ball flies with the pitch's own gravity, whatever the class-wide setting of the launches says meanwhile.
+    Ballistics::GRAVITY = 1.62;
+    TestMatch match(replays[0].setup);
+    CMatchRunner(match).runTo();
+    Ballistics::GRAVITY = Ballistics::DEFAULT_GRAVITY;
+    EXPECT_EQ(match.hash(), replays[0].hash);
 }
 
 TEST(CMatchRunner, AWatchedRerunIsTheSameMatch)

@@ -161,6 +161,19 @@ TEST_F(MatchRules, TheKeeperSavesWhatIsWeakerThanHisDefence)
     EXPECT_EQ(keeper.defense, keeper.defenseMax);
 }
 
+TEST_F(MatchRules, AKeeperWhomThePassMeetsWhereHeStandsCatchesItAndClearsIt)
+{
+    MatchPlayer& keeper = put(match.away(0), {97, 33.5});
+    hold(match.home(9), keeper.point());
+    ball.pass(20, {110, 33.5});
+    duels::checkGoalJump(run);
+    EXPECT_EQ(keeper.time, 0);
+    wait(0.1);
+    EXPECT_EQ(ball.player, &keeper);
+    wait(1.5);
+    EXPECT_NE(ball.player, &keeper);
+}
+
 TEST_F(MatchRules, AKickNeverLeavesOnceTheBallIsLost)
 {
     hold(match.home(9), {88, 33});
@@ -212,6 +225,37 @@ TEST_F(MatchRules, AMissGivesAGoalKickOrACorner)
     leave(match.away(2), {99.9, 66.9}, {100.1, 67.1});
     EXPECT_EQ(ball.player, &match.home(7));
     EXPECT_EQ(match.comments->back().type, Comment::Type::corner);
+}
+
+TEST_F(MatchRules, ABallThatRunsAlongALineLeavesOverTheOtherOne)
+{
+    const struct {
+        Point from, to;
+        Comment::Type restart;
+    } cases[] = {
+        {{2, 0}, {-0.5, 0}, Comment::Type::corner},  // along the touchline, over the goal line
+        {{0, 2}, {0, -0.5}, Comment::Type::throwin}, // along the goal line, over the touchline
+    };
+    for (const auto& [from, to, restart] : cases) {
+        run.init();
+        match.comments->clear();
+        leave(match.home(3), from, to);
+        ASSERT_FALSE(match.comments->empty()) << from.x;
+        EXPECT_EQ(match.comments->back().type, restart);
+        EXPECT_EQ(ball.point(), Point{}) << "the ball went out at the corner flag";
+        ASSERT_TRUE(ball.player);
+        EXPECT_FALSE(ball.player->team->dom);
+    }
+
+    // A ball that goes straight up behind the goal line heads nowhere, so the keeper does not dive at it.
+    run.init();
+    hold(match.home(3), {101, 33.5});
+    ball.pass(10, ball.point(), 2);
+    ASSERT_EQ(ball.xf, ball.x);
+    duels::checkGoalJump(run);
+    match.enterFrame(0.015);
+    EXPECT_TRUE(std::isfinite(match.away(0).x + match.away(0).y));
+    EXPECT_NE(match.away(0).state, State::jump);
 }
 
 TEST_F(MatchRules, AThrowInGoesToAnOnsideMateHoweverHighTheBallLeft)

@@ -5,7 +5,7 @@
 namespace fc::game {
 namespace {
 
-using ballistics::Arc;
+constexpr bool mortar = true;
 constexpr double degree = portable::pi / 180;
 
 TEST(Ballistics, SolvesLaunches)
@@ -13,9 +13,9 @@ TEST(Ballistics, SolvesLaunches)
     EXPECT_NEAR(Ballistics(25).distance(), 63.732, 1e-3);
     EXPECT_NEAR(Ballistics(25).duration(), 3.605, 1e-3);
     EXPECT_NEAR(ballistics::angle(20, 15) / degree, 30.33, 0.01);
-    EXPECT_NEAR(ballistics::angle(20, 15, 0, Arc::Mortar) / degree, 59.67, 0.01);
+    EXPECT_NEAR(ballistics::angle(20, 15, 0, notANumber, mortar) / degree, 59.67, 0.01);
     EXPECT_NEAR(ballistics::angle(20, 15, 2) / degree, 22.23, 0.01);
-    EXPECT_NEAR(ballistics::angle(20, 15, 2, Arc::Mortar) / degree, 62.06, 0.01);
+    EXPECT_NEAR(ballistics::angle(20, 15, 2, notANumber, mortar) / degree, 62.06, 0.01);
     EXPECT_NEAR(ballistics::optimalAngle(15, 2) / degree, 42.70, 0.01);
     EXPECT_EQ(ballistics::optimalAngle(15), Ballistics::OPTIMAL_ANGLE);
     EXPECT_TRUE(std::isnan(ballistics::angle(23, 15)));
@@ -26,7 +26,7 @@ TEST(Ballistics, AFlightLandsWhereItWasAimed)
 {
     constexpr double moonGravity = 1.62;
     for (const double altitude : {0.0, 2.0, -1.0}) {
-        const double angle = ballistics::angle(20, 6, altitude, Arc::Mortar, moonGravity);
+        const double angle = ballistics::angle(20, 6, altitude, moonGravity, mortar);
         const Ballistics flight(6, angle, altitude, moonGravity);
         EXPECT_NEAR(flight.distance(), 20, 1e-9);
         EXPECT_NEAR(flight.x(flight.duration()), 20, 1e-9);
