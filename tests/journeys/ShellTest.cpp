@@ -322,13 +322,15 @@ TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)
     tapNamed("playMatch");
     advance(1000);
     ASSERT_TRUE(find<VUsernameDialog>());
+    // Besides the lengths, a name must show something and leave the text around it in its order.
     for (const std::string& name :
-         {std::string(49, 'x'), std::string("ab"), std::string("   "), std::string("FC\nNord")}) {
+         {std::string(49, 'x'), std::string("ab"), std::string("   "), std::string("FC\nNord"),
+          std::string("\u200B\u200B\u200B"), std::string("FC\u202ENord"), std::string("FC\u0085Nord")}) {
         get<ui::Input>("pseudo").setText(name);
         tapNamed("ok");
         advance(1000);
-        ASSERT_TRUE(find<VUsernameDialog>()) << name;
-        EXPECT_TRUE(me().pseudo.starts_with("guest_")) << name;
+        ASSERT_TRUE(find<VUsernameDialog>()) << Value(name);
+        EXPECT_TRUE(me().pseudo.starts_with("guest_")) << Value(name);
     }
     screenshot("shell-rename-refused");
     EXPECT_EQ(bootCount(), 1);

@@ -62,8 +62,9 @@ TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
 TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
 {
     for (const std::string& name :
-         {std::string(33, 'x'), std::string("   "), std::string("ab"), std::string("FC\tNord")})
-        EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", name}, {"country", "FR"}}), "invalidData") << name;
+         {std::string(33, 'x'), std::string("   "), std::string("ab"), std::string("FC\tNord"),
+          std::string("\u200B\u200B\u200B"), std::string("Ann\u202E FC"), std::string("Ann\u0085FC")})
+        EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", name}, {"country", "FR"}}), "invalidData") << Value(name);
     EXPECT_EQ(ann.call("POST /member", {{"pseudo", " Ann FC\u00A0"}, {"country", "FR"}})["team"]["name"], "Ann FC");
     EXPECT_EQ(ann.login()["pseudo"], "Ann FC");
 }
