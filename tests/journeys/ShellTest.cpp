@@ -336,8 +336,10 @@ TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)
     EXPECT_EQ(bootCount(), 1);
     EXPECT_FALSE(find("leaguePage"));
 
-    const std::string longest(32, 'y');
-    get<ui::Input>("pseudo").setText(" " + longest + " ");
+    // The blanks around a name count towards no limit on either side, even when they make it longer than a field may
+    // be.
+    const std::string longest(32, 'y'), padding(130, ' ');
+    get<ui::Input>("pseudo").setText(padding + longest + padding);
     tapNamed("ok");
     advance(1000);
     EXPECT_FALSE(find<VUsernameDialog>());

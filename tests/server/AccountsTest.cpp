@@ -65,7 +65,10 @@ TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
          {std::string(33, 'x'), std::string("   "), std::string("ab"), std::string("FC\tNord"),
           std::string("\u200B\u200B\u200B"), std::string("Ann\u202E FC"), std::string("Ann\u0085FC")})
         EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", name}, {"country", "FR"}}), "invalidData") << Value(name);
-    EXPECT_EQ(ann.call("POST /member", {{"pseudo", " Ann FC\u00A0"}, {"country", "FR"}})["team"]["name"], "Ann FC");
+    // The blanks around a name count towards none of its limits, however many the player typed.
+    const std::string padding(130, ' ');
+    const std::string padded = padding + "Ann FC\u00A0" + padding;
+    EXPECT_EQ(ann.call("POST /member", {{"pseudo", padded}, {"country", "FR"}})["team"]["name"], "Ann FC");
     EXPECT_EQ(ann.login()["pseudo"], "Ann FC");
 }
 

@@ -161,9 +161,7 @@ Value load(Request& request)
 Value rename(Request& request)
 {
     Member& member = request.member();
-    const std::optional<std::string> kept = game::ClubName::kept(request.text("pseudo"));
-    require(kept.has_value());
-    const std::string& pseudo = *kept;
+    const std::string pseudo = request.name("pseudo", game::ClubName::kept);
     const std::string& country = request.text("country", 2);
     require(country.size() == 2 && std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }));
 
