@@ -311,6 +311,26 @@ TEST_F(ShellJourney, TheClubIsRenamedWithThreeLettersOrMore)
     EXPECT_FALSE(find<VUsernameDialog>());
     EXPECT_EQ(shownTexts(&get("teamName")).front(), "FC Köln Süd");
 
+    // A name that is the same once trimmed is no change, and costs nothing.
+    grant({.premium = 1000});
+    const double premium = city().premium();
+    const double price = me().premiumChangePseudo;
+    ASSERT_GT(price, 0);
+    const Promise<> same = cmain().cmember->changePseudo();
+    advance(1000);
+    type(" ");
+    tapNamed("ok");
+    advance(1000);
+    EXPECT_FALSE(find<VSpendConfirm>());
+    EXPECT_TRUE(await(same).resolved());
+    advance(1000);
+    EXPECT_FALSE(find<VUsernameDialog>());
+    EXPECT_EQ(city().premium(), premium);
+    EXPECT_EQ(me().premiumChangePseudo, price);
+    restart();
+    EXPECT_EQ(city().premium(), premium);
+    EXPECT_EQ(me().pseudo, "FC Köln Süd");
+
     const Promise<> again = cmain().cmember->changePseudo();
     tapNamed("close");
     EXPECT_TRUE(await(again).rejected());
