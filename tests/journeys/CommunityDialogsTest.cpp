@@ -48,7 +48,7 @@ TEST_P(CommunityDialogs, TheGuildFormChecksItsFieldsAndKeepsWhatIsUnchanged)
     found(false);
     const auto edited = guilds().showEdit();
     look("guild-form");
-    for (const char* refused : {"abc", " ab ", "Re\nds"}) {
+    for (const char* refused : {"abc", " ab ", "Re\nds", "\u200B\u200B\u200B\u200B", "The\u202EReds"}) {
         fill("guildName", refused);
         tapNamed("submit");
         advance(1000);

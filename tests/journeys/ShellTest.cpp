@@ -311,6 +311,26 @@ TEST_F(ShellJourney, TheClubIsRenamedWithThreeLettersOrMore)
     EXPECT_FALSE(find<VUsernameDialog>());
     EXPECT_EQ(shownTexts(&get("teamName")).front(), "FC Köln Süd");
 
+    // A name that is the same once trimmed is no change, and costs nothing.
+    grant({.premium = 1000});
+    const double premium = city().premium();
+    const double price = me().premiumChangePseudo;
+    ASSERT_GT(price, 0);
+    const Promise<> same = cmain().cmember->changePseudo();
+    advance(1000);
+    type(" ");
+    tapNamed("ok");
+    advance(1000);
+    EXPECT_FALSE(find<VSpendConfirm>());
+    EXPECT_TRUE(await(same).resolved());
+    advance(1000);
+    EXPECT_FALSE(find<VUsernameDialog>());
+    EXPECT_EQ(city().premium(), premium);
+    EXPECT_EQ(me().premiumChangePseudo, price);
+    restart();
+    EXPECT_EQ(city().premium(), premium);
+    EXPECT_EQ(me().pseudo, "FC Köln Süd");
+
     const Promise<> again = cmain().cmember->changePseudo();
     tapNamed("close");
     EXPECT_TRUE(await(again).rejected());
@@ -322,20 +342,24 @@ TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)
     tapNamed("playMatch");
     advance(1000);
     ASSERT_TRUE(find<VUsernameDialog>());
+    // Besides the lengths, a name must show something and leave the text around it in its order.
     for (const std::string& name :
-         {std::string(49, 'x'), std::string("ab"), std::string("   "), std::string("FC\nNord")}) {
+         {std::string(49, 'x'), std::string("ab"), std::string("   "), std::string("FC\nNord"),
+          std::string("\u200B\u200B\u200B"), std::string("FC\u202ENord"), std::string("FC\u0085Nord")}) {
         get<ui::Input>("pseudo").setText(name);
         tapNamed("ok");
         advance(1000);
-        ASSERT_TRUE(find<VUsernameDialog>()) << name;
-        EXPECT_TRUE(me().pseudo.starts_with("guest_")) << name;
+        ASSERT_TRUE(find<VUsernameDialog>()) << Value(name);
+        EXPECT_TRUE(me().pseudo.starts_with("guest_")) << Value(name);
     }
     screenshot("shell-rename-refused");
     EXPECT_EQ(bootCount(), 1);
     EXPECT_FALSE(find("leaguePage"));
 
-    const std::string longest(32, 'y');
-    get<ui::Input>("pseudo").setText(" " + longest + " ");
+    // The blanks around a name count towards no limit on either side, even when they make it longer than a field may
+    // be.
+    const std::string longest(32, 'y'), padding(130, ' ');
+    get<ui::Input>("pseudo").setText(padding + longest + padding);
     tapNamed("ok");
     advance(1000);
     EXPECT_FALSE(find<VUsernameDialog>());

@@ -56,7 +56,7 @@ TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
     // After a restart the numbers begin again, and this is a second change of name, which is not free.
     ann.login();
     ann.qid -= 2;
-    EXPECT_EQ(ann.refusal("POST /member", name), "cities.lackPremium");
+    EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", "Ann United"}, {"country", "FR"}}), "cities.lackPremium");
     EXPECT_EQ(ann.login()["juniorTeam"]["name"], "Ann FC");
 }
 
@@ -86,10 +86,28 @@ TEST_F(AccountsTest, ARepeatIsKnownWhateverTheMembersOtherDevicesSentMeanwhile)
 TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
 {
     for (const std::string& name :
-         {std::string(33, 'x'), std::string("   "), std::string("ab"), std::string("FC\tNord")})
-        EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", name}, {"country", "FR"}}), "invalidData") << name;
-    EXPECT_EQ(ann.call("POST /member", {{"pseudo", " Ann FC\u00A0"}, {"country", "FR"}})["team"]["name"], "Ann FC");
+         {std::string(33, 'x'), std::string("   "), std::string("ab"), std::string("FC\tNord"),
+          std::string("\u200B\u200B\u200B"), std::string("Ann\u202E FC"), std::string("Ann\u0085FC")})
+        EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", name}, {"country", "FR"}}), "invalidData") << Value(name);
+    // The blanks around a name count towards none of its limits, however many the player typed.
+    const std::string padding(130, ' ');
+    const std::string padded = padding + "Ann FC\u00A0" + padding;
+    EXPECT_EQ(ann.call("POST /member", {{"pseudo", padded}, {"country", "FR"}})["team"]["name"], "Ann FC");
     EXPECT_EQ(ann.login()["pseudo"], "Ann FC");
+}
+
+TEST_F(AccountsTest, ARenameThatChangesNothingOnceTrimmedCostsNothing)
+{
+    ann.call("POST /member", {{"pseudo", "Ann FC"}, {"country", "FR"}});
+    grant(ann, {.premium = 500});
+    const Value before = ann.login();
+    ASSERT_GT(before["premiumChangePseudo"].toNumber(), 0);
+    const Value same = ann.call("POST /member", {{"pseudo", " Ann FC "}, {"country", "FR"}});
+    EXPECT_EQ(same["pseudo"], "Ann FC");
+    EXPECT_EQ(same["premiumChangePseudo"], before["premiumChangePseudo"]);
+    const Value after = ann.login();
+    EXPECT_EQ(after["premium"], before["premium"]);
+    EXPECT_EQ(after["premiumChangePseudo"], before["premiumChangePseudo"]);
 }
 
 TEST_F(AccountsTest, AnIdentityIsLinkedOnlyWithItsOwnToken)

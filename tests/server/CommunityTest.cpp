@@ -71,6 +71,8 @@ TEST_F(CommunityTest, EveryRefusalIsAGuildOne)
     const std::pair<const char*, Record> requests[] = {
         {"POST /guilds", {{"name", "abc"}, {"country", "FR"}}},
         {"POST /guilds", {{"name", " ab "}, {"country", "FR"}}},
+        {"POST /guilds", {{"name", "\u200B\u200B\u200B\u200B"}, {"country", "FR"}}},
+        {"POST /guilds", {{"name", "The\u202EReds"}, {"country", "FR"}}},
         {"POST /guilds", {{"name", std::string(26, 'x')}, {"country", "FR"}}},
         {"POST /guilds", {{"name", "Fine"}, {"country", "<>"}}},
         {"GET /guilds", {{"guildId", "1 OR 1"}}},

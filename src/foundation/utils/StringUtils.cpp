@@ -21,6 +21,37 @@ std::string_view afterLast(std::string_view text, char mark)
     return text.substr(text.rfind(mark) + 1);
 }
 
+bool within(char32_t character, char32_t first, char32_t last)
+{
+    return character >= first && character <= last;
+}
+
+// The C0 and C1 controls and the line and paragraph separators, which break or garble the line that shows a name.
+bool isControl(char32_t character)
+{
+    return character < U' ' || within(character, 0x7F, 0x9F) || character == 0x2028 || character == 0x2029;
+}
+
+// Embeddings, overrides and isolates change the order of the letters after them, beyond the name, in a table row or
+// a sentence that holds it. The marks (U+200E, U+200F, U+061C) only act as a letter of their direction would.
+bool reorders(char32_t character)
+{
+    return within(character, 0x202A, 0x202E) || within(character, 0x2066, 0x2069);
+}
+
+// White space, and the characters that are drawn as nothing (zero-width spaces and joiners, fillers, variation
+// selectors, tags) or as an empty cell. A name may hold them, but not be made of them alone.
+bool showsNothing(char32_t character)
+{
+    constexpr std::u32string_view single = U"\u00AD\u034F\u061C\u3164\u2800\uFEFF\uFFA0";
+    return Utf8::isSpace(character) || single.find(character) != single.npos || within(character, 0x115F, 0x1160) ||
+           within(character, 0x17B4, 0x17B5) || within(character, 0x180B, 0x180F) ||
+           within(character, 0x200B, 0x200F) || within(character, 0x202A, 0x202E) ||
+           within(character, 0x2060, 0x206F) || within(character, 0xFE00, 0xFE0F) ||
+           within(character, 0xFFF0, 0xFFF8) || within(character, 0x1BCA0, 0x1BCA3) ||
+           within(character, 0x1D173, 0x1D17A) || within(character, 0xE0000, 0xE0FFF);
+}
+
 } // namespace
 
 std::string trim(std::string_view text)
@@ -31,9 +62,12 @@ std::string trim(std::string_view text)
 std::optional<std::string> keptName(std::string_view typed, std::size_t shortest, std::size_t longest)
 {
     std::string name = Utf8::trim(typed);
-    const std::size_t length = Utf8::length(name);
-    const auto isControl = [](char32_t character) { return character < U' ' || character == U'\x7F'; };
-    if (length < shortest || length > longest || std::ranges::any_of(Utf8::decode(name), isControl))
+    const std::u32string characters = Utf8::decode(name);
+    // A name that shows nothing leaves an empty cell where the club or guild should be, and cannot be told apart.
+    const bool refused = characters.size() < shortest || characters.size() > longest ||
+                         std::ranges::any_of(characters, isControl) || std::ranges::any_of(characters, reorders) ||
+                         std::ranges::all_of(characters, showsNothing);
+    if (refused)
         return std::nullopt;
     return name;
 }

@@ -10,8 +10,8 @@ namespace fc::inline foundation::StringUtils {
 
 std::string trim(std::string_view text);
 /// A name as it is kept: without the white space around it, which counts towards neither limit. None when that leaves
-/// fewer than `shortest` or more than `longest` characters, or a control character, which would break the line that
-/// shows it.
+/// fewer than `shortest` or more than `longest` characters, a control character or line separator, which would break
+/// the line that shows it, a character that reorders the text after it, or nothing that is drawn at all.
 std::optional<std::string> keptName(std::string_view typed, std::size_t shortest, std::size_t longest);
 std::string repeat(std::string_view text, int count);
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);

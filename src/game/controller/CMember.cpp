@@ -5,6 +5,7 @@
 #include "game/controller/CUniqueReference.h"
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/model/ClubName.h"
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameUI.h"
 #include "platform/runtime/Utf8.h"
@@ -41,7 +42,9 @@ Promise<> CMember::changePseudo()
 
 Promise<> CMember::submitPseudo(const std::string& pseudo, const std::string& country)
 {
-    if (pseudo == me->pseudo && country == me->country)
+    // The dialog has checked the name, and the club keeps it without the blanks around it, so a name that differs
+    // only by those is no change: it is neither paid for nor sent.
+    if (ClubName::kept(pseudo).value_or(pseudo) == me->pseudo && country == me->country)
         return resolved();
     return cmain_.ccity->ccurrencies->usePremium(cmain_.gxmember().premiumChangePseudo)
         .then(this, [this, pseudo,

@@ -12,8 +12,9 @@ inline constexpr std::size_t shortest = 3;
 inline constexpr std::size_t longest = 32;
 
 /// The name as the club keeps it, without the blanks around it, or none when it cannot be one: fewer than `shortest`
-/// characters as typed, none once trimmed, more than `longest` once trimmed, or a control character. The name dialog
-/// asks before anything is spent or sent, and the server before it renames, so the two refuse the same names.
+/// characters as typed, or once trimmed more than `longest`, nothing that shows, or a character that breaks the line or
+/// reorders the text around it. The name dialog asks before anything is spent or sent, and the server before it
+/// renames, both of the whole name however many blanks surround it, so the two refuse the same names.
 std::optional<std::string> kept(std::string_view typed);
 
 } // namespace fc::game::ClubName

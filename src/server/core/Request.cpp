@@ -26,6 +26,15 @@ const std::string& Request::text(std::string_view name, std::size_t maxBytes) co
     return given;
 }
 
+std::string Request::name(std::string_view field, std::optional<std::string> (*keep)(std::string_view)) const
+{
+    const std::string& given = fields[field].text();
+    require(Utf8::isValid(given) && given.find('\0') == given.npos);
+    std::optional<std::string> kept = keep(given);
+    require(kept.has_value());
+    return std::move(*kept);
+}
+
 std::vector<Id> Request::ids(std::string_view name) const
 {
     std::vector<Id> list;

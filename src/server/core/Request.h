@@ -3,6 +3,8 @@
 #include "foundation/Err.h"
 #include "server/core/World.h"
 
+#include <optional>
+
 namespace fc::server {
 
 struct Member;
@@ -34,6 +36,9 @@ public:
     /// These refuse with "invalidData" when the field is missing or is not what it must be.
     bool has(std::string_view name) const { return fields.has(name); }
     const std::string& text(std::string_view name, std::size_t maxBytes = 256) const;
+    /// A name that a player typed, as `keep` keeps it. Its rule trims the name before it limits it, as the dialog that
+    /// sent it does, so the blanks around it are bound only by the size of a request, not by the limit of `text`.
+    std::string name(std::string_view field, std::optional<std::string> (*keep)(std::string_view)) const;
     int integer(std::string_view name, int low, int high) const { return checkedInteger(fields[name], low, high); }
     double number(std::string_view name, double low, double high) const
     {

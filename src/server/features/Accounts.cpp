@@ -164,14 +164,16 @@ Value load(Request& request)
 Value rename(Request& request)
 {
     Member& member = request.member();
-    const std::optional<std::string> kept = game::ClubName::kept(request.text("pseudo"));
-    require(kept.has_value());
-    const std::string& pseudo = *kept;
+    const std::string pseudo = request.name("pseudo", game::ClubName::kept);
     const std::string& country = request.text("country", 2);
     require(country.size() == 2 && std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; }));
 
-    Economy::spend(member, Currency::PREMIUM, priceOfRenaming(member));
-    ++member.renames;
+    // The blanks that the club would not keep make no new name, and a change that changes nothing is not paid for.
+    const bool changes = pseudo != member.pseudo || country != member.country;
+    if (changes) {
+        Economy::spend(member, Currency::PREMIUM, priceOfRenaming(member));
+        ++member.renames;
+    }
     member.pseudo = member.city.name = pseudo;
     member.country = country;
     for (const Id squadId : {member.id, member.juniorId}) {

@@ -70,6 +70,19 @@ TEST(StringUtilsTest, KeepsANameWithoutTheBlanksAroundIt)
                 "refused"}});
 }
 
+TEST(StringUtilsTest, RefusesANameThatShowsNothingOrReordersTheTextAroundIt)
+{
+    const auto kept = [](std::string_view typed) { return StringUtils::keptName(typed, 3, 5).value_or("refused"); };
+    // Persian joins or parts its letters with zero-width characters, and accents or emoji may follow a letter.
+    expectAll({{kept("\u0645\u06CC\u200C\u0631\u0648"), "\u0645\u06CC\u200C\u0631\u0648"},
+               {kept("ab\u200Bc"), "ab\u200Bc"},
+               {kept("a\u200F\u05D0b"), "a\u200F\u05D0b"}});
+    for (const char* refused :
+         {"\u200B\u200B\u200B", "\u00AD\u2060\uFEFF", "\u3164\u3164\u3164", "\u2800\u2800\u2800", "ab\u202Ec",
+          "\u202Aabc", "ab\u2067c", "ab\u2069c", "a\u0085bc", "ab\u009Bc", "ab\u2028c"})
+        EXPECT_EQ(kept(refused), "refused") << Value(refused);
+}
+
 TEST(TimeFormatTest, WritesDurations)
 {
     using namespace TimeUtils;
