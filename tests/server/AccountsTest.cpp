@@ -78,9 +78,13 @@ TEST_F(AccountsTest, ARepeatIsKnownWhateverTheMembersOtherDevicesSentMeanwhile)
     ann.qid = renamed - 1;
     EXPECT_EQ(ann.call("POST /member", name), first);
 
-    // Numbered apart, the other device's request of the same number and fields is its own, and is applied.
+    // Numbered apart, the other device's request of the same number and fields is its own, and is applied: it names
+    // the club back, where a reply given to the first device would leave the name that the phone chose since.
+    grant(ann, {.premium = 500});
+    phone.call("POST /member", {{"pseudo", "Ann United"}, {"country", "FR"}});
     phone.qid = renamed - 1;
-    EXPECT_EQ(phone.refusal("POST /member", name), "cities.lackPremium");
+    phone.call("POST /member", name);
+    EXPECT_EQ(phone.login()["pseudo"], "Ann FC");
 }
 
 TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
