@@ -56,6 +56,19 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         advance(600);
     }
 
+    /// As the server keeps them; -1 for a fixture that has not been played.
+    std::pair<double, double> storedScores(const std::string& matchId)
+    {
+        Value stored;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            const Value season = server::Leagues::seasonJSON(world, member, world.get<server::Squad>(member.id));
+            for (const Value& fixture : season["matchs"].list())
+                if (fixture["matchId"].textOr() == matchId)
+                    stored = fixture;
+        });
+        return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
+    }
+
     int ownFixture()
     {
         const auto isOwn = [this](const auto& match) { return match->involves(me().team.get()); };
@@ -204,31 +217,29 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
     EXPECT_TRUE(find<VNextMatch>());
 }
 
-TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)
+TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackgroundOrTheClosedWindow)
 {
     startAtLevel(server::Leagues::levelPro);
-    const auto storedScores = [&](const std::string& matchId) {
-        Value stored;
-        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
-            const Value season = server::Leagues::seasonJSON(world, member, world.get<server::Squad>(member.id));
-            for (const Value& fixture : season["matchs"].list())
-                if (fixture["matchId"].textOr() == matchId)
-                    stored = fixture;
-        });
-        return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
-    };
 
     // The result waits when the game leaves, or comes while it is away: an opponent without a squad forfeits, which
-    // takes no frames.
-    for (const bool whileAway : {false, true}) {
-        SCOPED_TRACE(whileAway ? "comes while away" : "waits");
+    // takes no frames. A closed window is a departure with no return.
+    enum class Leaving { waits, comesWhileAway, closes };
+    for (const Leaving leaving : {Leaving::waits, Leaving::comesWhileAway, Leaving::closes}) {
+        SCOPED_TRACE(static_cast<int>(leaving));
         restart(league().getNextMatch(me().team.get())->startDelay() - 2000);
         const auto match = league().getNextMatch(me().team.get());
-        if (whileAway)
+        if (leaving == Leaving::comesWhileAway)
             match->ext()->players.clear();
         else
             ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
 
+        if (leaving == Leaving::closes) {
+            const std::pair scores{*match->scoreDom, *match->scoreExt};
+            window.close();
+            restart();
+            EXPECT_EQ(storedScores(match->matchId), scores);
+            continue;
+        }
         const double juggled = cmain().juggler().elapsedTime();
         window.setActive(false);
         advance(3000);
@@ -236,6 +247,33 @@ TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)
         ASSERT_TRUE(match->completed());
         EXPECT_EQ(storedScores(match->matchId), std::pair(*match->scoreDom, *match->scoreExt));
         window.setActive(true);
+    }
+}
+
+TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAfter)
+{
+    startAtLevel(1);
+    // A side without its squad forfeits at the kick-off: the opponent's gives a win, and both a goalless draw, which
+    // does not count and is played again.
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "not won");
+        openPage(Entry::league, "leaguePage");
+        const auto match = league().getNextMatch(me().team.get());
+        const bool home = match->domTeamId == me().team->teamId;
+        const double trainingPoints = city().trainingPoints();
+        (home ? match->ext() : match->dom())->players.clear();
+        if (!won)
+            me().team->players.clear();
+        tapNamed("playMatch");
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
+        ASSERT_EQ(match->won(), won);
+        const std::string matchId = match->matchId;
+
+        window.close();
+        restart();
+        EXPECT_EQ(city().trainingPoints(), trainingPoints + (won ? 15 : 5));
+        EXPECT_EQ(storedScores(matchId),
+                  won ? (home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0)) : std::pair(-1.0, -1.0));
     }
 }
 
