@@ -11,8 +11,11 @@
 #include "game/view/league/VLeague.h"
 #include "game/view/league/VMatch.h"
 #include "game/view/theme/Theme.h"
+#include "game/view/tutorial/VTutorial.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/match/VCMatch.h"
+#include "game/viewcontroller/match/VCMatchTutorial.h"
+#include "minigames/MiniGameTutorial.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
@@ -254,9 +257,9 @@ TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAft
 {
     startAtLevel(1);
     // A side without its squad forfeits at the kick-off: the opponent's gives a win, and both a goalless draw, which
-    // does not count and is played again.
-    for (const bool won : {true, false}) {
-        SCOPED_TRACE(won ? "won" : "not won");
+    // does not count and is played again. A member who has only watched so far is first shown the keys.
+    for (const auto& [won, lesson] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "won " << won << ", lesson " << lesson);
         openPage(Entry::league, "leaguePage");
         const auto match = league().getNextMatch(me().team.get());
         const bool home = match->domTeamId == me().team->teamId;
@@ -264,7 +267,14 @@ TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAft
         (home ? match->ext() : match->dom())->players.clear();
         if (!won)
             me().team->players.clear();
+        if (lesson)
+            cmain().tutorial->uncomplete(VCMatchTutorial::controlsStep);
         tapNamed("playMatch");
+        if (lesson) {
+            ASSERT_TRUE(advanceUntil([&] { return find<VTutorial>() != nullptr; }, 10000));
+            advance(2000);
+            tap({640, 300});
+        }
         ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
         ASSERT_EQ(match->won(), won);
         const std::string matchId = match->matchId;
