@@ -11,6 +11,15 @@
 #include "server/LocalServer.h"
 
 namespace fc::app {
+
+namespace {
+
+/// Milliseconds for which a closed game waits for the answers to what it has sent, such as a result sent at the final
+/// whistle, before it ends.
+constexpr double closingGrace = 3000;
+
+} // namespace
+
 Main::Main(CommandLine options) : options_(std::move(options))
 {
     Files::setStorageFolder(profile_.folder);
@@ -39,6 +48,7 @@ void Main::run()
     minigames::MiniGameLauncher launcher(desktop.stage(), product, startUpValues(), makeGame);
     launcher.start();
     loop_.run();
+    loop_.finishAnswers(closingGrace);
     LocalData::flushAll();
 }
 

@@ -12,8 +12,11 @@
 #include "game/view/league/VLeague.h"
 #include "game/view/league/VMatch.h"
 #include "game/view/theme/Theme.h"
+#include "game/view/tutorial/VTutorial.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/match/VCMatch.h"
+#include "game/viewcontroller/match/VCMatchTutorial.h"
+#include "minigames/MiniGameTutorial.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "server/features/Cups.h"
 #include "server/features/Leagues.h"
@@ -56,6 +59,19 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         list().scrollTo(0, list().paddingT);
         tapNamed(name);
         advance(600);
+    }
+
+    /// As the server keeps them; -1 for a fixture that has not been played.
+    std::pair<double, double> storedScores(const std::string& matchId)
+    {
+        Value stored;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            const Value season = server::Leagues::seasonJSON(world, member, world.get<server::Squad>(member.id));
+            for (const Value& fixture : season["matchs"].list())
+                if (fixture["matchId"].textOr() == matchId)
+                    stored = fixture;
+        });
+        return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
     }
 
     int ownFixture() { return ownFixture(league()); }
@@ -259,31 +275,29 @@ TEST_F(LeagueJourney, AChampionWhoNeverLeftHisLastCupIsPaidForItAndPlaysTheNext)
     EXPECT_TRUE(me().team->hcup);
 }
 
-TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)
+TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackgroundOrTheClosedWindow)
 {
     startAtLevel(server::Leagues::levelPro);
-    const auto storedScores = [&](const std::string& matchId) {
-        Value stored;
-        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
-            const Value season = server::Leagues::seasonJSON(world, member, world.get<server::Squad>(member.id));
-            for (const Value& fixture : season["matchs"].list())
-                if (fixture["matchId"].textOr() == matchId)
-                    stored = fixture;
-        });
-        return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
-    };
 
     // The result waits when the game leaves, or comes while it is away: an opponent without a squad forfeits, which
-    // takes no frames.
-    for (const bool whileAway : {false, true}) {
-        SCOPED_TRACE(whileAway ? "comes while away" : "waits");
+    // takes no frames. A closed window is a departure with no return.
+    enum class Leaving { waits, comesWhileAway, closes };
+    for (const Leaving leaving : {Leaving::waits, Leaving::comesWhileAway, Leaving::closes}) {
+        SCOPED_TRACE(static_cast<int>(leaving));
         restart(league().getNextMatch(me().team.get())->startDelay() - 2000);
         const auto match = league().getNextMatch(me().team.get());
-        if (whileAway)
+        if (leaving == Leaving::comesWhileAway)
             match->ext()->players.clear();
         else
             ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
 
+        if (leaving == Leaving::closes) {
+            const std::pair scores{*match->scoreDom, *match->scoreExt};
+            window.close();
+            restart();
+            EXPECT_EQ(storedScores(match->matchId), scores);
+            continue;
+        }
         const double juggled = cmain().juggler().elapsedTime();
         window.setActive(false);
         advance(3000);
@@ -291,6 +305,40 @@ TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackground)
         ASSERT_TRUE(match->completed());
         EXPECT_EQ(storedScores(match->matchId), std::pair(*match->scoreDom, *match->scoreExt));
         window.setActive(true);
+    }
+}
+
+TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAfter)
+{
+    startAtLevel(1);
+    // A side without its squad forfeits at the kick-off: the opponent's gives a win, and both a goalless draw, which
+    // does not count and is played again. A member who has only watched so far is first shown the keys.
+    for (const auto& [won, lesson] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "won " << won << ", lesson " << lesson);
+        openPage(Entry::league, "leaguePage");
+        const auto match = league().getNextMatch(me().team.get());
+        const bool home = match->domTeamId == me().team->teamId;
+        const double trainingPoints = city().trainingPoints();
+        (home ? match->ext() : match->dom())->players.clear();
+        if (!won)
+            me().team->players.clear();
+        if (lesson)
+            cmain().tutorial->uncomplete(VCMatchTutorial::controlsStep);
+        tapNamed("playMatch");
+        if (lesson) {
+            ASSERT_TRUE(advanceUntil([&] { return find<VTutorial>() != nullptr; }, 10000));
+            advance(2000);
+            tap({640, 300});
+        }
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
+        ASSERT_EQ(match->won(), won);
+        const std::string matchId = match->matchId;
+
+        window.close();
+        restart();
+        EXPECT_EQ(city().trainingPoints(), trainingPoints + (won ? 15 : 5));
+        EXPECT_EQ(storedScores(matchId),
+                  won ? (home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0)) : std::pair(-1.0, -1.0));
     }
 }
 

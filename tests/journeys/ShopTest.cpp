@@ -162,11 +162,20 @@ TEST_F(ShopJourney, TheHelicopterPaysOnceAndForAVideoOnlyWhenItIsWatched)
 
     sendHelicopter(true);
     advance(5000);
-    for (const Outcome outcome : {Outcome::cancel, Outcome::succeed}) {
+    // Closed at once, closed at 12.5 s of the 15 s video, and watched to the end.
+    for (const auto& [outcome, closedAt] :
+         {std::pair{Outcome::cancel, 0.0}, {Outcome::natural, 12500.0}, {Outcome::succeed, 0.0}}) {
+        // No reward has been announced so far.
+        EXPECT_FALSE(find("accept"));
         EXPECT_EQ(me().premium(), 0u);
         device().mediation.showOutcome = outcome;
         tap(get("helicopter").localToGlobal({}));
         tapNamed("accept");
+        if (closedAt > 0) {
+            ASSERT_TRUE(advanceUntil([&] { return find("placard") != nullptr; }, 5000));
+            advance(closedAt);
+            tap(get("close"));
+        }
         advance(5000);
     }
     tapNamed("accept");

@@ -180,39 +180,48 @@ TEST_F(PlayerJourney, AFirstTeamPlayerIsHealedAndSold)
     EXPECT_EQ(city().recruiterPoints(), points + price);
 }
 
-TEST_F(PlayerJourney, WhatWaitsToBeSentGoesWithTheGameToTheBackground)
+TEST_F(PlayerJourney, WhatWaitsToBeSentGoesWithTheGameToTheBackgroundOrTheClosedWindow)
 {
     start();
     setBuildingLevel("training", 1);
-    grant({.heals = 5});
-    changeTeam([](Team& stored, double now) { stored.players[12]->injuryTime = now + 90 * TimeUtils::MINUTE; });
-    const auto keeper = team().players[0], injured = team().players[12];
-    const int defense = keeper->defense;
-    city().setBalance(Currency::TRAINING, keeper->trainingCost());
-    showProfile(injured);
-    tapNamed("heal");
-    advance(300);
-    tapNamed("close");
-    pages().showTraining();
-    frames();
-    tap(trainButton(0, "trainDefense"));
-    frames();
-    firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, 1);
-    ASSERT_EQ(keeper->defense, defense + 1);
-    ASSERT_FALSE(injured->injured());
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closes" : "goes to the background");
+        grant({.heals = 5});
+        changeTeam([](Team& stored, double now) { stored.players[12]->injuryTime = now + 90 * TimeUtils::MINUTE; });
+        const auto keeper = team().players[0], injured = team().players[12];
+        const int defense = keeper->defense;
+        const double passSpeed = closes ? 0.25 : 1;
+        city().setBalance(Currency::TRAINING, keeper->trainingCost());
+        showProfile(injured);
+        tapNamed("heal");
+        advance(300);
+        tapNamed("close");
+        pages().showTraining();
+        frames();
+        tap(trainButton(0, "trainDefense"));
+        frames();
+        firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, passSpeed);
+        ASSERT_EQ(keeper->defense, defense + 1);
+        ASSERT_FALSE(injured->injured());
 
-    // The juggler stands still in the background, and after a while there the game ends itself.
-    const double juggled = cmain().juggler().elapsedTime();
-    window.setActive(false);
-    advance(1000);
-    EXPECT_EQ(cmain().juggler().elapsedTime(), juggled);
-    advance(game().display->exitTime);
-    EXPECT_TRUE(game().display->stopped());
+        if (closes) {
+            // The loop turns no more once the window has closed.
+            window.close();
+        } else {
+            // The juggler stands still in the background, and after a while there the game ends itself.
+            const double juggled = cmain().juggler().elapsedTime();
+            window.setActive(false);
+            advance(1000);
+            EXPECT_EQ(cmain().juggler().elapsedTime(), juggled);
+            advance(game().display->exitTime);
+            EXPECT_TRUE(game().display->stopped());
+        }
 
-    restart();
-    EXPECT_EQ(team().getPlayer(keeper->playerId)->defense, defense + 1);
-    EXPECT_FALSE(team().getPlayer(injured->playerId)->injured());
-    EXPECT_EQ(team().strategy->passSpeed, 1);
+        restart();
+        EXPECT_EQ(team().getPlayer(keeper->playerId)->defense, defense + 1);
+        EXPECT_FALSE(team().getPlayer(injured->playerId)->injured());
+        EXPECT_EQ(team().strategy->passSpeed, passSpeed);
+    }
 }
 
 TEST_F(PlayerJourney, JuniorsAreDismissedAndRecruited)

@@ -144,7 +144,10 @@ void SdlWindow::wake()
 void SdlWindow::handle(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT: return close();
+    case SDL_QUIT:
+        // It goes at once, though the program may wait a moment for the answers still on their way.
+        SDL_HideWindow(surface_.window());
+        return close();
     case SDL_WINDOWEVENT: return handleWindow(event.window);
     case SDL_MOUSEMOTION:
         mouse_ = toPixels(event.motion.x, event.motion.y);

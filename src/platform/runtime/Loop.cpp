@@ -235,6 +235,13 @@ void Loop::run()
     quitting_ = false;
 }
 
+void Loop::finishAnswers(double limit)
+{
+    const double end = runTime() + limit;
+    for (turn(); busy() && runTime() < end; turn())
+        state_->sleeper->sleep(std::min(napWhileBusy, end - runTime()));
+}
+
 std::optional<double> Loop::nextDeadline()
 {
     auto& timers = state_->timers;

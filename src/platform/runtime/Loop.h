@@ -91,6 +91,10 @@ public:
     /// Turns and sleeps until quit().
     void run();
     void quit() { quitting_ = true; }
+    /// For the end of the program: turns for at most that many milliseconds while an answer is awaited, so that the
+    /// requests that have left, and those that each answer lets go next, reach their server. Timers and tweens that
+    /// are due meanwhile run too, but they keep it no longer.
+    void finishAnswers(double limit);
     bool quitting() const { return quitting_; }
 
     /// The run time at which there is next something to do, if anything is planned.

@@ -25,7 +25,8 @@ struct VideosTest : ServicesFixture {
 
 TEST_F(VideosTest, AVideoPaysOnlyWhenWatchedLongEnough)
 {
-    for (const auto& [seconds, pays] : {std::pair{10, false}, {14, true}, {16, true}}) {
+    // Watching ends at the close: the wait for a late reward after it is not counted.
+    for (const auto& [seconds, pays] : {std::pair{10, false}, {13, false}, {14, true}, {16, true}}) {
         const auto watched = play();
         advance(seconds * 1000);
         screenshot("video-" + std::to_string(seconds));

@@ -120,6 +120,46 @@ TEST_F(LoopTest, ASignalSurvivesWhatItsListenersDo)
     EXPECT_EQ(calls, "133n");
 }
 
+TEST(ClosingLoopTest, AnswersOnTheirWayAreAwaitedForAWhileAndNoLonger)
+{
+    ManualClock clock;
+    Loop loop(clock);
+    struct Napping : Loop::Sleeper {
+        ManualClock& clock;
+        explicit Napping(ManualClock& clock) : clock(clock) {}
+        void sleep(double milliseconds) override { clock.setRunTime(clock.runTime() + milliseconds); }
+        void wake() override {}
+    } napping{clock};
+    loop.setSleeper(&napping);
+
+    // Each answer lets the next request go in the same turn, as a queue of them does.
+    struct Transfers : Loop::Source {
+        int requests = 0;
+        int turnsEach = 0;
+        int turns = 0;
+        void poll() override
+        {
+            if (requests > 0 && ++turns % turnsEach == 0)
+                --requests;
+        }
+        bool busy() const override { return requests > 0; }
+    } transfers;
+    loop.addSource(transfers);
+
+    // Two answers that take five turns each; one that never comes; none awaited.
+    for (const auto& [requests, turnsEach, turns, waited] :
+         {std::tuple{2, 5, 10, 9.0}, {1, 1000000, 5001, 5000.0}, {0, 1, 0, 0.0}}) {
+        transfers.requests = requests;
+        transfers.turnsEach = turnsEach;
+        transfers.turns = 0;
+        const double start = clock.runTime();
+        loop.finishAnswers(5000);
+        EXPECT_EQ(transfers.turns, turns) << requests;
+        EXPECT_EQ(clock.runTime() - start, waited) << requests;
+    }
+    loop.removeSource(transfers);
+}
+
 TEST(RunningLoopTest, SleepsUntilAWorkerOrATimerWakesIt)
 {
     const SystemClock clock;

@@ -30,7 +30,7 @@ class ScriptedClub::MatchScreen : public MatchPresenter {
 public:
     explicit MatchScreen(ScriptedClub& club) : club_(club) {}
 
-    Promise<std::shared_ptr<Match>> play(const std::shared_ptr<Match>& match, bool) override
+    Promise<std::shared_ptr<Match>> play(const std::shared_ptr<Match>& match, bool, Callback<>) override
     {
         club_.lastShown = match;
         if (!match->manual())

@@ -113,17 +113,34 @@ Promise<CLeague::MatchPtr> CLeague::play(MatchPtr match)
     preloadAd(adPlacement);
     initMatch(*match);
     match->side(match->domTeamId == team().teamId).input.emplace();
+    screenGone_ = {};
+    result_.reset();
     return startAttempt(match)
-        .then(this, [this, match] { return cmain.presenters.match->play(match, false); })
         .then(this,
               [this, match] {
-                  team().lostLastLeagueMatch = !match->won();
+                  return cmain.presenters.match->play(match, false, {this, [this, match] { result_ = send(match); }});
+              })
+        .then(this,
+              [this, match] {
+                  screenGone_.resolve();
+                  const Promise<> sent = result_ ? *std::exchange(result_, {}) : send(match);
                   if (!match->won())
-                      return onNotWon(match);
-                  onWon(match);
+                      return onNotWon(match, sent);
+                  onWon(match, sent);
                   return resolved();
               })
         .after(this, [match] { return match; });
+}
+
+Promise<> CLeague::send(const MatchPtr& match)
+{
+    // The attempt has been spent on the server: a result kept back until the screen has gone would be lost with a
+    // window closed meanwhile, and the fixture would have to be played again.
+    team().lostLastLeagueMatch = !match->won();
+    if (!match->won())
+        return cteam.cserver->league->lostMatch(*match, screenGone_.promise());
+    addPoints(*match);
+    return cteam.cserver->league->saveMatches({match}, screenGone_.promise());
 }
 
 Promise<> CLeague::startAttempt(const MatchPtr& match)
@@ -134,21 +151,19 @@ Promise<> CLeague::startAttempt(const MatchPtr& match)
     return paid.then(this, [this, match, force] { return cteam.cserver->league->startMatch(*match, force); });
 }
 
-void CLeague::onWon(const MatchPtr& match)
+void CLeague::onWon(const MatchPtr& match, const Promise<>& sent)
 {
-    addPoints(*match);
     updateView();
-    saveMatches({match}).then(this, [this, match] {
+    sent.then(this, [this, match] {
         cmain.presenters.match->showResult(match, cteam.cserver->league->reward);
         updateView();
         checkLeagueEnd();
     });
 }
 
-Promise<> CLeague::onNotWon(const MatchPtr& match)
+Promise<> CLeague::onNotWon(const MatchPtr& match, const Promise<>& sent)
 {
-    return cteam.cserver->league->lostMatch(*match)
-        .then(this, [this, match] { cmain.presenters.match->showResult(match, cteam.cserver->league->reward); })
+    return sent.then(this, [this, match] { cmain.presenters.match->showResult(match, cteam.cserver->league->reward); })
         .always(this, [this, match] {
             match->uncomplete();
             updateView();

@@ -38,10 +38,15 @@ private:
     void linkTeams();
     void sortFixtures();
     Promise<> startAttempt(const MatchPtr& match);
-    void onWon(const MatchPtr& match);
-    Promise<> onNotWon(const MatchPtr& match);
+    /// Sends the result of the team's live match; its reply is read once the match screen has gone.
+    Promise<> send(const MatchPtr& match);
+    void onWon(const MatchPtr& match, const Promise<>& sent);
+    Promise<> onNotWon(const MatchPtr& match, const Promise<>& sent);
 
     Promise<> botWalk_;
+    /// Of the live match under way: fulfilled once its screen has gone, and the sending of its result.
+    Deferred<> screenGone_;
+    std::optional<Promise<>> result_;
     /// It stays after a failure, so that no reward is credited twice.
     std::optional<Promise<>> ending_;
 };

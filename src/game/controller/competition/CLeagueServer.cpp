@@ -71,28 +71,33 @@ Promise<> CLeagueServer::startMatch(const Match& match, bool force)
         });
 }
 
-Promise<> CLeagueServer::lostMatch(const Match& match)
+Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
 {
     return cteam.cserver->post("/league/matchs/loss", {{"matchId", match.matchId}})
-        .then(this, [this](const Value& reply) {
-            readAttempts(reply);
-            if (reply["juniorNextMatchTime"].isNumber())
-                team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
-            handleJuniorUpgrade(reply);
+        .then(this, [this, readAfter](const Value& reply) {
+            return readAfter.then(this, [this, reply] {
+                readAttempts(reply);
+                if (reply["juniorNextMatchTime"].isNumber())
+                    team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
+                handleJuniorUpgrade(reply);
+            });
         });
 }
 
-Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& matches)
+Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& matches, Promise<> readAfter)
 {
     return cteam.cserver->post("/league/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions)
-        .then(this, [this](const Value& reply) {
-            if (reply.has("league")) {
-                readLeague(reply["league"]);
-                readAttempts(reply);
-                cteam.cleague->init();
-                cmain.presenters.reminders->updateJuniorMatch();
-            }
-            handleJuniorUpgrade(reply);
+        .then(this, [this, readAfter](const Value& reply) {
+            // The new fixtures would set up again the match that the screen still shows.
+            return readAfter.then(this, [this, reply] {
+                if (reply.has("league")) {
+                    readLeague(reply["league"]);
+                    readAttempts(reply);
+                    cteam.cleague->init();
+                    cmain.presenters.reminders->updateJuniorMatch();
+                }
+                handleJuniorUpgrade(reply);
+            });
         });
 }
 

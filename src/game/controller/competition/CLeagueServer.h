@@ -23,9 +23,11 @@ public:
     Promise<std::shared_ptr<League>> end();
     /// `force` says that the player has paid for not waiting for an attempt.
     Promise<> startMatch(const Match& match, bool force = false);
-    Promise<> lostMatch(const Match& match);
+    /// Both read their reply once `readAfter` has been fulfilled: a result sent from the match screen changes the club
+    /// only after the screen has gone.
+    Promise<> lostMatch(const Match& match, Promise<> readAfter = resolved());
     /// The reply replaces the league's table and fixtures.
-    Promise<> saveMatches(const std::vector<std::shared_ptr<Match>>& matches);
+    Promise<> saveMatches(const std::vector<std::shared_ptr<Match>>& matches, Promise<> readAfter = resolved());
     /// A played fixture, ready to be played again by copies of both teams as they were. Refuses quietly with
     /// "notFound" when the server no longer has it.
     Promise<std::shared_ptr<Match>> getMatch(const std::string& matchId);

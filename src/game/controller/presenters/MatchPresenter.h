@@ -2,6 +2,7 @@
 
 #include "foundation/promise/Promise.h"
 #include "game/model/city/Reward.h"
+#include "platform/runtime/Callback.h"
 
 #include <memory>
 #include <optional>
@@ -15,8 +16,10 @@ class MatchPresenter {
 public:
     virtual ~MatchPresenter() = default;
 
-    /// Fulfils with the completed match once the screen has closed.
-    virtual Promise<std::shared_ptr<Match>> play(const std::shared_ptr<Match>& match, bool autoShowResult = true) = 0;
+    /// Fulfils with the completed match once the screen has closed. `whistleFn` is called as soon as the match is over,
+    /// before the final score stands on the screen and the city comes back, so that a result can leave at once.
+    virtual Promise<std::shared_ptr<Match>> play(const std::shared_ptr<Match>& match, bool autoShowResult = true,
+                                                 Callback<> whistleFn = {}) = 0;
     /// The scores may be cleared right after the call. The reward is credited when the dialog closes.
     virtual void showResult(const std::shared_ptr<Match>& match, const std::optional<Reward>& reward = {}) = 0;
 };

@@ -6,7 +6,9 @@
 #include "multiplatform/ads/AdsAPI.h"
 #include "multiplatform/device/DeviceAPI.h"
 #include "platform/runtime/Loop.h"
+#include "platform/runtime/Window.h"
 #include "platform/scene/Juggler.h"
+#include "platform/scene/Stage.h"
 
 namespace fc::game {
 
@@ -25,9 +27,12 @@ void CTeamController::PlannedSend::plan(CTeamController& owner, double delay, st
     const auto once = [this, send = std::move(send)] {
         timer_.cancel();
         leaving_.cancel();
+        closing_.cancel();
         send();
     };
     multiplatform::DeviceAPI& device = *owner.game.external.device();
+    // Once the window closes the loop turns no more, so nothing planned can wait.
+    closing_ = device.stage.window().signalClosing.addOnce(&owner, once);
     // A change can still come in the background, at the end of a chain that began before.
     if (!device.active()) {
         leaving_.cancel();

@@ -26,7 +26,7 @@ protected:
 
     /// The send of a batch, a moment after its last change. It waits on the juggler, which stands still while the game
     /// is in the background, and the game may be shut down there before it moves again. What the batch holds is already
-    /// applied and paid for on the device, so going to the background sends it at once.
+    /// applied and paid for on the device, so going to the background or closing the window sends it at once.
     class PlannedSend {
     public:
         /// Replaces the former plan.
@@ -35,6 +35,7 @@ protected:
     private:
         Subscription timer_;
         Subscription leaving_;
+        Subscription closing_;
     };
 
     CCurrencies& currencies() const;

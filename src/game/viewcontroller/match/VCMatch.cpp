@@ -49,12 +49,12 @@ void holdNotices(CMain& cmain, bool held)
 
 } // namespace
 
-Promise<VCMatch::MatchPtr> VCMatch::play(const MatchPtr& match, bool autoShowResult)
+Promise<VCMatch::MatchPtr> VCMatch::play(const MatchPtr& match, bool autoShowResult, Callback<> whistleFn)
 {
     if (!needsTutorial(*match))
-        return playNow(match, autoShowResult);
+        return playNow(match, autoShowResult, std::move(whistleFn));
     tutorialScreen_ = std::make_shared<VCMatchTutorial>(cmain);
-    return tutorialScreen_->firstMatch(match, autoShowResult);
+    return tutorialScreen_->firstMatch(match, autoShowResult, std::move(whistleFn));
 }
 
 bool VCMatch::needsTutorial(const Match& match)
@@ -68,13 +68,19 @@ bool VCMatch::needsTutorial(const Match& match)
     return !tutorial.isComplete(VCMatchTutorial::step);
 }
 
-Promise<VCMatch::MatchPtr> VCMatch::playNow(const MatchPtr& match, bool autoShowResult)
+Promise<VCMatch::MatchPtr> VCMatch::playNow(const MatchPtr& match, bool autoShowResult, Callback<> whistleFn)
 {
     polling(false);
     match->enableSounds(true);
-    return prepare(match).then(this, [this, match, autoShowResult] {
+    return prepare(match).then(this, [this, match, autoShowResult, whistleFn] {
         return cmain.cmatchmaker->play(match)
-            .then(this, [this] { return holdTheEnd(); })
+            .then(this,
+                  [this, whistleFn] {
+                      // The result is told before the pause and the city's return: a window closed meanwhile must
+                      // not take a finished match with it.
+                      whistleFn();
+                      return holdTheEnd();
+                  })
             .then(this,
                   [this, match, autoShowResult] {
                       if (autoShowResult)

@@ -25,7 +25,7 @@ public:
     using VController::VController;
 
     /// When the stadium cannot be shown, it restores the city, tells the player and rejects.
-    Promise<MatchPtr> play(const MatchPtr& match, bool autoShowResult = true) override;
+    Promise<MatchPtr> play(const MatchPtr& match, bool autoShowResult = true, Callback<> whistleFn = {}) override;
     void showResult(const MatchPtr& match, const std::optional<Reward>& reward = {}) override;
     /// Fulfils once the last result shown has been closed, its reward credited and the tutorial told.
     Promise<> resultClosed() const { return resultClosed_; }
@@ -48,7 +48,7 @@ protected:
     enum class Failure { told, quiet };
     Promise<> prepare(const MatchPtr& match, Failure failure = Failure::told);
     /// play() without its detour through the tutorial.
-    Promise<MatchPtr> playNow(const MatchPtr& match, bool autoShowResult);
+    Promise<MatchPtr> playNow(const MatchPtr& match, bool autoShowResult, Callback<> whistleFn = {});
 
 private:
     bool needsTutorial(const Match& match);

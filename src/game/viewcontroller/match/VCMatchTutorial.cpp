@@ -29,7 +29,7 @@ Promise<> VCMatchTutorial::start(const MatchPtr& match)
     });
 }
 
-Promise<VCMatch::MatchPtr> VCMatchTutorial::firstMatch(const MatchPtr& match, bool showResult)
+Promise<VCMatch::MatchPtr> VCMatchTutorial::firstMatch(const MatchPtr& match, bool showResult, Callback<> whistleFn)
 {
     // A stadium that could not be shown skips the step; playing prepares it again, and tells the player if it fails.
     return start(match)
@@ -41,10 +41,10 @@ Promise<VCMatch::MatchPtr> VCMatchTutorial::firstMatch(const MatchPtr& match, bo
                   });
               })
         .after(this,
-               [this, match, showResult] {
+               [this, match, showResult, whistleFn] {
                    cmain.tutorial->hide();
                    record("firstMatchStart");
-                   return playNow(match, showResult);
+                   return playNow(match, showResult, whistleFn);
                })
         .then(this, [this, match] {
             record("firstMatchEnd");

@@ -17,7 +17,7 @@ public:
     /// Shows the stadium, silent and still. When it cannot, it gives the city back and rejects without a word.
     Promise<> start(const MatchPtr& match);
     /// Starts, shows the step, plays the match and records how it ended.
-    Promise<MatchPtr> firstMatch(const MatchPtr& match, bool showResult = true);
+    Promise<MatchPtr> firstMatch(const MatchPtr& match, bool showResult = true, Callback<> whistleFn = {});
 
 private:
     Promise<> explain(const Match& match);

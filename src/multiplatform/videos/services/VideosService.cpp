@@ -12,7 +12,7 @@ Promise<bool> VideosService::getVideos(const std::string&, const std::string&)
 
 double VideosService::playbackDuration() const
 {
-    return playStart_ ? Loop::current().runTime() - *playStart_ : 0;
+    return playStart_ ? playEnd_.value_or(Loop::current().runTime()) - *playStart_ : 0;
 }
 
 Promise<bool> VideosService::searchStart()
@@ -42,6 +42,19 @@ void VideosService::videoPlay()
 {
     // Not the calendar, or setting the date forward would pay for a video that was never watched.
     playStart_ = Loop::current().runTime();
+    playEnd_.reset();
+}
+
+void VideosService::videoClosed()
+{
+    if (!playEnd_)
+        playEnd_ = Loop::current().runTime();
+}
+
+void VideosService::videoCancelled()
+{
+    videoClosed();
+    play_.reject(Err::CANCELLED);
 }
 
 } // namespace fc::multiplatform

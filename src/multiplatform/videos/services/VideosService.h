@@ -20,7 +20,7 @@ public:
     /// Resolves when the video has earned its reward, and rejects with "cancelled" when it is closed before.
     virtual Promise<> showVideo(const std::string& /*placement*/) { return rejectedWith(Err::NOT_READY); }
 
-    /// Milliseconds for which the last video has played; 0 when none has started.
+    /// Milliseconds for which the last video has played, up to its close; 0 when none has started.
     double playbackDuration() const;
 
 protected:
@@ -29,12 +29,16 @@ protected:
     Promise<> videoStart();
     void videoPlay();
     void videoComplete() { play_.resolve(); }
-    void videoCancelled() { play_.reject(Err::CANCELLED); }
+    /// The video has left the screen: what comes after, such as the wait for a late reward, is not watching.
+    void videoClosed();
+    /// Also closes the video, unless that was said before.
+    void videoCancelled();
 
 private:
     Deferred<bool> search_;
     Deferred<> play_;
     std::optional<double> playStart_;
+    std::optional<double> playEnd_;
 };
 
 } // namespace fc::multiplatform

@@ -51,6 +51,7 @@ void VideosServiceMediation::onNotice(Notice notice, const extensions::Failure& 
     if (notice == Notice::rewarded) {
         finish(true);
     } else if (notice == Notice::closed) {
+        videoClosed();
         grace_ = Loop::current().after(this, rewardGrace, [this] { finish(false); });
     } else if (notice == Notice::showFailed) {
         logger.warn("showVideo: failed", failure.id, failure.text);
