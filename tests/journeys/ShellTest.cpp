@@ -12,11 +12,14 @@
 #include "game/view/help/VAdvise.h"
 #include "game/view/menu/VHome.h"
 #include "game/view/menu/VMenuTile.h"
+#include "game/view/shell/VHeader.h"
 #include "game/view/shell/VUI.h"
+#include "game/view/team/VTeamName.h"
 #include "game/view/theme/Theme.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "platform/runtime/Input.h"
@@ -103,10 +106,79 @@ TEST_F(ShellJourney, GoesBackThroughPagesInTheOrderOfTheirFirstOpening)
     vcui().showCurrency(Currency::TRAINING);
     EXPECT_EQ(page(), "A");
     EXPECT_EQ(back(), "C");
-    EXPECT_TRUE(find("counter.trainingPoints"));
+    EXPECT_FALSE(find("counter.trainingPoints")) << "The counter of the page left stayed.";
     EXPECT_EQ(back(), "B");
-    EXPECT_FALSE(find("counter.trainingPoints"));
     EXPECT_EQ(back(), "home");
+}
+
+// The opener of a page sets its title, its team and its counters; going back must not lend them to the page before.
+TEST_F(ShellJourney, APageThatComesBackShowsItsOwnTitleTeamAndCounters)
+{
+    start();
+    VCTeam& first = VCTeam::first(cmain());
+    VCTeam& junior = VCTeam::junior(cmain());
+    struct Case {
+        std::string name;
+        std::function<void()> openBefore, openLeft;
+        /// Empty for the team's name.
+        std::string titleKey;
+        bool juniorInHeader;
+        std::optional<Currency::Kind> kept, gone;
+    };
+    const std::vector<Case> cases{
+        {"menu after training", [this] { cmain().vcmenu->show(); }, [&] { first.showTraining(); }, "", false,
+         std::nullopt, Currency::TRAINING},
+        {"strategy after auctions", [&] { first.showStrategy(); }, [&] { first.showAuctions(); },
+         "buildings.types.strategy.tooltip", false, Currency::HEALS, Currency::RECRUITER},
+        {"home after the juniors", [this] { cmain().vcmenu->showHome(); }, [&] { junior.showStrategy(); }, "", false,
+         std::nullopt, std::nullopt},
+        {"juniors after the ranking", [&] { junior.showStrategy(); }, [&] { first.showRanking(); }, "teams.junior",
+         true, std::nullopt, std::nullopt},
+    };
+    for (const Case& shown : cases) {
+        vcui().showStadium();
+        cmain().vcmenu->showHome();
+        shown.openBefore();
+        frames();
+        shown.openLeft();
+        advance(500);
+        back();
+
+        const VHeader& header = *shell().header;
+        EXPECT_EQ(header.pageTitle->visible() ? header.pageTitle->text() : "",
+                  shown.titleKey.empty() ? "" : text(shown.titleKey))
+            << shown.name;
+        EXPECT_EQ(header.teamName->visible(), shown.titleKey.empty()) << shown.name;
+        EXPECT_EQ(header.teamName->team(), shown.juniorInHeader ? me().juniorTeam : me().team) << shown.name;
+        if (shown.kept) {
+            EXPECT_TRUE(counter(*shown.kept).visible()) << shown.name;
+        }
+        if (shown.gone) {
+            EXPECT_FALSE(counter(*shown.gone).visible()) << shown.name;
+        }
+    }
+}
+
+// The title of a page that waits for its data shows at once; when they do not come, no page opens and none keeps it.
+TEST_F(ShellJourney, APageThatLoadsShowsItsTitleAtOnceAndGivesItUpWhenNothingComes)
+{
+    start();
+    cmain().vcmenu->show();
+    frames();
+    cmain().vcmenu->showBank();
+    EXPECT_EQ(shell().header->pageTitle->text(), text("lib.payments.title"));
+    advance(1000);
+    EXPECT_EQ(page(), "bank");
+    back();
+
+    server.stop();
+    for (const char* line : {"request.failed", "IOErrorEvent"})
+        expectError(line);
+    VCTeam::first(cmain()).showRecords();
+    EXPECT_EQ(shell().header->pageTitle->text(), text("teams.attributes.palmares"));
+    advance(2000);
+    EXPECT_EQ(page(), "menu");
+    EXPECT_FALSE(shell().header->pageTitle->visible());
 }
 
 TEST_F(ShellJourney, TheBackKeyNeverLeavesAnEmptyScreen)
