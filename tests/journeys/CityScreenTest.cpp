@@ -83,6 +83,21 @@ TEST_F(CityJourney, TheMapMovesWithParallaxAndAlwaysCoversTheScreen)
     EXPECT_GE(map().localToGlobal({2048, 0}).x, 1280);
 }
 
+TEST_F(CityJourney, AWindowThatShrinksAndGrowsAgainShowsTheSameTown)
+{
+    start();
+    showCity();
+    map().zoom.centerAt(1000, 900, 1);
+    const Point center{map().zoom.centerX(), map().zoom.centerY()};
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [width, height] : {std::pair{900, 600}, {1280, 720}}) {
+            window.resize(width, height);
+            frames(2);
+            EXPECT_NEAR(map().zoom.centerX(), center.x, 1) << width;
+            EXPECT_NEAR(map().zoom.centerY(), center.y, 1) << width;
+        }
+}
+
 TEST_F(CityJourney, OnlyTheGroundOfABuildingSelectsIt)
 {
     start();
