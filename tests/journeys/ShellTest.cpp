@@ -254,6 +254,26 @@ TEST_F(ShellJourney, BadgesShowWhatIsWaiting)
     }
     me().team->setNotification("auctions", 3);
     EXPECT_EQ(get<VNotification>({}, shell().menu->button(Entry::recruit).get()).label->text(), "3");
+
+    // A page that joins the stack refreshes the badges, whoever added it.
+    city().setBalance(Currency::TRAINING, 0);
+    shell().views->addView(cmain().cui->getView<Page<'T'>>());
+    frames();
+    EXPECT_FALSE(find<VNotification>({}, shell().menu->button(Entry::training).get()));
+}
+
+// Bound again while a page is open, as after joining a guild, the shell is at home until the next page opens.
+TEST_F(ShellJourney, TheShellBoundAgainOverAPageIsAtHomeUntilTheNextPage)
+{
+    start();
+    ASSERT_EQ(page(), "home");
+    vcui().show();
+    EXPECT_TRUE(shell().header->home());
+    EXPECT_TRUE(find("counter.money"));
+    cmain().vcmenu->show();
+    frames();
+    EXPECT_FALSE(shell().header->home());
+    EXPECT_FALSE(find("counter.money"));
 }
 
 TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
@@ -284,6 +304,35 @@ TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
     open<'A'>();
     advance(500);
     EXPECT_FALSE(find("bankFull"));
+}
+
+// Where the city shows only in passing, within one turn, the callout would flash and fade away at once.
+TEST_F(ShellJourney, AFullBankSaysNothingWhereTheCityOnlyPassesBy)
+{
+    start();
+    cmain().tutorial->complete("help");
+    grant({.money = 1e9});
+    const auto flashes = [&] {
+        for (int frame = 0; frame < 10; ++frame, frames())
+            if (find("bankFull"))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(flashes()) << "at the start";
+    const std::vector<std::pair<std::string, std::function<void()>>> routes{
+        {"on to a page", [&] { cmain().vcmenu->show(); }},
+        {"under a tutorial step", [&] { cmain().tutorial->show("end"); }},
+    };
+    for (const auto& [name, route] : routes) {
+        vcui().showStadium();
+        route();
+        EXPECT_FALSE(flashes()) << name;
+        cmain().tutorial->hide();
+        advance(500);
+    }
+    vcui().showStadium();
+    advance(500);
+    EXPECT_TRUE(find("bankFull")) << "It no longer says so in the city.";
 }
 
 TEST_F(ShellJourney, RewardsFlyAtMostFiftyIconsOfEachCurrency)
@@ -427,6 +476,10 @@ TEST_F(ShellJourney, AdviceFollowsThePlayersSavings)
     city().setBalance(Currency::MONEY, advice.building->upgradeCost());
     advance(1100);
     EXPECT_NE(get<VAdvise>().advice().action, Advice::Action::wait);
+    // The bubble hugs its text, with its padding of 10 after it.
+    auto& bubble = get<VAdvise>();
+    const auto& label = get<ui::Text>({}, &bubble);
+    EXPECT_EQ(bubble.getBounds(&bubble).right(), label.x() + label.textBounds().right() + 10);
 
     setBuildingLevel("main", 5);
     vcui().showStadium();

@@ -52,7 +52,7 @@ void VCUI::show()
     headerTeam_ = member.team;
     vui->setup({.city = member.city,
                 .team = member.team,
-                .home = vui->views->views.empty(),
+                .home = true,
                 .addFn = {this, [this](Currency::Kind) { cmain.vcmenu->showBank(); }},
                 .openFn = {this, [this](VLateralMenu::Entry entry) { return cmain.vcmenu->open(entry); }},
                 .shopFn = {this, [this] { showBuild(); }},
@@ -278,7 +278,14 @@ void VCUI::holdBankFull(bool held)
         cmain.cui->removeCallout(callout);
 }
 
+// The check waits for the end of the turn: the start, the guild's screens and the tutorial pass through the city and
+// open a page or a step in the same turn, and the callout would flash up and fade away at once.
 void VCUI::onBankFull()
+{
+    bankFullCheck_ = juggler().delayCall(this, 0, [this] { sayBankFull(); });
+}
+
+void VCUI::sayBankFull()
 {
     const City& city = *cmain.gxmember().city;
     const VCurrency& counter = *vui->header->currencies->counter(Currency::MONEY);

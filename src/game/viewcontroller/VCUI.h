@@ -84,6 +84,7 @@ private:
     void bindChat();
     void updateChatNotif();
     void onBankFull();
+    void sayBankFull();
     void scheduleHelp();
     void showAdvice(const Advice& advice);
 
@@ -96,6 +97,7 @@ private:
     Lifetime chatChanges_;
     Subscription nextHelp_;
     Subscription savingsCheck_;
+    Subscription bankFullCheck_;
     Promise<> helpStep_;
     std::weak_ptr<ui::Callout> bankFullCallout_;
     /// The page whose header is shown, null for the city. Pages live as long as the game.
