@@ -4,6 +4,7 @@
 #include "game/controller/city/CCurrencies.h"
 #include "game/data/Data.h"
 #include "game/view/buildings/VBuildingAttributeItem.h"
+#include "game/view/buildings/VBuildingPreview.h"
 #include "game/view/buildings/VBuildingUpgradeDialog.h"
 #include "game/view/buildings/VUnlockedBuildingItem.h"
 #include "game/view/city/VActions.h"
@@ -147,6 +148,9 @@ TEST_F(CityJourney, BuildsCancelsUpgradesAndAccelerates)
     tapNamed("action.cancel");
     advance(500);
     screenshot("city-cancel");
+    // A title and a text, under the confirmation's own buttons.
+    EXPECT_TRUE(shows(cmain().gxlang->t("buildings.actions.cancel")));
+    EXPECT_EQ(get<ui::Button>("accept").textLabel(), cmain().gxlang->t("lib.general.ok"));
     tapNamed("accept");
     advance(1000);
     EXPECT_FALSE(find("building.shop"));
@@ -195,6 +199,14 @@ TEST_F(CityJourney, TheUpgradeDialogListsOnlyRealFiguresAndPricesLikeTheRing)
             EXPECT_EQ(dialog.upgradeButton->tag->label->format().color, ringPrice) << type;
         }
         EXPECT_EQ(find<VBuildingAttributeItem>() != nullptr, figures) << type;
+        // Whatever its figures, the picture keeps its height, and the list stands centred one gap below it.
+        const Rect picture = get<VBuildingPreview>().getBounds(&dialog);
+        EXPECT_EQ(picture, Rect(dialog.innerL(), dialog.innerT(), dialog.innerW(), 300)) << type;
+        if (figures) {
+            const auto& list = get<ui::Container>("attributes");
+            EXPECT_EQ(Rect(list.x(), list.y(), list.w(), list.h()),
+                      Rect(dialog.innerL() + 50, picture.bottom() + dialog.spacing.gap, dialog.innerW() - 100, 300));
+        }
         for (auto* shown : this->shown()) {
             if (auto* tile = dynamic_cast<VUnlockedBuildingItem*>(shown)) {
                 EXPECT_EQ(tile->w(), 220) << type;
