@@ -46,6 +46,7 @@ void MiniGame::configure()
 {
     // A controller may use those above it in its constructor.
     lang = createLang();
+    external.setLang(lang);
     polling = std::make_shared<MiniGamePolling>(*this);
     member = createMemberController();
     booter = std::make_shared<MiniGameBoot>(*this);

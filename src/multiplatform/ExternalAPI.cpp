@@ -139,4 +139,18 @@ void ExternalAPI::dispose()
             service->dispose();
 }
 
+void ExternalAPI::setLang(const std::shared_ptr<const Lang>& lang)
+{
+    lang_ = lang;
+    if (langListener_)
+        langListener_(lang_);
+}
+
+void ExternalAPI::onLang(std::function<void(const std::weak_ptr<const Lang>&)> listener)
+{
+    langListener_ = std::move(listener);
+    if (langListener_ && !lang_.expired())
+        langListener_(lang_);
+}
+
 } // namespace fc::multiplatform

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+namespace fc::inline foundation {
+class Lang;
+}
 namespace fc::scene {
 class Stage;
 }
@@ -49,6 +53,11 @@ public:
     PrivacyAPI* privacy() const { return privacy_.get(); }
     RatingAPI* rating() const { return rating_.get(); }
 
+    /// The language that the device's own sheets speak: a phone's system speaks its own, the desktop's stand-ins the
+    /// game's. The listener hears of the table at once when it is known already.
+    void setLang(const std::shared_ptr<const Lang>& lang);
+    void onLang(std::function<void(const std::weak_ptr<const Lang>&)> listener);
+
     /// Each setter links the service to this facade; null empties the slot. Only this one disposes what it replaces.
     void setDevice(std::shared_ptr<DeviceAPI> device);
     void setNetwork(std::shared_ptr<NetworkAPI> network);
@@ -70,6 +79,8 @@ public:
     void dispose();
 
 private:
+    std::weak_ptr<const Lang> lang_;
+    std::function<void(const std::weak_ptr<const Lang>&)> langListener_;
     std::shared_ptr<DeviceAPI> device_;
     std::shared_ptr<NetworkAPI> network_;
     std::shared_ptr<PaymentAPI> payment_;

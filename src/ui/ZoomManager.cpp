@@ -58,6 +58,17 @@ void ZoomManager::updateTargetSize(const std::optional<Rect>& bounds)
 
 void ZoomManager::updateParentSize(const std::optional<Rect>& bounds)
 {
+    // An area that changes size keeps the point at its middle, not its corner: a window that shrinks and grows again
+    // would otherwise walk the view off towards one edge.
+    const std::optional<Point> kept = target() && bounds_ && parentBounds_ ? std::optional(center()) : std::nullopt;
+    const std::optional<Rect> former = parentBounds_;
+    measureParent(bounds);
+    if (kept && parentBounds_ && parentBounds_ != former)
+        goTo(clamped({.position = parentBounds_->center(), .pivot = rounded(*kept)}));
+}
+
+void ZoomManager::measureParent(const std::optional<Rect>& bounds)
+{
     parentBounds_ = bounds;
     if (bounds || !target() || !target_->parent())
         return;
@@ -76,7 +87,7 @@ void ZoomManager::measureMissing(bool afresh)
     if (afresh || !bounds_)
         updateTargetSize();
     if (afresh || !parentBounds_)
-        updateParentSize();
+        measureParent({});
 }
 
 void ZoomManager::updateScaleMin()

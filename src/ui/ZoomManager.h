@@ -73,6 +73,7 @@ private:
     void onMouseWheel(const scene::WheelEvent& event);
 
     Point center();
+    void measureParent(const std::optional<Rect>& bounds);
     void measureMissing(bool afresh);
     Move clamped(Move move);
     /// Says whether the target stood beyond its limits.

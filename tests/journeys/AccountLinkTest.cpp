@@ -1,3 +1,5 @@
+#include "foundation/localization/Lang.h"
+#include "game/controller/CUI.h"
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 #include "minigames/member/MiniGameMember.h"
 #include "minigames/server/MiniGameServer.h"
@@ -64,6 +66,28 @@ TEST_F(AccountLinkJourney, AGamesServiceThatCannotProveThePlayerAtStartLinksHimA
     EXPECT_TRUE(game().external.gamecenter()->isConnected());
     EXPECT_NE(me().playstoreId, "");
     EXPECT_EQ(me().playstoreId, device().games.playerId());
+}
+
+// The social network's sheets are the device's, which speaks the player's language as the game does.
+TEST_F(AccountLinkJourney, TheSocialNetworksSignInSheetSpeaksThePlayersLanguage)
+{
+    for (const char* language : {"de", "fa"}) {
+        start({.language = language});
+        device().social.loginOutcome = extensions::Outcome::natural;
+        device().social.account = {"ann", "Ann", "secret"};
+        cmain().cui->showOptions();
+        advance(500);
+        tapNamed("link.facebook");
+        advance(500);
+        screenshot(std::string("social-sign-in-") + language);
+        const Lang& lang = *cmain().lang;
+        EXPECT_TRUE(shows(lang.t("lib.fb.sheet.title"))) << language;
+        EXPECT_TRUE(shows(lang.t("lib.fb.sheet.loginButton"))) << language;
+        EXPECT_TRUE(shows(lang.t("lib.general.cancel"))) << language;
+        EXPECT_FALSE(shows("Log in")) << language;
+        pressKey(27);
+        advance(500);
+    }
 }
 
 } // namespace fc::test

@@ -1,14 +1,17 @@
 #include "game/controller/CUI.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/data/Data.h"
 #include "game/view/buildings/VBuildingAttributeItem.h"
+#include "game/view/buildings/VBuildingPreview.h"
 #include "game/view/buildings/VBuildingUpgradeDialog.h"
 #include "game/view/buildings/VUnlockedBuildingItem.h"
 #include "game/view/city/VActions.h"
 #include "game/view/city/VBuilding.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/city/VSky.h"
+#include "game/view/city/VTooltip.h"
 #include "game/view/city/VUpgradeProgress.h"
 #include "game/view/shell/VUI.h"
 #include "game/view/theme/Theme.h"
@@ -83,6 +86,21 @@ TEST_F(CityJourney, TheMapMovesWithParallaxAndAlwaysCoversTheScreen)
     EXPECT_GE(map().localToGlobal({2048, 0}).x, 1280);
 }
 
+TEST_F(CityJourney, AWindowThatShrinksAndGrowsAgainShowsTheSameTown)
+{
+    start();
+    showCity();
+    map().zoom.centerAt(1000, 900, 1);
+    const Point center{map().zoom.centerX(), map().zoom.centerY()};
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [width, height] : {std::pair{900, 600}, {1280, 720}}) {
+            window.resize(width, height);
+            frames(2);
+            EXPECT_NEAR(map().zoom.centerX(), center.x, 1) << width;
+            EXPECT_NEAR(map().zoom.centerY(), center.y, 1) << width;
+        }
+}
+
 TEST_F(CityJourney, OnlyTheGroundOfABuildingSelectsIt)
 {
     start();
@@ -130,6 +148,9 @@ TEST_F(CityJourney, BuildsCancelsUpgradesAndAccelerates)
     tapNamed("action.cancel");
     advance(500);
     screenshot("city-cancel");
+    // A title and a text, under the confirmation's own buttons.
+    EXPECT_TRUE(shows(cmain().gxlang->t("buildings.actions.cancel")));
+    EXPECT_EQ(get<ui::Button>("accept").textLabel(), cmain().gxlang->t("lib.general.ok"));
     tapNamed("accept");
     advance(1000);
     EXPECT_FALSE(find("building.shop"));
@@ -178,6 +199,14 @@ TEST_F(CityJourney, TheUpgradeDialogListsOnlyRealFiguresAndPricesLikeTheRing)
             EXPECT_EQ(dialog.upgradeButton->tag->label->format().color, ringPrice) << type;
         }
         EXPECT_EQ(find<VBuildingAttributeItem>() != nullptr, figures) << type;
+        // Whatever its figures, the picture keeps its height, and the list stands centred one gap below it.
+        const Rect picture = get<VBuildingPreview>().getBounds(&dialog);
+        EXPECT_EQ(picture, Rect(dialog.innerL(), dialog.innerT(), dialog.innerW(), 300)) << type;
+        if (figures) {
+            const auto& list = get<ui::Container>("attributes");
+            EXPECT_EQ(Rect(list.x(), list.y(), list.w(), list.h()),
+                      Rect(dialog.innerL() + 50, picture.bottom() + dialog.spacing.gap, dialog.innerW() - 100, 300));
+        }
         for (auto* shown : this->shown()) {
             if (auto* tile = dynamic_cast<VUnlockedBuildingItem*>(shown)) {
                 EXPECT_EQ(tile->w(), 220) << type;
@@ -279,6 +308,37 @@ TEST_F(CityJourney, AShopPopsItsIncomeUntilTheBankIsFull)
     EXPECT_FALSE(find("tooltip", &view("bank")));
     vccity().unselect();
     EXPECT_TRUE(find("tooltip", &view("bank")));
+}
+
+// A narrow window shows little of the town, so a building on a plot at its side can stand at the edge of the screen.
+// The bubble then slides in as a callout does, clear of the lateral menu, and its arrow stays on the bank.
+TEST_F(CityJourney, AFullBanksBubbleStaysWithinANarrowWindow)
+{
+    start({.width = 640, .height = 720});
+    showCity();
+    ccity().ccurrencies->addMoney(city().moneyMax(), true);
+    CBuildings& buildings = *ccity().cbuildings;
+    for (const auto& [slot, screenX] : {std::pair{10, 60.0}, {26, 620.0}}) {
+        if (const auto other = buildings.getBuildingPerPosition(slot))
+            buildings.move(other, buildings.getFreePosition());
+        buildings.move(building("bank"), slot);
+        view("bank").moveTo(slot);
+        const double scale = map().localToGlobal({1, 0}).x - map().localToGlobal({}).x;
+        const double away = view("bank").localToGlobal({}).x - screenX;
+        map().zoom.centerAt(map().zoom.centerX() + away / scale, map().zoom.centerY());
+        advance(500);
+        screenshot("city-bank-full-narrow-" + std::to_string(slot));
+
+        const VTooltip& bubble = get<VTooltip>("tooltip", &view("bank"));
+        ASSERT_TRUE(bubble.visible());
+        const double bank = view("bank").localToGlobal({}).x;
+        ASSERT_NEAR(bank, screenX, 1) << "The map did not take the bank there.";
+        const Rect bounds = bubble.getBounds(&stage);
+        EXPECT_GE(bounds.x, cmain().vcui->vui->menu->getBounds(&stage).right()) << slot;
+        EXPECT_LE(bounds.right(), 640) << slot;
+        EXPECT_NEAR(bubble.localToGlobal({bubble.pivotX(), bubble.pivotY()}).x, bank, 1)
+            << "The arrow left the bank on plot " << slot;
+    }
 }
 
 TEST_F(CityJourney, HidingEndsAMoveAndLeavesNothingToTouch)

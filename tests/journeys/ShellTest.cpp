@@ -12,11 +12,14 @@
 #include "game/view/help/VAdvise.h"
 #include "game/view/menu/VHome.h"
 #include "game/view/menu/VMenuTile.h"
+#include "game/view/shell/VHeader.h"
 #include "game/view/shell/VUI.h"
+#include "game/view/team/VTeamName.h"
 #include "game/view/theme/Theme.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "platform/runtime/Input.h"
@@ -103,10 +106,79 @@ TEST_F(ShellJourney, GoesBackThroughPagesInTheOrderOfTheirFirstOpening)
     vcui().showCurrency(Currency::TRAINING);
     EXPECT_EQ(page(), "A");
     EXPECT_EQ(back(), "C");
-    EXPECT_TRUE(find("counter.trainingPoints"));
+    EXPECT_FALSE(find("counter.trainingPoints")) << "The counter of the page left stayed.";
     EXPECT_EQ(back(), "B");
-    EXPECT_FALSE(find("counter.trainingPoints"));
     EXPECT_EQ(back(), "home");
+}
+
+// The opener of a page sets its title, its team and its counters; going back must not lend them to the page before.
+TEST_F(ShellJourney, APageThatComesBackShowsItsOwnTitleTeamAndCounters)
+{
+    start();
+    VCTeam& first = VCTeam::first(cmain());
+    VCTeam& junior = VCTeam::junior(cmain());
+    struct Case {
+        std::string name;
+        std::function<void()> openBefore, openLeft;
+        /// Empty for the team's name.
+        std::string titleKey;
+        bool juniorInHeader;
+        std::optional<Currency::Kind> kept, gone;
+    };
+    const std::vector<Case> cases{
+        {"menu after training", [this] { cmain().vcmenu->show(); }, [&] { first.showTraining(); }, "", false,
+         std::nullopt, Currency::TRAINING},
+        {"strategy after auctions", [&] { first.showStrategy(); }, [&] { first.showAuctions(); },
+         "buildings.types.strategy.tooltip", false, Currency::HEALS, Currency::RECRUITER},
+        {"home after the juniors", [this] { cmain().vcmenu->showHome(); }, [&] { junior.showStrategy(); }, "", false,
+         std::nullopt, std::nullopt},
+        {"juniors after the ranking", [&] { junior.showStrategy(); }, [&] { first.showRanking(); }, "teams.junior",
+         true, std::nullopt, std::nullopt},
+    };
+    for (const Case& shown : cases) {
+        vcui().showStadium();
+        cmain().vcmenu->showHome();
+        shown.openBefore();
+        frames();
+        shown.openLeft();
+        advance(500);
+        back();
+
+        const VHeader& header = *shell().header;
+        EXPECT_EQ(header.pageTitle->visible() ? header.pageTitle->text() : "",
+                  shown.titleKey.empty() ? "" : text(shown.titleKey))
+            << shown.name;
+        EXPECT_EQ(header.teamName->visible(), shown.titleKey.empty()) << shown.name;
+        EXPECT_EQ(header.teamName->team(), shown.juniorInHeader ? me().juniorTeam : me().team) << shown.name;
+        if (shown.kept) {
+            EXPECT_TRUE(counter(*shown.kept).visible()) << shown.name;
+        }
+        if (shown.gone) {
+            EXPECT_FALSE(counter(*shown.gone).visible()) << shown.name;
+        }
+    }
+}
+
+// The title of a page that waits for its data shows at once; when they do not come, no page opens and none keeps it.
+TEST_F(ShellJourney, APageThatLoadsShowsItsTitleAtOnceAndGivesItUpWhenNothingComes)
+{
+    start();
+    cmain().vcmenu->show();
+    frames();
+    cmain().vcmenu->showBank();
+    EXPECT_EQ(shell().header->pageTitle->text(), text("lib.payments.title"));
+    advance(1000);
+    EXPECT_EQ(page(), "bank");
+    back();
+
+    server.stop();
+    for (const char* line : {"request.failed", "IOErrorEvent"})
+        expectError(line);
+    VCTeam::first(cmain()).showRecords();
+    EXPECT_EQ(shell().header->pageTitle->text(), text("teams.attributes.palmares"));
+    advance(2000);
+    EXPECT_EQ(page(), "menu");
+    EXPECT_FALSE(shell().header->pageTitle->visible());
 }
 
 TEST_F(ShellJourney, TheBackKeyNeverLeavesAnEmptyScreen)
@@ -182,6 +254,26 @@ TEST_F(ShellJourney, BadgesShowWhatIsWaiting)
     }
     me().team->setNotification("auctions", 3);
     EXPECT_EQ(get<VNotification>({}, shell().menu->button(Entry::recruit).get()).label->text(), "3");
+
+    // A page that joins the stack refreshes the badges, whoever added it.
+    city().setBalance(Currency::TRAINING, 0);
+    shell().views->addView(cmain().cui->getView<Page<'T'>>());
+    frames();
+    EXPECT_FALSE(find<VNotification>({}, shell().menu->button(Entry::training).get()));
+}
+
+// Bound again while a page is open, as after joining a guild, the shell is at home until the next page opens.
+TEST_F(ShellJourney, TheShellBoundAgainOverAPageIsAtHomeUntilTheNextPage)
+{
+    start();
+    ASSERT_EQ(page(), "home");
+    vcui().show();
+    EXPECT_TRUE(shell().header->home());
+    EXPECT_TRUE(find("counter.money"));
+    cmain().vcmenu->show();
+    frames();
+    EXPECT_FALSE(shell().header->home());
+    EXPECT_FALSE(find("counter.money"));
 }
 
 TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
@@ -212,6 +304,35 @@ TEST_F(ShellJourney, AFullBankTurnsItsCounterRedAndSaysSoOnlyInTheCity)
     open<'A'>();
     advance(500);
     EXPECT_FALSE(find("bankFull"));
+}
+
+// Where the city shows only in passing, within one turn, the callout would flash and fade away at once.
+TEST_F(ShellJourney, AFullBankSaysNothingWhereTheCityOnlyPassesBy)
+{
+    start();
+    cmain().tutorial->complete("help");
+    grant({.money = 1e9});
+    const auto flashes = [&] {
+        for (int frame = 0; frame < 10; ++frame, frames())
+            if (find("bankFull"))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(flashes()) << "at the start";
+    const std::vector<std::pair<std::string, std::function<void()>>> routes{
+        {"on to a page", [&] { cmain().vcmenu->show(); }},
+        {"under a tutorial step", [&] { cmain().tutorial->show("end"); }},
+    };
+    for (const auto& [name, route] : routes) {
+        vcui().showStadium();
+        route();
+        EXPECT_FALSE(flashes()) << name;
+        cmain().tutorial->hide();
+        advance(500);
+    }
+    vcui().showStadium();
+    advance(500);
+    EXPECT_TRUE(find("bankFull")) << "It no longer says so in the city.";
 }
 
 TEST_F(ShellJourney, RewardsFlyAtMostFiftyIconsOfEachCurrency)
@@ -379,6 +500,10 @@ TEST_F(ShellJourney, AdviceFollowsThePlayersSavings)
     city().setBalance(Currency::MONEY, advice.building->upgradeCost());
     advance(1100);
     EXPECT_NE(get<VAdvise>().advice().action, Advice::Action::wait);
+    // The bubble hugs its text, with its padding of 10 after it.
+    auto& bubble = get<VAdvise>();
+    const auto& label = get<ui::Text>({}, &bubble);
+    EXPECT_EQ(bubble.getBounds(&bubble).right(), label.x() + label.textBounds().right() + 10);
 
     setBuildingLevel("main", 5);
     vcui().showStadium();

@@ -1,3 +1,4 @@
+#include "foundation/localization/Lang.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCurrencies.h"
@@ -65,7 +66,8 @@ struct ShopJourney : testing::Test, test::Journey {
     void buy(std::string_view card)
     {
         tapNamed(card);
-        tapNamed("Buy");
+        // The store's sheet speaks the player's language.
+        tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
         tapNamed("accept");
         advance(4000);
     }

@@ -213,6 +213,37 @@ TEST_F(TutorialJourney, AFirstLeagueDefeatLeadsToTheTrainingLesson)
     EXPECT_EQ(me().team->players[10]->attack, 10);
 }
 
+// After a restart the steps done are passed over, and the works they started may still be under way: the texts that
+// follow must hold then too.
+TEST_F(TutorialJourney, AfterARestartDuringTheStadiumsWorksTheWayIntoTheLeagueSaysNothingUntrue)
+{
+    wins = {true, true};
+    start({.tutorial = true});
+    obeyUntil("upgradeMain");
+    while (!building("main")->isUpgrading() && !HasFatalFailure()) {
+        obey();
+        awaitRequest();
+    }
+    restart();
+    obeyUntil("menu");
+    ASSERT_TRUE(building("main")->isUpgrading());
+    screenshot("tutorial-menu-during-works");
+    EXPECT_EQ(overlay()->options.text.find("ready"), std::string::npos) << overlay()->options.text;
+    obeyUntil("");
+    EXPECT_TRUE(me().team->league);
+}
+
+TEST_F(TutorialJourney, ALessonWithoutTrainingPointsSaysNothingUntrueAboutTheTeam)
+{
+    wins = {true, false, false};
+    start({.tutorial = true});
+    obeyUntil("lost");
+    ccity().ccurrencies->useTrainingPoints(city().trainingPoints());
+    obeyUntil("leagueRetry");
+    EXPECT_EQ(seen.back(), "openTraining");
+    EXPECT_EQ(overlay()->options.text.find("stronger"), std::string::npos) << overlay()->options.text;
+}
+
 TEST_F(TutorialJourney, TheSpaceBarEndsOnlyTheStepThatShowsIt)
 {
     wins = {false};

@@ -1,3 +1,4 @@
+#include "foundation/localization/Lang.h"
 #include "multiplatform/ServicesFixture.h"
 #include "multiplatform/device/DeviceAPI.h"
 #include "multiplatform/facebook/FacebookAPI.h"
@@ -46,6 +47,55 @@ TEST_F(ExternalAPITest, RebootsWithQuestionsInFlightLeaveNoListenerBehind)
     EXPECT_EQ(standIns().mobileServices.signalReachabilityChanged.numListeners(), 1);
     // The device's and the rating prompt's, which is added once for the process.
     EXPECT_EQ(standIns().application.signalInvoked.numListeners(), 2);
+}
+
+// A device shows its own sheets in its language; the desktop's stand-ins speak the game's, and English without it.
+TEST_F(ExternalAPITest, TheDevicesOwnSheetsSpeakTheGamesLanguage)
+{
+    using Keys = std::vector<std::string>;
+    extensions::StandIns& device = standIns();
+    device.games.signInOutcome = Outcome::succeed;
+    const std::vector<std::tuple<std::string, std::function<void()>, Keys>> sheets{
+        {"sign-in",
+         [&] { external->facebook()->login(); },
+         {"lib.fb.sheet.title", "lib.fb.sheet.login", "lib.fb.sheet.loginButton", "lib.fb.sheet.note",
+          "lib.general.cancel"}},
+        {"purchase",
+         [&] { external->payment()->purchase("s1", "42", "club.mplay_0.99usd"); },
+         {"lib.payments.sheet.title", "lib.payments.sheet.buy", "lib.payments.sheet.note",
+          "lib.payments.sheet.buyButton"}},
+        {"achievements",
+         [&] {
+             result(external->gamecenter()->login());
+             external->gamecenter()->showAchievements();
+         },
+         {"lib.gamecenter.sheet.achievements", "lib.gamecenter.sheet.note", "lib.gamecenter.sheet.close"}},
+        {"video",
+         [&] { device.mediation.showRewardedVideo("video"); },
+         {"lib.ads.sheet.videoTitle", "lib.ads.sheet.videoText"}},
+        {"advertisement",
+         [&] { device.mediation.showInterstitial("ad"); },
+         {"lib.ads.sheet.adTitle", "lib.ads.sheet.adText"}},
+        {"rating",
+         [&] {
+             device.rating.show({"Rate us", "Do you like it?", "Rate", "Later", "Never"}, {});
+         },
+         {"lib.rating.sheet.note"}},
+    };
+    Value texts = Record();
+    for (const auto& [name, open, keys] : sheets)
+        for (const std::string& key : keys)
+            texts.set(key, "[" + key + "]");
+    const auto lang = std::make_shared<Lang>("de", texts);
+    external->setLang(lang);
+
+    for (const auto& [name, open, keys] : sheets) {
+        open();
+        advance(400);
+        for (const std::string& key : keys)
+            EXPECT_TRUE(shows("[" + key + "]")) << name << " " << key;
+        stage.overlay().removeChildren(true);
+    }
 }
 
 TEST_F(ExternalAPITest, TheOfferWallOpensTheFirstProviderThatIsRegistered)

@@ -66,8 +66,15 @@ Promise<> VCMenu::showBank()
 {
     multiplatform::PaymentItems offered = cmain.gxmember().iaps;
     std::erase_if(offered, [](const auto& item) { return item->special; });
+    // The prices may take a while; the title says meanwhile where the tap leads.
+    cmain.vcui->showComingTitle(lang().t("lib.payments.title"));
     return cmain.cui->withLoadingModal(cmain.external.payment()->getItems(std::move(offered)))
-        .then(this, [this](const multiplatform::PaymentItems& items) { openBank(items); });
+        .then(
+            this, [this](const multiplatform::PaymentItems& items) { openBank(items); },
+            [this](const Err& error) {
+                cmain.vcui->restoreHeader();
+                throw error;
+            });
 }
 
 void VCMenu::openBank(const multiplatform::PaymentItems& items)

@@ -49,9 +49,10 @@ void VCUI::show()
         vui = cmain.cui->addView(std::make_shared<VUI>(cmain), 1);
 
     const GXMember& member = cmain.gxmember();
+    headerTeam_ = member.team;
     vui->setup({.city = member.city,
                 .team = member.team,
-                .home = vui->views->views.empty(),
+                .home = true,
                 .addFn = {this, [this](Currency::Kind) { cmain.vcmenu->showBank(); }},
                 .openFn = {this, [this](VLateralMenu::Entry entry) { return cmain.vcmenu->open(entry); }},
                 .shopFn = {this, [this] { showBuild(); }},
@@ -109,6 +110,9 @@ void VCUI::open(const std::shared_ptr<VPage>& page)
 
     const Callback<> pop{this, [this] { popPage(); }};
     vui->setup({.home = false, .backFn = pages.views.size() < 2 ? vui->header->homeFn : pop});
+    // The page keeps the title and team on show until its opener sets its own; the setup has hidden the counters.
+    headerPage_ = page.get();
+    pageHeaders_[headerPage_] = {.title = vui->header->pageTitle->text(), .team = headerTeam_};
     if (!backKey_.active())
         backKey_ = cmain.cui->back.add(this, [this] { vui->header->backFn(); });
 }
@@ -119,6 +123,25 @@ void VCUI::popPage()
     pages.removeView(pages.current).then(this, [this] { vui->views->update(); });
     if (pages.views.size() < 2)
         vui->header->setup({.backFn = vui->header->homeFn});
+    // The page that comes back is the last one left. Its own title, team and counters come back with it: the page
+    // left would otherwise lend it its title, such as the league's over the menu.
+    headerPage_ = pages.views.empty() ? nullptr : dynamic_cast<const VPage*>(pages.views.back().get());
+    restoreHeader();
+}
+
+void VCUI::restoreHeader()
+{
+    const auto kept = pageHeaders_.find(headerPage_);
+    if (!headerPage_ || kept == pageHeaders_.end()) {
+        vui->header->showTitle({});
+        return;
+    }
+    const PageHeader shown = kept->second;
+    if (shown.team)
+        showHeaderTeam(shown.team);
+    showPageTitle(shown.title);
+    for (const Currency::Kind kind : shown.counters)
+        showCurrency(kind);
 }
 
 void VCUI::showStadium()
@@ -129,7 +152,9 @@ void VCUI::showStadium()
     while (!pages.views.empty())
         pages.removeView(pages.views.back());
     backKey_.cancel();
-    vui->setup({.team = cmain.gxmember().team, .home = true});
+    headerPage_ = nullptr;
+    headerTeam_ = cmain.gxmember().team;
+    vui->setup({.team = headerTeam_, .home = true});
     showPageTitle();
     showCity(true);
     onBankFull();
@@ -175,11 +200,36 @@ void VCUI::showBuild()
 void VCUI::showPageTitle(const std::string& title)
 {
     vui->header->showTitle(title);
+    if (headerPage_)
+        pageHeaders_[headerPage_].title = title;
+}
+
+void VCUI::showComingTitle(const std::string& title)
+{
+    vui->header->showTitle(title);
+}
+
+void VCUI::showHeaderTeam(const std::shared_ptr<Team>& team)
+{
+    headerTeam_ = team;
+    // A setup of the header hides the counters that the page has added.
+    vui->header->setup({.team = team});
+    if (headerPage_) {
+        PageHeader& shown = pageHeaders_[headerPage_];
+        shown.team = team;
+        for (const Currency::Kind kind : shown.counters)
+            vui->header->currencies->show(kind);
+    }
 }
 
 void VCUI::showCurrency(Currency::Kind kind)
 {
     vui->header->currencies->show(kind);
+    if (!headerPage_)
+        return;
+    std::vector<Currency::Kind>& counters = pageHeaders_[headerPage_].counters;
+    if (std::ranges::find(counters, kind) == counters.end())
+        counters.push_back(kind);
 }
 
 // The club's controllers start, and report, before the shell is built.
@@ -228,7 +278,14 @@ void VCUI::holdBankFull(bool held)
         cmain.cui->removeCallout(callout);
 }
 
+// The check waits for the end of the turn: the start, the guild's screens and the tutorial pass through the city and
+// open a page or a step in the same turn, and the callout would flash up and fade away at once.
 void VCUI::onBankFull()
+{
+    bankFullCheck_ = juggler().delayCall(this, 0, [this] { sayBankFull(); });
+}
+
+void VCUI::sayBankFull()
 {
     const City& city = *cmain.gxmember().city;
     const VCurrency& counter = *vui->header->currencies->counter(Currency::MONEY);

@@ -5,9 +5,12 @@
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/viewcontroller/VController.h"
 
+#include <map>
+
 namespace fc::game {
 
 struct Advice;
+class Team;
 class VPage;
 class VUI;
 
@@ -34,6 +37,13 @@ public:
     }
     /// Without a title the header shows the team's name.
     void showPageTitle(const std::string& title = {});
+    /// The title of a page that opens once its data have come: the header shows it meanwhile, and gives it up
+    /// again with restoreHeader() when the page does not open.
+    void showComingTitle(const std::string& title);
+    /// Shows again what the header showed for the page on screen, or for the city.
+    void restoreHeader();
+    /// The team whose name the header shows.
+    void showHeaderTeam(const std::shared_ptr<Team>& team);
     /// Adds a counter to the header until the next page.
     void showCurrency(Currency::Kind kind);
 
@@ -59,6 +69,13 @@ public:
     std::shared_ptr<VUI> vui;
 
 private:
+    /// What the opener of a page set in the header, given back to the page when the player comes back to it.
+    struct PageHeader {
+        std::string title;
+        std::shared_ptr<Team> team;
+        std::vector<Currency::Kind> counters;
+    };
+
     void open(const std::shared_ptr<VPage>& page);
     void popPage();
     void showCity(bool visible);
@@ -67,6 +84,7 @@ private:
     void bindChat();
     void updateChatNotif();
     void onBankFull();
+    void sayBankFull();
     void scheduleHelp();
     void showAdvice(const Advice& advice);
 
@@ -79,8 +97,13 @@ private:
     Lifetime chatChanges_;
     Subscription nextHelp_;
     Subscription savingsCheck_;
+    Subscription bankFullCheck_;
     Promise<> helpStep_;
     std::weak_ptr<ui::Callout> bankFullCallout_;
+    /// The page whose header is shown, null for the city. Pages live as long as the game.
+    const VPage* headerPage_ = nullptr;
+    std::map<const VPage*, PageHeader> pageHeaders_;
+    std::shared_ptr<Team> headerTeam_;
     bool bankFullHeld_ = false;
 };
 

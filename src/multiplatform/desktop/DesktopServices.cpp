@@ -66,6 +66,9 @@ void DesktopServices::install(ExternalAPI& external)
     external.facebook()->graphUrl = host + "graph";
     external.twitter()->hostUrl = host;
     external.privacy()->hostUrl = host;
+    // The presenter outlives every facade and every game.
+    external.onLang(
+        [presenter = presenter_.get()](const std::weak_ptr<const Lang>& lang) { presenter->setLang(lang); });
 }
 
 } // namespace fc::multiplatform

@@ -3,6 +3,7 @@
 #include "display/Alert.h"
 #include "display/Banner.h"
 #include "display/Placard.h"
+#include "foundation/localization/Lang.h"
 #include "foundation/log/Log.h"
 
 namespace fc::multiplatform {
@@ -71,6 +72,12 @@ void OverlayPresenter::showNextBanner()
 void OverlayPresenter::log(const std::string& line)
 {
     Log::named("extensions.StandIn").info(line);
+}
+
+std::string OverlayPresenter::say(const std::string& key, const std::string& english, const Value& params)
+{
+    const auto lang = lang_.lock();
+    return lang && lang->has(key) ? lang->t(key, params) : english;
 }
 
 } // namespace fc::multiplatform

@@ -5,6 +5,9 @@
 
 #include <deque>
 
+namespace fc::inline foundation {
+class Lang;
+}
 namespace fc::display {
 class Banner;
 }
@@ -23,6 +26,10 @@ public:
     void showPlacard(const Placard& placard) override;
     void showBanner(const std::string& text) override;
     void log(const std::string& line) override;
+    std::string say(const std::string& key, const std::string& english, const Value& params) override;
+
+    /// The game's language table, which the sheets speak while the game lasts.
+    void setLang(std::weak_ptr<const Lang> lang) { lang_ = std::move(lang); }
 
     /// While a hold lasts, banners wait, and the one on screen leaves to come again first. Holds add up.
     void holdBanners();
@@ -37,6 +44,7 @@ private:
     std::shared_ptr<display::Banner> banner_;
     std::string bannerText_;
     int bannerHolds_ = 0;
+    std::weak_ptr<const Lang> lang_;
 };
 
 } // namespace fc::multiplatform

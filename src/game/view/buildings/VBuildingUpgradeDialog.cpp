@@ -16,6 +16,9 @@ namespace fc::game {
 namespace {
 
 constexpr double previewHeight = 300;
+constexpr double listHeight = 300;
+/// How much narrower than the dialog's inner width the list of figures is.
+constexpr double listInset = 100;
 constexpr double tileWidth = 220;
 /// How far a tall picture may rise above its tile.
 constexpr double headroom = 100;
@@ -29,6 +32,7 @@ void VBuildingUpgradeDialog::init()
     preview_ = add<VBuildingPreview>(cmain());
     inset_ = addChild(theme().createImage("inset_background", ScaleGrids::inset));
     attributes_ = addChild(theme().createInfiniteList<VBuildingAttributeItem>(50));
+    attributes_->name = "attributes";
 
     unlockedList_ = add<ui::InfiniteCarousel<std::shared_ptr<Building>>>(
         [this] { return std::make_shared<VUnlockedBuildingItem>(cmain()); }, tileWidth);
@@ -128,19 +132,14 @@ void VBuildingUpgradeDialog::layOut()
     lock_->setWidth(innerW());
     lock_->setPosition(innerL(), time_->y() + half(time_->h() - lock_->height()));
 
-    // A building with few figures gives the room that they leave to its picture, rather than to an empty band.
     const double bottom = time_->y() - 10;
-    const double figures = attributes_->getContentHeight() + spacing.gap;
-    const bool fewFigures = !unlocked_ && attributes_->visible();
-    const double pictureH = std::max(previewHeight, fewFigures ? bottom - innerT() - figures : 0);
     preview_->setPosition(innerL(), innerT());
-    preview_->resize(innerW(), pictureH);
-
-    inset_->setPosition(innerL(), innerT() + pictureH);
+    preview_->resize(innerW(), previewHeight);
+    inset_->setPosition(innerL(), innerT() + previewHeight);
     inset_->setWidth(innerW());
     inset_->setHeight(bottom - inset_->y());
-    attributes_->setPosition(innerL() + spacing.gap, inset_->y() + half(spacing.gap));
-    attributes_->resize(innerW() - 2 * spacing.gap, inset_->height() - half(spacing.gap));
+    attributes_->setPosition(innerL() + half(listInset), ui::Spacing::below(*preview_) + spacing.gap);
+    attributes_->resize(innerW() - listInset, listHeight);
     layOutUnlocked();
 }
 

@@ -1,19 +1,35 @@
 #include "game/view/city/VTooltip.h"
 
+#include "game/CMain.h"
 #include "game/controller/GXLang.h"
 #include "game/data/DataBuildings.h"
 #include "game/model/city/City.h"
+#include "game/view/city/VCity.h"
+#include "game/view/shell/VLateralMenu.h"
 #include "game/view/theme/Theme.h"
+#include "minigames/MiniGameDisplay.h"
+#include "platform/scene/Stage.h"
 #include "ui/display/Image.h"
 #include "ui/text/Text.h"
 
+#include <algorithm>
+
 namespace fc::game {
+
+namespace {
+
+/// Pixels of the screen kept free beside a bubble.
+constexpr double screenMargin = 10;
+/// Of the bubble beside the arrow.
+constexpr double arrowPadding = 12;
+
+} // namespace
 
 VTooltip::VTooltip(CMain& cmain) : VContainer(cmain)
 {
     name = "tooltip";
     setTouchGroup(true);
-    spacing = {.marginT = 6, .marginB = 6, .marginL = 10, .marginR = 10};
+    spacing = {.marginT = 10, .marginB = 3, .marginL = 10, .marginR = 5};
     background_ = addChild(theme().createImage("callout/callout2_background", ScaleGrids::callout2));
     arrow_ = addChild(theme().createImage("callout/callout2_arrow"));
     label_ = addChild(theme().createText(theme().textSettingsSmall));
@@ -70,6 +86,42 @@ void VTooltip::show(const std::string& text)
     background_->setHeight(height);
     arrow_->setPosition(half(width - arrow_->width()), height - 4);
     setPivot(half(width), arrow_->y() + arrow_->height());
+    frames_.listen(this);
+    keepOnScreen();
+}
+
+void VTooltip::hide()
+{
+    setVisible(false);
+    frames_.listen(nullptr);
+}
+
+// A narrow window shows little of the town, and a bubble over a building at its side would be cut by the window's edge
+// or lie under the lateral menu. Like a callout, it slides along its lower edge, and the arrow stays on the building.
+void VTooltip::keepOnScreen()
+{
+    const scene::Stage* shown = stage();
+    if (!shown || !visible())
+        return;
+    const double width = background_->width();
+    const double left = localToGlobal({0, 0}).x;
+    const double scale = localToGlobal({1, 0}).x - left;
+    if (scale <= 0)
+        return;
+    // The menu stands in the layer that holds the city, beside the device's inset.
+    const scene::DisplayObject* city = this;
+    while (city && !dynamic_cast<const VCity*>(city))
+        city = city->parent();
+    const double menuRight =
+        city && city->parent()
+            ? city->parent()->localToGlobal({cmain.display->spacing.spacingL() + VLateralMenu::columnWidth, 0}).x
+            : 0;
+    const double low = menuRight + screenMargin, high = shown->stageWidth() - screenMargin;
+    const double inside = width * scale > high - low ? left : std::clamp(left, low, high - width * scale);
+    const double reach = std::max(0.0, half(width - arrow_->width()) - arrowPadding);
+    const double slide = std::clamp((inside - left) / scale, -reach, reach);
+    background_->setX(slide);
+    label_->setX(spacing.marginL + slide);
 }
 
 } // namespace fc::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/view/utils/VContainer.h"
+#include "ui/listeners/FrameListener.h"
 
 namespace fc::ui {
 class Image;
@@ -26,7 +27,7 @@ public:
     /// A muted bubble stays hidden whatever happens to its building, as while the action ring is open.
     void setMuted(bool muted);
     void show(const std::string& text);
-    void hide() { setVisible(false); }
+    void hide();
 
 private:
     /// Empty for none.
@@ -38,6 +39,10 @@ private:
     std::shared_ptr<ui::Image> background_;
     std::shared_ptr<ui::Image> arrow_;
     std::shared_ptr<ui::Text> label_;
+    /// While shown, the bubble follows the map's moves so as to stay within the screen.
+    ui::FrameListener frames_{nullptr, this, [this] { keepOnScreen(); }};
+
+    void keepOnScreen();
 };
 
 } // namespace fc::game

@@ -42,7 +42,7 @@ void VAdvise::setText(const std::string& text)
 {
     label_->setText(text);
     label_->setY(info_->y() + std::max<double>(0, half(info_->h() - label_->height())));
-    background_->setWidth(label_->x() + label_->textBounds().right() + 2 * spacing.paddingR);
+    background_->setWidth(label_->x() + label_->textBounds().right() + spacing.paddingR);
     background_->setHeight(std::max(ui::Spacing::below(*label_), ui::Spacing::below(*info_)) + spacing.paddingB);
 }
 

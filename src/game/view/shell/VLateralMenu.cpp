@@ -16,6 +16,7 @@
 #include "minigames/payments/Pack.h"
 #include "ui/containers/Callout.h"
 #include "ui/containers/Scroller.h"
+#include "ui/containers/ViewStack.h"
 #include "ui/controls/Button.h"
 #include "ui/layouts/LayoutVertical.h"
 
@@ -102,6 +103,8 @@ void VLateralMenu::setup(const Setup& setup)
     changes_[0] = team_->signalNotification.add(this, refresh);
     changes_[1] = cmain.ccity->cbuildings->signalBuildings.add(this, refresh);
     changes_[2] = cmain.gxmember().signalPacksChanged.add(this, refresh);
+    if (setup.views)
+        changes_[3] = setup.views->signalViewAdded.add(this, refresh);
     update();
 }
 

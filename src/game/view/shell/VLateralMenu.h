@@ -8,6 +8,7 @@ namespace fc::ui {
 class Button;
 class Image;
 class Scroller;
+class ViewStack;
 } // namespace fc::ui
 
 namespace fc::game {
@@ -43,6 +44,8 @@ public:
         /// The first team.
         std::shared_ptr<Team> team;
         Callback<Promise<>(Entry)> openFn;
+        /// The page stack: a page that opens may have cleared what a badge counts.
+        std::shared_ptr<ui::ViewStack> views;
     };
 
     explicit VLateralMenu(CMain& cmain);
@@ -72,7 +75,7 @@ private:
     std::shared_ptr<City> city_;
     std::shared_ptr<Team> team_;
     Callback<Promise<>(Entry)> openFn_;
-    std::array<Subscription, 3> changes_;
+    std::array<Subscription, 4> changes_;
     std::shared_ptr<ui::Image> background_;
     std::shared_ptr<ui::Scroller> scroller_;
     std::vector<Slot> slots_;

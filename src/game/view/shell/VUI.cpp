@@ -56,7 +56,7 @@ void VUI::setup(const Setup& setup)
                    .addFn = setup.addFn,
                    .homeFn = setup.homeFn,
                    .backFn = setup.backFn});
-    menu->setup({.city = setup.city, .team = setup.team, .openFn = setup.openFn});
+    menu->setup({.city = setup.city, .team = setup.team, .openFn = setup.openFn, .views = views});
     patch(shopButton->click, setup.shopFn);
     patch(playButton->click, setup.playFn);
 }

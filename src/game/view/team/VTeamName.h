@@ -31,6 +31,7 @@ public:
     void setHorizontalAlign(ui::HAlign align);
     /// Where the longer of the two lines ends.
     double textRight() const;
+    const std::shared_ptr<Team>& team() const { return team_; }
 
 private:
     std::shared_ptr<Team> team_;

@@ -313,9 +313,7 @@ void VCCity::cancel(const BuildingPtr& building)
     const Record params{{"refundRate", roundHalfUp(Data::refundRate * 100)}};
     cmain.cui
         ->showConfirm(lang().t("buildings.actions.cancel.description", params),
-                      {.title = lang().t("buildings.actions.cancel"),
-                       .acceptButton = lang().t("buildings.actions.cancel.accept"),
-                       .rejectButton = lang().t("buildings.actions.cancel.reject")})
+                      {.title = lang().t("buildings.actions.cancel")})
         .then(this, [this, building] { return ccity->cbuildings->cancel(building); })
         .then(this, [this] { update(); });
 }

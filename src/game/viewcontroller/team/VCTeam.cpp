@@ -70,7 +70,7 @@ void VCTeam::refreshSoon(VPage& page)
 
 void VCTeam::updateHeaderTeam()
 {
-    cmain.vcui->vui->header->setup({.team = team()});
+    cmain.vcui->showHeaderTeam(team());
 }
 
 void VCTeam::showStrategy()

@@ -176,10 +176,16 @@ void VCTeam::showRanking()
 
 void VCTeam::showRecords()
 {
-    cmain.cui->withLoadingModal(cteam.getRecords(), 0).then(this, [this](const std::vector<ClubRecord>& records) {
-        cmain.vcui->showPage<VRecords>()->setup({.records = records});
-        cmain.vcui->showPageTitle(lang().t("teams.attributes.palmares"));
-    });
+    const std::string title = lang().t("teams.attributes.palmares");
+    cmain.vcui->showComingTitle(title);
+    cmain.cui->withLoadingModal(cteam.getRecords(), 0)
+        .then(this,
+              [this, title](const std::vector<ClubRecord>& records) {
+                  cmain.vcui->showPage<VRecords>()->setup({.records = records});
+                  cmain.vcui->showPageTitle(title);
+              })
+        // No page opens then, and what stays on screen must not keep the title of the records.
+        .otherwise(this, [this] { cmain.vcui->restoreHeader(); });
 }
 
 } // namespace fc::game

@@ -16,18 +16,21 @@ void AdMediationStandIn::loadInterstitial(Reply<> reply)
 void AdMediationStandIn::showInterstitial(const std::string&)
 {
     show(signalInterstitial, Notice::clicked,
-         {.title = "Stand-in advertisement",
-          .text = "On a phone, an advertisement would show here.\nClose it whenever you like.",
-          .endText = "That was all. Close it to get back to your club.",
+         {.title = say("lib.ads.sheet.adTitle", "Stand-in advertisement"),
+          .text =
+              say("lib.ads.sheet.adText", "On a phone, an advertisement would show here.\nClose it whenever you like."),
+          .endText = say("lib.ads.sheet.adEnd", "That was all. Close it to get back to your club."),
           .seconds = interstitialSeconds});
 }
 
 void AdMediationStandIn::showRewardedVideo(const std::string&)
 {
     show(signalRewardedVideo, Notice::rewarded,
-         {.title = "Stand-in video",
-          .text = "On a phone, a video would play here.\nStay to the end to earn your reward.",
-          .endText = "You have earned your reward. Close the video to get back to your club.",
+         {.title = say("lib.ads.sheet.videoTitle", "Stand-in video"),
+          .text = say("lib.ads.sheet.videoText",
+                      "On a phone, a video would play here.\nStay to the end to earn your reward."),
+          .endText =
+              say("lib.ads.sheet.videoEnd", "You have earned your reward. Close the video to get back to your club."),
           .seconds = videoSeconds,
           .elapsed = sending(signalRewardedVideo, {Notice::rewarded})});
 }

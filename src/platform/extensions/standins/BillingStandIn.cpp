@@ -53,9 +53,11 @@ void BillingStandIn::purchase(const std::string& productId)
         return refuse({"This item is already owned.", alreadyOwned});
 
     ask(purchaseOutcome,
-        {"Stand-in store",
-         "Buy this item for <b>" + product->price + "</b>?<br><br>This store is a stand-in:<br>no real money is taken.",
-         {"Buy", "Cancel"}},
+        {say("lib.payments.sheet.title", "Stand-in store"),
+         say("lib.payments.sheet.buy", "Buy this item for <b>" + plain(product->price) + "</b>?",
+             Record{{"price", plain(product->price)}}) +
+             "<br><br>" + say("lib.payments.sheet.note", "This store is a stand-in:<br>no real money is taken."),
+         {say("lib.payments.sheet.buyButton", "Buy"), say("lib.general.cancel", "Cancel")}},
         {.succeed = [this, productId] { takeOrder(productId); },
          .fail = [this] { refuse(failure); },
          .cancel =

@@ -59,22 +59,27 @@ void GamesServiceStandIn::showLeaderboard(const std::string& leaderboardId, Call
     const Value& best = bestScore(leaderboardId);
     showScreen(titleOf(leaderboardId),
                best.isNumber() ? "1. " + plain(playerName()) + ": <b>" + best.toText() + "</b><br>"
-                               : "No score yet.<br>",
+                               : say("lib.gamecenter.sheet.noScore", "No score yet.") + "<br>",
                closed);
 }
 
 void GamesServiceStandIn::showAchievements(Callback<> closed)
 {
+    const std::string unlocked = say("lib.gamecenter.sheet.unlocked", "unlocked");
+    const std::string locked = say("lib.gamecenter.sheet.locked", "locked");
     std::string text;
     for (const std::string& id : achievementIds_)
-        text += titleOf(id) + (isUnlocked(id) ? ": <b>unlocked</b><br>" : ": locked<br>");
-    showScreen("Achievements", text, closed);
+        text += titleOf(id) + (isUnlocked(id) ? ": <b>" + unlocked + "</b><br>" : ": " + locked + "<br>");
+    showScreen(say("lib.gamecenter.sheet.achievements", "Achievements"), text, closed);
 }
 
 void GamesServiceStandIn::showScreen(const std::string& title, const std::string& text, const Callback<>& closed)
 {
     ask(screenOutcome,
-        {title, text + "<br>This games service is a stand-in:<br>it knows only this computer.", {"Close"}},
+        {title,
+         text + "<br>" +
+             say("lib.gamecenter.sheet.note", "This games service is a stand-in:<br>it knows only this computer."),
+         {say("lib.gamecenter.sheet.close", "Close")}},
         {closed, closed, closed});
 }
 
@@ -84,7 +89,8 @@ void GamesServiceStandIn::unlockAchievement(const std::string& achievementId, Re
         if (isUnlocked(achievementId))
             return false;
         progress_.slot("unlocked").set(achievementId, true);
-        presenter().showBanner("Achievement unlocked\n" + titleOf(achievementId));
+        presenter().showBanner(say("lib.gamecenter.sheet.unlockedBanner", "Achievement unlocked") + "\n" +
+                               titleOf(achievementId));
         return true;
     };
     report(unlock, reply);

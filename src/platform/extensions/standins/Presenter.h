@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Callback.h"
+#include "platform/runtime/Value.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     /// Banners follow one another.
     virtual void showBanner(const std::string& text) = 0;
     virtual void log(const std::string& line) = 0;
+    /// What a sheet of the device says, in the language of the device. A phone speaks its system's; the desktop
+    /// speaks the game's, from its language table, or the English given, which holds the values already.
+    virtual std::string say(const std::string& key, const std::string& english, const Value& params = {})
+    {
+        (void)key;
+        (void)params;
+        return english;
+    }
 };
 
 } // namespace fc::extensions

@@ -25,7 +25,8 @@ void RatingPromptStandIn::show(const Texts& texts, Callback<void(Answer)> answer
         answered(chosen);
     };
     presenter().showSheet({text(&Texts::title),
-                           plain(text(&Texts::message)) + "<br><br>This prompt is a stand-in:<br>no rating is sent.",
+                           plain(text(&Texts::message)) + "<br><br>" +
+                               say("lib.rating.sheet.note", "This prompt is a stand-in:<br>no rating is sent."),
                            {text(&Texts::rate), text(&Texts::later), text(&Texts::never)}},
                           {this, pressed});
 }

@@ -23,7 +23,9 @@ void SocialNetworkStandIn::authenticate(const std::string& readScope, Reply<> re
     if (!account)
         account = StandInAccount::from(lastingSecret("socialAccount"));
     const auto accepted = [this, readScope, reply] { openSession(readScope, reply); };
-    confirm(loginOutcome, "Log in as <b>" + plain(account->name) + "</b>?", "Log in", accepted, reply.failed);
+    const std::string name = plain(account->name);
+    confirm(loginOutcome, say("lib.fb.sheet.login", "Log in as <b>" + name + "</b>?", Record{{"name", name}}),
+            say("lib.fb.sheet.loginButton", "Log in"), accepted, reply.failed);
 }
 
 void SocialNetworkStandIn::openSession(const std::string& scope, const Reply<>& reply)
@@ -52,7 +54,9 @@ void SocialNetworkStandIn::requestReadPermissions(const std::string& names, Repl
         grant(names);
         reply.succeeded();
     };
-    confirm(permissionsOutcome, "The game asks for: " + plain(names), "Allow", accepted, reply.failed);
+    confirm(permissionsOutcome,
+            say("lib.fb.sheet.permissions", "The game asks for: " + plain(names), Record{{"names", plain(names)}}),
+            say("lib.fb.sheet.allow", "Allow"), accepted, reply.failed);
 }
 
 void SocialNetworkStandIn::requestPublishPermissions(const std::string& names, Reply<> reply)
@@ -70,14 +74,14 @@ void SocialNetworkStandIn::showRequestDialog(const std::string& message, const s
                                              const std::string& recipients, Reply<Value> reply)
 {
     const auto accepted = [recipients, reply] { reply.succeeded(Record{{"to", splitAtCommas(recipients)}}); };
-    confirm(dialogOutcome, plain(message), "Send request", accepted, reply.failed);
+    confirm(dialogOutcome, plain(message), say("lib.fb.requests.send", "Send request"), accepted, reply.failed);
 }
 
 void SocialNetworkStandIn::showShareDialog(const Share& share, Reply<Value> reply)
 {
     const auto accepted = [reply] { reply.succeeded(Record{{"completionGesture", "post"}}); };
-    confirm(dialogOutcome, "<b>" + plain(share.title) + "</b><br>" + plain(share.message), "Share", accepted,
-            reply.failed);
+    confirm(dialogOutcome, "<b>" + plain(share.title) + "</b><br>" + plain(share.message), say("lib.fb.share", "Share"),
+            accepted, reply.failed);
 }
 
 void SocialNetworkStandIn::getAdvertisingId(Callback<void(const std::string&)> given)
@@ -89,9 +93,9 @@ void SocialNetworkStandIn::confirm(Outcome outcome, const std::string& text, con
                                    std::function<void()> accepted, const Callback<void(const Failure&)>& refused)
 {
     ask(outcome,
-        {"Stand-in social network",
-         text + "<br><br>This network is a stand-in:<br>no real one is contacted.",
-         {button, "Cancel"}},
+        {say("lib.fb.sheet.title", "Stand-in social network"),
+         text + "<br><br>" + say("lib.fb.sheet.note", "This network is a stand-in:<br>no real one is contacted."),
+         {button, say("lib.general.cancel", "Cancel")}},
         {.succeed = std::move(accepted),
          .fail = [refused] { refused(unavailable); },
          .cancel = [refused] { refused({"cancelled"}); }});

@@ -55,6 +55,11 @@ protected:
 
     /// Keeps a text that comes from elsewhere from being read as markup in a sheet.
     static std::string plain(std::string_view text);
+    /// In the device's language; see Presenter::say().
+    std::string say(const std::string& key, const std::string& english, const Value& params = {}) const
+    {
+        return presenter().say(key, english, params);
+    }
 
 private:
     const Lifetime& self_;
