@@ -74,6 +74,18 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
     }
 
+    /// A pro team whose cup is over long before the season, which is about to end, and which it has not left.
+    void startAsChampionOfAFinishedCup()
+    {
+        startManager({}, [](server::World& world, server::Squad& squad) {
+            squad.team->leagueLevel = server::Leagues::levelPro;
+            rate(squad, 200);
+            server::Leagues::join(world, squad);
+            server::Cups::enter(world, squad, 2);
+        });
+        restart(league().matchs.back()->startDelay() - 20000);
+    }
+
     int ownFixture() { return ownFixture(league()); }
     int ownFixture(const League& season)
     {
@@ -250,14 +262,7 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
 
 TEST_F(LeagueJourney, AChampionWhoNeverLeftHisLastCupIsPaidForItAndPlaysTheNext)
 {
-    startManager({}, [](server::World& world, server::Squad& squad) {
-        squad.team->leagueLevel = server::Leagues::levelPro;
-        rate(squad, 200);
-        server::Leagues::join(world, squad);
-        server::Cups::enter(world, squad, 2);
-    });
-    // The cup is over long before the season, and the player does not leave it.
-    restart(league().matchs.back()->startDelay() - 20000);
+    startAsChampionOfAFinishedCup();
     const auto cup = me().team->hcup;
     ASSERT_TRUE(cup && !cup->getNextMatch(me().team.get()) && !cup->cup.empty());
     const Reward cupReward = cup->getReward(*me().team).value_or(Reward());
@@ -273,6 +278,31 @@ TEST_F(LeagueJourney, AChampionWhoNeverLeftHisLastCupIsPaidForItAndPlaysTheNext)
     restart();
     EXPECT_EQ(me().premium(), premium + season->getReward(1)->premium + cupReward.premium);
     EXPECT_TRUE(me().team->hcup);
+}
+
+TEST_F(LeagueJourney, TheLastCupsPageLeftOpenOverTheSeasonsEndLeavesTheNextCupAlone)
+{
+    startAsChampionOfAFinishedCup();
+    const auto cup = me().team->hcup;
+    openPage(Entry::cup, "leaveCup");
+    ASSERT_TRUE(advanceUntil([&] { return me().team->hcup != cup; }));
+    const auto next = me().team->hcup;
+    ASSERT_TRUE(next);
+    // The season's reward, and whatever news its last match brought.
+    advance(1000);
+    for (int shown = 0; shown < 5 && find<minigames::VMiniGameDialog>(); ++shown)
+        goBack();
+    const unsigned premium = me().premium();
+
+    // The server has already left the old cup and paid for it.
+    tapNamed("leaveCup");
+    advance(1000);
+    EXPECT_FALSE(find("cupPage"));
+    EXPECT_EQ(me().team->hcup, next);
+    EXPECT_EQ(me().premium(), premium);
+    restart();
+    EXPECT_TRUE(me().team->hcup);
+    EXPECT_EQ(me().premium(), premium);
 }
 
 TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackgroundOrTheClosedWindow)

@@ -121,7 +121,8 @@ void VTournamentTree::fitHeight()
 {
     const int first = std::clamp(toInt32(-content().x() / pitchX_), 0, rounds() - 1);
     const int cards = static_cast<int>(tournament_->steps[first].size());
-    // Never shorter than the winner's card, which would otherwise hang below the content's end, out of reach.
+    // Never shorter than the winner's card, which would otherwise hang below the content's end, out of reach in a view
+    // shorter than the card.
     const double height = std::max(getItemY(cards, first) - (pitchY_ - cardHeight_), winner_->h());
     if (height == contentH())
         return;

@@ -127,11 +127,14 @@ void VCTeam::showTournament()
 
 void VCTeam::leaveTournament()
 {
-    if (team()->hcup) {
+    const auto page = cmain.cui->getView<VTournament>();
+    // A page left open over a season's end may still show the cup that the server left and paid for then, in place
+    // of the one the team plays now, which leaving would take from it.
+    if (team()->hcup && page->tournament() == team()->hcup) {
         cteam.ccity->ccurrencies->addReward(team()->hcup->getReward(*team()));
         cteam.chcup->quit();
     }
-    cmain.cui->getView<VTournament>()->update();
+    page->update();
     cmain.vcui->vui->menu->update();
     cmain.vcmenu->showHome();
 }
