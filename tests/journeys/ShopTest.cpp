@@ -30,6 +30,7 @@
 #include "support/game/Journey.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
+#include "ui/lists/InfiniteList.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,34 @@ TEST_F(ShopJourney, RemindersSwitchedOffWhileTheSaveFailsStayOffAfterTheNextLogi
     EXPECT_TRUE(reminders().empty()) << "the login does not switch them on again";
     await(game().save());
     EXPECT_TRUE(stored()) << "the next save sends the switch";
+}
+
+TEST_F(ShopJourney, ALanguageChosenWhileTheSaveFailsIsTheOneTheGameComesBackIn)
+{
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    expectError("IOErrorEvent");
+    expectError("request.failed");
+    network.breakPath("/rest/save");
+    game().ui->showOptions();
+    advance(1000);
+    tapNamed("lib.languages");
+    advance(1000);
+    const auto& choices = get<ui::InfiniteList<Value>>("choices");
+    tap(*choices.getItemRenderer(choices.indexOf(Value("de"))));
+    // The choice reboots the game once its save has ended, here in failure.
+    ASSERT_TRUE(advanceUntil([this] { return bootCount() == 2; }, MINUTE));
+    ASSERT_TRUE(awaitReady());
+    EXPECT_EQ(game().lang->language(), "de");
+
+    network.breakPath("/rest/save", false);
+    restart();
+    EXPECT_EQ(game().lang->language(), "de") << "the login does not bring the former language back";
+    await(game().save());
+    std::string stored;
+    server.editMember(me().memberId, [&](auto&, auto& member) { stored = member.data["language"].textOr(); });
+    EXPECT_EQ(stored, "de") << "the next save sends the choice";
 }
 
 TEST_F(ShopJourney, TheKickOffReminderComesAMinuteAheadAndNotOnceTheMatchIsUnderWay)

@@ -112,8 +112,23 @@ Promise<> MiniGameMember::save()
     if (!saving_) {
         saving_ = saveRequest();
         saving_->after(this, [this] { onSaveEnded(); });
+    } else {
+        // The save on its way may take long on a bad network, and the game may be closed before it ends: what changed
+        // meanwhile reaches the local copy now, or the next start would not know it.
+        keepLocally();
     }
     return *saving_;
+}
+
+void MiniGameMember::keepLocally()
+{
+    // The actions of the save on its way stay in the copy until the server has them, ahead of the newer ones.
+    if (sending_.member != me)
+        return void(localSave());
+    std::vector<Value> newer = me->actions;
+    me->actions.insert(me->actions.begin(), sending_.actions.begin(), sending_.actions.end());
+    localSave();
+    me->actions = std::move(newer);
 }
 
 void MiniGameMember::onSaveEnded()
@@ -148,16 +163,19 @@ Promise<> MiniGameMember::saveRequest()
     // The actions stay in the local copy until the server has them.
     localSave();
     const auto actions = std::exchange(me->actions, {});
+    sending_ = {me, actions};
     // A change of account may replace `me` before the reply comes.
     return game.server->post("/save", std::move(fields))
         .then(
             this,
             [this, member = me, sent = me->data] {
+                sending_ = {};
                 member->oldData = sent;
                 return localSave();
             },
             [this, member = me, actions](const Err& error) {
                 logger.warn("saveRequest: failed", error);
+                sending_ = {};
                 member->actions.insert(member->actions.begin(), actions.begin(), actions.end());
                 if (error.is(dataModified)) {
                     // The server refuses these data for good. Unsaved changes outlive a login, so these are dropped

@@ -58,10 +58,17 @@ private:
     Promise<> saveRequest();
     void onSaveEnded();
     bool hasUnsavedChanges() const;
+    /// Writes the local copy while a save is on its way.
+    void keepLocally();
 
     std::unique_ptr<MemberStore> store_;
     std::vector<std::shared_ptr<Member>> formerMembers_;
     std::optional<Promise<>> saving_;
+    /// The actions that the save on its way has taken from its member.
+    struct Sending {
+        std::shared_ptr<Member> member;
+        std::vector<Value> actions;
+    } sending_;
     bool savePending_ = false;
     Subscription actionSave_;
     Subscription saveTimer_;

@@ -134,6 +134,24 @@ TEST_F(MemberTest, UnsentActionsSurviveARestart)
     EXPECT_EQ(lastSaved("actions").at(0)["_a"], "/premium");
 }
 
+TEST_F(MemberTest, WhatChangesWhileASaveIsOnItsWayOutlivesAStartBeforeThatSaveEnds)
+{
+    me().data.set("a", 1);
+    member().addAction("/premium", {}, true);
+    member().save();
+    // The player switches something off while the save is on its way, and closes the game before it ends.
+    me().data.set("pushDisabled", true);
+    member().addAction("/later", {}, true);
+    member().save();
+    boot();
+    EXPECT_EQ(me().data["pushDisabled"], true);
+
+    await(member().save());
+    EXPECT_EQ(lastSaved("data")["pushDisabled"], true);
+    EXPECT_EQ(lastSaved("actions").at(0)["_a"], "/premium") << "the actions of the unfinished save are kept";
+    EXPECT_EQ(lastSaved("actions").at(1)["_a"], "/later");
+}
+
 TEST_F(MemberTest, AnotherAccountStartsFromItsOwnConfirmedData)
 {
     account = Record{{"memberId", "8"}, {"c", "code-8"}, {"data", Record{{"theirs", 1}}}};
