@@ -74,6 +74,8 @@ TEST_F(AccountsTest, ARepeatIsKnownWhateverTheMembersOtherDevicesSentMeanwhile)
     for (int login = 0; login < 8; ++login)
         phone.login();
     EXPECT_EQ(ann.refusal("GET /polling"), "session_expired");
+    // The reply to the first login is lost on the way, so the device logs in again from the session it had.
+    ann.call("POST /connect", {{"c", ann.record["c"]}});
     ann.record = ann.call("POST /connect", {{"c", ann.record["c"]}});
     ann.qid = renamed - 1;
     EXPECT_EQ(ann.call("POST /member", name), first);

@@ -24,16 +24,15 @@ std::string keyOf(Id memberId, const std::string& client)
 }
 
 /// The member's clients that have a reply, oldest first, as hashes of one length run together.
-void track(World& world, Id memberId, const std::string& client, const std::string& former = {})
+void track(World& world, Id memberId, const std::string& client)
 {
     const std::string owner = std::to_string(memberId);
     std::string clients = world.database.entry(clientsEntry, owner).value_or("");
-    for (const std::string& known : {client, former})
-        for (std::size_t at = 0; !known.empty() && at < clients.size(); at += known.size())
-            if (clients.compare(at, known.size(), known) == 0) {
-                clients.erase(at, known.size());
-                break;
-            }
+    for (std::size_t at = 0; at < clients.size(); at += client.size())
+        if (clients.compare(at, client.size(), client) == 0) {
+            clients.erase(at, client.size());
+            break;
+        }
     clients += client;
     while (clients.size() > clientsPerMember * client.size()) {
         world.database.eraseEntry(replyEntry, keyOf(memberId, clients.substr(0, client.size())));
@@ -66,9 +65,10 @@ void carry(World& world, Id memberId, const std::string& formerSid, const std::s
     const auto last = world.database.entry(replyEntry, keyOf(memberId, former));
     if (!last)
         return;
+    // The former session keeps its copy: a login whose reply was lost comes again from that session, and must
+    // carry the reply on once more. The oldest copies go as other clients come.
     world.database.putEntry(replyEntry, keyOf(memberId, client), *last);
-    world.database.eraseEntry(replyEntry, keyOf(memberId, former));
-    track(world, memberId, client, former);
+    track(world, memberId, client);
 }
 
 } // namespace fc::server::Repeats

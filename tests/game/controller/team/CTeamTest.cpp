@@ -77,27 +77,45 @@ TEST_F(ClubTeam, WhatIsDoneToARecruitBeforeTheServerNamesHimWaitsForHisName)
         const char* what;
         std::function<void(ClubTeam&, const std::shared_ptr<Player>&)> act;
         bool stays;
+        bool injured = false; // before he is recruited
     };
     const std::vector<Case> cases{
-        {"trained and swapped in",
+        // A batch goes as soon as it is paid for, while the recruitment is still on its way.
+        {"trained",
          [](ClubTeam& club, const auto& recruit) {
-             club.firstTeam().ctraining->train(recruit, attack);
-             club.firstTeam().ctraining->send();
-             club.firstTeam().swap(recruit, club.first(10));
+             club.firstTeam().ctraining->train(recruit, attack).then(Owner::forever(), [&club] {
+                 club.firstTeam().ctraining->send();
+             });
          },
          true},
+        {"swapped in",
+         [](ClubTeam& club, const auto& recruit) {
+             EXPECT_TRUE(club.firstTeam().swap(recruit, club.first(10)).resolved());
+         },
+         true},
+        {"healed",
+         [](ClubTeam& club, const auto& recruit) {
+             club.firstTeam().cinfirmary->heal(recruit).then(Owner::forever(),
+                                                             [&club] { club.firstTeam().cinfirmary->send(); });
+         },
+         true, true},
         {"sold", [](ClubTeam& club, const auto& recruit) { club.firstTeam().sell(recruit); }, false},
         {"put up for auction", [](ClubTeam& club, const auto& recruit) { club.firstTeam().cauctions->sell(recruit); },
          false},
     };
     setBuildingLevel("strategy", 1);
-    grant({.trainingPoints = 10000, .recruiterPoints = 10000});
+    grant({.heals = 100, .trainingPoints = 10000, .recruiterPoints = 10000});
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         change(
             [](server::World& world, server::Member& member) { world.get<server::Squad>(member.id).recruitTime = 0; });
+        if (each.injured)
+            change([id = std::stoi(junior(11)->playerId)](server::World& world, server::Member& member) {
+                world.get<server::Squad>(member.juniorId).player(id)->injuryTime = world.now + TimeUtils::HOUR;
+            });
         const int boots = bootCount();
         const auto recruit = junior(11);
+        ASSERT_EQ(recruit->injured(), each.injured);
         ASSERT_TRUE(firstTeam().recruitJunior(recruit).resolved());
         each.act(*this, recruit);
         advance(4000);
@@ -105,6 +123,7 @@ TEST_F(ClubTeam, WhatIsDoneToARecruitBeforeTheServerNamesHimWaitsForHisName)
         ASSERT_FALSE(recruit->playerId.empty());
         const int rating = recruit->attack;
         const bool starter = recruit->isStarter();
+        EXPECT_FALSE(recruit->injured());
 
         restart();
         const auto named = me().team->getPlayer(recruit->playerId);
@@ -112,7 +131,7 @@ TEST_F(ClubTeam, WhatIsDoneToARecruitBeforeTheServerNamesHimWaitsForHisName)
         if (named) {
             EXPECT_EQ(named->attack, rating);
             EXPECT_EQ(named->isStarter(), starter);
-            EXPECT_TRUE(starter);
+            EXPECT_FALSE(named->injured());
         }
     }
 }
