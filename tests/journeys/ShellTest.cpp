@@ -23,7 +23,9 @@
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/Numbers.h"
 #include "support/game/Journey.h"
+#include "support/server/TestClient.h"
 #include "ui/containers/Scroller.h"
 #include "ui/controls/Select.h"
 #include "ui/text/Input.h"
@@ -455,6 +457,37 @@ TEST_F(ShellJourney, TheClubIsRenamedWithThreeLettersOrMore)
     const Promise<> again = cmain().cmember->changePseudo();
     tapNamed("close");
     EXPECT_TRUE(await(again).rejected());
+}
+
+TEST_F(ShellJourney, ARenameCountsThePremiumThatTheServerTook)
+{
+    start();
+    grant({.premium = 1000});
+    test::TestClient other(server.url(), {{"c", me().c}});
+    const auto rename = [&](const std::string& pseudo) {
+        const Promise<> renamed = cmain().cmember->changePseudo();
+        advance(1000);
+        get<ui::Input>("pseudo").setText(pseudo);
+        tapNamed("ok");
+        advance(1000);
+        if (find<VSpendConfirm>())
+            tapNamed("confirm");
+        EXPECT_TRUE(await(renamed).resolved()) << pseudo;
+        advance(1000);
+    };
+
+    // The other device gave the club its first name, which was free, so this one thinks the next is free too.
+    other.call("POST /member", {{"pseudo", "Alpha FC"}, {"country", me().country}});
+    rename("Beta FC");
+    EXPECT_EQ(city().premium(), other.login()["premium"].toNumber());
+
+    // The other device has renamed the club again, and a purchase told this one of the premium left, not of the
+    // name: the same name once more changes nothing, and the server takes nothing for it.
+    other.call("POST /member", {{"pseudo", "Gamma FC"}, {"country", me().country}});
+    me().setPremium(toUint32(other.login()["premium"].toNumber()));
+    rename("Gamma FC ");
+    EXPECT_EQ(city().premium(), other.login()["premium"].toNumber());
+    EXPECT_EQ(me().pseudo, "Gamma FC");
 }
 
 TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)

@@ -82,6 +82,12 @@ Promise<> CServer::editMember(const std::string& pseudo, const std::string& coun
         me.city->name = reply["city"]["name"].textOr(me.city->name);
         readIdentity(*me.team, reply["team"]);
         readIdentity(*me.juniorTeam, reply["juniorTeam"]);
+        // The price was taken here before the request went, at what this device knew of the name and the price; the
+        // server takes its own, and nothing for a name that another device already gave, so its count holds.
+        if (reply["premium"].isNumber()) {
+            me.setPremium(toUint32(reply["premium"].toNumber()));
+            me.signalChanged.dispatch();
+        }
     });
 }
 

@@ -182,8 +182,10 @@ Value rename(Request& request)
         team.country = country;
     }
     const Record named{{"name", pseudo}, {"country", country}};
-    return Record{{"pseudo", pseudo}, {"country", country}, {"premiumChangePseudo", priceOfRenaming(member)},
-                  {"city", named},    {"team", named},      {"juniorTeam", named}};
+    // The premium left, since the price the client took may not be the one taken here.
+    return Record{{"pseudo", pseudo},          {"country", country}, {"premiumChangePseudo", priceOfRenaming(member)},
+                  {"premium", member.premium}, {"city", named},      {"team", named},
+                  {"juniorTeam", named}};
 }
 
 /// Anyone may report, so the reports are cut short and overwrite each other in turn.
