@@ -208,7 +208,11 @@ Promise<> MiniGameAuthentificator::linkGamecenterWithPlayer(const multiplatform:
                     *linkedId = player.gameCenterId;
             },
             [this](const Err& error) {
-                game.external.gamecenter()->logout();
+                // The games service keeps a sign-out as the player's refusal at every later start. Only a refusal, his
+                // or the server's, may cost him that; after a failure of the host he stays signed in, and a later
+                // start links him.
+                if (!MiniGameServer::isHostFailure(error))
+                    game.external.gamecenter()->logout();
                 throw error;
             });
 }

@@ -42,6 +42,13 @@ MiniGameServer::MiniGameServer(MiniGame& game) : MiniGameController(game), authe
 
 MiniGameServer::~MiniGameServer() = default;
 
+bool MiniGameServer::isHostFailure(const Err& error)
+{
+    const std::string type = MiniGameErrors::getErrorType(error);
+    return mayPass(type) || type == Err::NETWORK_NOT_CONNECTED || type == Err::REQUEST_INVALID_DATA ||
+           type == Err::REQUEST_NODATA_NOERROR;
+}
+
 void MiniGameServer::initHttpServer(const std::string& restUrl)
 {
     if (restUrl.empty())

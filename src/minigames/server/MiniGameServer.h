@@ -33,6 +33,10 @@ public:
     explicit MiniGameServer(MiniGame& game);
     ~MiniGameServer() override;
 
+    /// Whether a request failed because the host could not be reached, or sent no answer of the server's own: the
+    /// server has said nothing about the request.
+    static bool isHostFailure(const Err& error);
+
     /// Null until initHttpServer() is given an address.
     std::shared_ptr<HttpServer> http;
     const std::shared_ptr<MiniGameAuthentificator> authentificator;

@@ -1,5 +1,6 @@
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 
+#include "foundation/utils/LocalData.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/device/DeviceAPI.h"
 #include "multiplatform/gamecenter/GameCenterAPI.h"
@@ -93,6 +94,28 @@ TEST_F(AuthentificatorTest, BackingOutOfAConflictAtTheStartKeepsTheMemberAndSign
     EXPECT_EQ(me().c, loginCode);
     EXPECT_FALSE(game().external.gamecenter()->isConnected());
     EXPECT_FALSE(logged("code-8"));
+}
+
+TEST_F(AuthentificatorTest, OnlyARefusalOfTheLinkAtTheStartSignsOut)
+{
+    const struct {
+        Value reply;
+        bool signsOut;
+    } cases[] = {
+        {refusal("connect.badLogin"), true},
+        {ok(Record{{"ok", false}}), true},
+        {refusal(Err::SERVER_REBOOTING), false},
+        {Value("502 Bad Gateway"), false},
+    };
+    enableGamesService();
+    for (const auto& [reply, signsOut] : cases) {
+        LocalData remembered("GameCenterAPIPlaystore");
+        remembered.clear();
+        answer("/linkService", {reply});
+        boot();
+        EXPECT_EQ(game().external.gamecenter()->isConnected(), !signsOut) << reply;
+        EXPECT_EQ(me().playstoreId, "") << reply;
+    }
 }
 
 TEST_F(AuthentificatorTest, KeepingTheLocalAccountOverridesTheLink)
