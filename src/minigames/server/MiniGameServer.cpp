@@ -59,7 +59,6 @@ void MiniGameServer::initHttpServer(const std::string& restUrl)
 
 void MiniGameServer::dispose()
 {
-    signalAnswered.removeAll();
     authentificator->dispose();
     MiniGameController::dispose();
 }
@@ -172,7 +171,6 @@ Promise<Value> MiniGameServer::go(Request request)
         .then(
             this,
             [this, method = request.method, uri = request.uri, silent = options.silent](const Value& reply) {
-                signalAnswered.dispatch();
                 if (!silent)
                     logger.info("http: response", method, uri, formatHttpResponseLog(method, uri, reply));
                 return httpHandleResponse(uri, reply);

@@ -3,7 +3,6 @@
 #include "foundation/promise/Promise.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/server/RequestOptions.h"
-#include "platform/runtime/Signal.h"
 
 #include <functional>
 #include <list>
@@ -40,8 +39,6 @@ public:
     /// Null until initHttpServer() is given an address.
     std::shared_ptr<HttpServer> http;
     const std::shared_ptr<MiniGameAuthentificator> authentificator;
-    /// Raised by every reply to a request of the queue, whatever it says: the server can be reached.
-    Signal<> signalAnswered;
 
     void initHttpServer(const std::string& restUrl);
     void dispose() override;
