@@ -212,6 +212,15 @@ TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepTheLastRequestForALaterS
     EXPECT_TRUE(journal().empty());
 }
 
+TEST_F(PaymentTest, AShopOnAnExternalPageFindsNoItemAndSaysFalse)
+{
+    struct ExternalShop : PaymentAPI {
+        bool isExternal() const override { return true; }
+    } shop;
+    EXPECT_EQ(shop.getItemByProductId(product, items()).reason().message, Err::NO);
+    EXPECT_EQ(shop.getItemByPrice("4.99", items()).reason().message, Err::NO);
+}
+
 TEST_F(PaymentTest, PriceLoadsBeforeTheLoginUseUpNoneOfAPurchasesRequests)
 {
     host.serve("/payment/verify", "down", 500);
