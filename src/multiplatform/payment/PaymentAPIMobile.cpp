@@ -208,6 +208,8 @@ void PaymentAPIMobile::onVerified(const Value& purchase, const Value& reply, boo
             consumeItem(purchase["itemId"].text());
         journal_.remove(purchase);
     }
+    // The refusal carries the whole reply. A reply without an error of its own is typed "unknownError": a refusal
+    // without a type would show the player the raw reply where the failed purchase is explained.
     if (error.truthy() || !reply.has("eurosNET"))
         throw Err(error.textOr(Err::UNKNOWN_ERROR), reply);
 
