@@ -175,7 +175,9 @@ Promise<> MiniGameAuthentificator::linkFacebook(bool force)
                 return game.facebook->updateFriends().then(this, [this] { return game.member->save(); });
             },
             [this](const Err& error) {
-                game.external.facebook()->logout();
+                // As with the games service, a failing host is no refusal, and costs the player no new sign-in.
+                if (!MiniGameServer::isHostFailure(error))
+                    game.external.facebook()->logout();
                 throw error;
             });
 }
