@@ -49,6 +49,8 @@ public:
     static constexpr const char* REBOOTING = "rebooting";
     static constexpr const char* ABSTRACT = "abstract";
     static constexpr const char* CANCELLED = "cancelled";
+    /// The plain "no" of an operation whose refusal is an answer rather than a fault: the value false.
+    static constexpr const char* NO = "false";
     static constexpr const char* TIMEOUT = "timeout";
     static constexpr const char* UNKNOWN_ERROR = "unknownError";
     static constexpr const char* NOT_READY = "notReady";

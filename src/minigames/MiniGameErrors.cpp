@@ -58,8 +58,10 @@ void MiniGameErrors::handleError(const Err& error, const std::string& text, bool
         logger.debug("handleError:", error, text);
         if (isIgnored(error))
             return;
-        if (isWarning(error))
-            return handleWarning(error, text);
+        if (isWarning(error)) {
+            handleWarning(error, text);
+            return;
+        }
 
         const auto box = game.ui->showError(error, text);
         if (box && rebootOnError)
@@ -69,10 +71,11 @@ void MiniGameErrors::handleError(const Err& error, const std::string& text, bool
     }
 }
 
-void MiniGameErrors::handleWarning(const Err& error, const std::string& text, const std::string& title)
+std::shared_ptr<VMiniGameDialog> MiniGameErrors::handleWarning(const Err& error, const std::string& text,
+                                                               const std::string& title)
 {
     logger.debug("handleWarning:", error, text);
-    game.ui->showWarning(error, text, title);
+    return game.ui->showWarning(error, text, title);
 }
 
 MiniGameErrors::Handler MiniGameErrors::getHandleError(std::string text, bool rebootOnError)

@@ -9,6 +9,8 @@ class LocalData;
 
 namespace fc::minigames {
 
+class VMiniGameDialog;
+
 /// Turns failures into what the player sees and what the server learns. The first uncaught error is reported and
 /// shown, and closing its box reboots the game.
 class MiniGameErrors : public MiniGameController {
@@ -23,7 +25,8 @@ public:
 
     /// Shows an error box, or a warning, or nothing for an ignored error. Never throws.
     void handleError(const Err& error, const std::string& text = {}, bool rebootOnError = false);
-    void handleWarning(const Err& error, const std::string& text = {}, const std::string& title = {});
+    std::shared_ptr<VMiniGameDialog> handleWarning(const Err& error, const std::string& text = {},
+                                                   const std::string& title = {});
     Handler getHandleError(std::string text = {}, bool rebootOnError = false);
     Handler getHandleWarning(std::string text = {}, std::string title = {});
 

@@ -6,6 +6,7 @@
 #include "foundation/utils/ArrayUtils.h"
 #include "minigames/MiniGame.h"
 #include "minigames/MiniGameDisplay.h"
+#include "minigames/MiniGameErrors.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogConfirm.h"
@@ -229,6 +230,16 @@ Promise<> MiniGameUI::showAlert(const std::string& text, const std::string& titl
     alert->signalClosed.add(this, [closed] { closed.resolve(); });
     showDialog(alert, true);
     return closed.promise();
+}
+
+std::shared_ptr<VMiniGameDialog> MiniGameUI::showWarning(const Err& error, const std::string& text,
+                                                         const std::string& title)
+{
+    const auto alert = theme().createDialogAlert();
+    fillAlert(*alert, (text.empty() ? "" : text + "\n") + game.errors->formatErrorMessage(error),
+              title.empty() ? game.lang->st("Error", "lib.error.title") : title, {});
+    showDialog(alert, true);
+    return alert;
 }
 
 Promise<> MiniGameUI::showConfirm(const std::string& text)

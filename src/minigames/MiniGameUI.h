@@ -145,7 +145,8 @@ public:
     /// Stands above every layer, outside the dialog stack, until its close button is tapped.
     std::shared_ptr<VMiniGameDialog> showRawMessage(const std::string& text, const std::string& title = {});
     std::shared_ptr<VMiniGameDialog> showError(const Err& error, const std::string& text = {});
-    void showWarning(const Err& error, const std::string& text = {}, const std::string& title = {});
+    std::shared_ptr<VMiniGameDialog> showWarning(const Err& error, const std::string& text = {},
+                                                 const std::string& title = {});
     void showNetworkError();
     /// Toasts play one after another.
     void showNotification(const std::string& text, std::shared_ptr<scene::DisplayObject> icon = {});

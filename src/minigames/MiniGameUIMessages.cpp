@@ -186,12 +186,6 @@ std::shared_ptr<VMiniGameDialog> MiniGameUI::showError(const Err& error, const s
                           game.lang->st("Error", "lib.error.title"));
 }
 
-void MiniGameUI::showWarning(const Err& error, const std::string& text, const std::string& title)
-{
-    showAlert((text.empty() ? "" : text + "\n") + game.errors->formatErrorMessage(error),
-              title.empty() ? game.lang->st("Error", "lib.error.title") : title);
-}
-
 void MiniGameUI::showNetworkError()
 {
     if (networkDisplay_)

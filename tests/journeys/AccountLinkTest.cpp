@@ -51,9 +51,9 @@ TEST_F(AccountLinkJourney, APlayerThatAnotherClubHoldsOffersTheChoiceAndOnlyLoad
     EXPECT_FALSE(logged(me().c) || logged(secondCode));
 }
 
-TEST_F(AccountLinkJourney, AGamesServiceThatCannotProveThePlayerAtStartLinksHimAtALaterStart)
+TEST_F(AccountLinkJourney, AGamesServiceThatTheHostFailsAtStartLinksHimAtALaterStart)
 {
-    // Only the host's proof of the player fails; the game server answers.
+    // Each start, one part of the host fails: the proof of the player, then the link itself. Neither is his refusal.
     FaultyNetwork network{server.url(), 1, 1, clock, 0};
     network.enable(false);
     network.breakPath("/identity/token");
@@ -62,6 +62,14 @@ TEST_F(AccountLinkJourney, AGamesServiceThatCannotProveThePlayerAtStartLinksHimA
     EXPECT_EQ(me().playstoreId, "");
 
     network.breakPath("/identity/token", false);
+    network.breakPath("/rest/linkService");
+    for (const char* line : {"IOErrorEvent", "http: error", "onReady: failed"})
+        expectError(line);
+    restart();
+    EXPECT_TRUE(game().external.gamecenter()->isConnected()) << "a failed link was taken for the player's refusal";
+    EXPECT_EQ(me().playstoreId, "");
+
+    network.breakPath("/rest/linkService", false);
     restart();
     EXPECT_TRUE(game().external.gamecenter()->isConnected());
     EXPECT_NE(me().playstoreId, "");

@@ -42,6 +42,7 @@ using TimeUtils::MINUTE;
 
 struct ShopJourney : testing::Test, test::Journey {
     static constexpr const char* bundle = "club.mplay_4.99usd";
+    static constexpr const char* verification = "/rest/action/payment";
 
     void openBank()
     {
@@ -212,18 +213,50 @@ TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceAfterARestart)
 
 TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSession)
 {
+    // Only the verification is down: every other request of the game is answered meanwhile.
     test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
     network.enable(false);
     start({.host = network.url()});
     openBank();
     expectError("IOErrorEvent");
-    network.breakPath("/rest/action/payment");
+    network.breakPath(verification);
     tapNamed(bundle);
     tapNamed("Buy");
     advance(2000);
     EXPECT_EQ(me().premium(), 0u);
     tapNamed("close");
-    advance(1000);
+    advance(Data::pollingDefault * 1000);
+    advance(Data::pollingDefault * 1000);
+
+    network.breakPath(verification, false);
+    EXPECT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, 10 * MINUTE)) << "the replay was spent";
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_TRUE(device().billing.owned().empty());
+    advance(30 * MINUTE);
+    EXPECT_FALSE(find("accept")) << "credited twice";
+
+    buy(bundle);
+    EXPECT_EQ(me().premium(), 1100u);
+    restart();
+    advance(4000);
+    EXPECT_EQ(me().premium(), 1100u);
+    EXPECT_FALSE(find("accept"));
+}
+
+TEST_F(ShopJourney, APurchaseThatArrivesWhileThePlayerIsToldItIsOnItsWayClosesThatNews)
+{
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    openBank();
+    expectError("IOErrorEvent");
+    network.breakPath(verification);
+    tapNamed(bundle);
+    tapNamed("Buy");
+    advance(2000);
+    tapNamed("close");
 
     // The store still holds the purchase that the server has not confirmed.
     tapNamed(bundle);
@@ -233,19 +266,52 @@ TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSessio
     EXPECT_FALSE(find("Buy"));
     tapNamed("accept");
 
-    network.breakPath("/rest/action/payment", false);
-    advance(Data::pollingDefault * 1000);
+    // Buying it again replays the purchase, which the mended verification credits at once.
+    network.breakPath(verification, false);
+    tapNamed(bundle);
+    bool together = false;
+    ASSERT_TRUE(advanceUntil([&] {
+        together = together || (shows("On its way") && shows("Thank you!"));
+        return shows("Thank you!");
+    }));
+    advance(1000);
+    screenshot("purchase-arrived");
+    EXPECT_FALSE(together || shows("On its way"));
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_FALSE(find("accept"));
+}
+
+TEST_F(ShopJourney, AVerificationThatStaysDownKeepsThePurchaseForALaterStart)
+{
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    openBank();
+    expectError("IOErrorEvent");
+    network.breakPath(verification);
+    tapNamed(bundle);
+    tapNamed("Buy");
+    advance(2000);
+    tapNamed("close");
+    const auto tries = [&] {
+        return std::ranges::count(network.spoilt(), std::string(verification), &test::FaultyNetwork::Spoilt::request);
+    };
+    advance(60 * MINUTE);
+    const auto spent = tries();
+    EXPECT_GT(spent, 2) << "no replay was spaced";
+    advance(3 * 60 * MINUTE);
+    EXPECT_EQ(tries(), spent) << "the replays go on";
+    EXPECT_LT(spent, 11) << "the replays spent the purchase";
+    EXPECT_FALSE(device().billing.owned().empty()) << "the purchase was given up";
+
+    network.breakPath(verification, false);
+    restart();
     tapNamed("accept");
     advance(4000);
     EXPECT_EQ(me().premium(), 550u);
     EXPECT_TRUE(device().billing.owned().empty());
-
-    buy(bundle);
-    EXPECT_EQ(me().premium(), 1100u);
-    restart();
-    advance(4000);
-    EXPECT_EQ(me().premium(), 1100u);
-    EXPECT_FALSE(find("accept"));
 }
 
 TEST_F(ShopJourney, TheStoresSheetsTakeTheBackKeyBeforeTheGame)

@@ -175,7 +175,9 @@ Promise<> MiniGameAuthentificator::linkFacebook(bool force)
                 return game.facebook->updateFriends().then(this, [this] { return game.member->save(); });
             },
             [this](const Err& error) {
-                game.external.facebook()->logout();
+                // As with the games service, a failing host is no refusal, and costs the player no new sign-in.
+                if (!MiniGameServer::isHostFailure(error))
+                    game.external.facebook()->logout();
                 throw error;
             });
 }
@@ -208,7 +210,11 @@ Promise<> MiniGameAuthentificator::linkGamecenterWithPlayer(const multiplatform:
                     *linkedId = player.gameCenterId;
             },
             [this](const Err& error) {
-                game.external.gamecenter()->logout();
+                // The games service keeps a sign-out as the player's refusal at every later start. Only a refusal, his
+                // or the server's, may cost him that; after a failure of the host he stays signed in, and a later
+                // start links him.
+                if (!MiniGameServer::isHostFailure(error))
+                    game.external.gamecenter()->logout();
                 throw error;
             });
 }

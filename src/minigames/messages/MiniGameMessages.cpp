@@ -38,6 +38,8 @@ std::string quote(const MiniGameInboxMessage& message)
 {
     constexpr std::size_t width = MiniGameInboxMessage::REPLY_LINE_LENGTH;
     std::string quoted = "\n\n\n" + (message.from ? message.from->name : "") + '\n';
+    // Lines end at line feeds as well as at carriage returns: the game's text fields write line feeds, and a line
+    // feed left inside a quoted piece would start a line without its quote mark and shorten the pieces after it.
     for (const auto& line : StringUtils::split(StringUtils::replaceAll(message.text, "\n", "\r"), "\r"))
         for (std::size_t first = 0; first < Utf8::length(line); first += width)
             quoted += '>' + Utf8::substr(line, first, width) + '\n';

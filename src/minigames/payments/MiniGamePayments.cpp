@@ -104,13 +104,6 @@ void MiniGamePayments::replayPurchases()
     store().checkTransactions(game.serverId(), me().memberId);
 }
 
-void MiniGamePayments::replayWhenServerAnswers()
-{
-    // A device whose network never drops would otherwise keep a paid purchase unconfirmed until the next start. Only
-    // the first answer replays, so that a server that keeps refusing does not use up the purchase's requests.
-    replayOnAnswer_ = game.server->signalAnswered.addOnce(this, [this] { replayPurchases(); });
-}
-
 bool MiniGamePayments::checkPremium(unsigned quantity)
 {
     if (me().premium() >= quantity)
@@ -159,14 +152,12 @@ Promise<> MiniGamePayments::purchaseItem(const Item& item, const std::string& op
                            throw error;
                        if (multiplatform::PaymentAPI::isAlreadyOwned(error)) {
                            // The store keeps an earlier purchase of the item until the server has confirmed it.
-                           game.errors->handleWarning(Err::PAYMENT_ALREADY_OWNED, {},
-                                                      game.lang->t("lib.payments.waiting.title"));
+                           waitingNews_ = game.errors->handleWarning(Err::PAYMENT_ALREADY_OWNED, {},
+                                                                     game.lang->t("lib.payments.waiting.title"));
                            replayPurchases();
                        } else {
                            game.errors->handleError(error, game.lang->t("lib.error.payment.failed"));
                        }
-                       // The store may have taken the money while the server could not be reached.
-                       replayWhenServerAnswers();
                        throw error;
                    })
         .always(this, [this] { game.ui->hideLoadingModal(); });
@@ -213,6 +204,9 @@ Promise<> MiniGamePayments::confirmPurchase()
 
 void MiniGamePayments::onReceivePayment(const Value& message)
 {
+    // The news that the purchase is on its way is out of date once it has come.
+    if (const auto news = waitingNews_.lock())
+        game.ui->hideDialog(*news, true);
     showPurchaseComplete().then(this, [this, message](const Object& button) {
         // The record that came with the login holds the credit already.
         if (!message["isOffline"].truthy())

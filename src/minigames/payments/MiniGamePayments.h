@@ -16,6 +16,7 @@ namespace fc::minigames {
 
 class Member;
 class Pack;
+class VMiniGameDialog;
 
 /// The premium currency and all that is bought with real money.
 ///
@@ -68,7 +69,6 @@ protected:
     void onNetworkChanged(bool available);
     /// Sends the purchases that the server has not confirmed once more.
     void replayPurchases();
-    void replayWhenServerAnswers();
     /// Polls for the "payment" message, now and a little later.
     Promise<> confirmPurchase();
     Promise<> offerwallItemsReceived();
@@ -83,7 +83,8 @@ private:
     /// From the moment the shop is asked for until it has gone.
     bool open_ = false;
     Subscription offerwallUpdates_;
-    Subscription replayOnAnswer_;
+    /// The news that an unconfirmed purchase is on its way, while it may be shown.
+    std::weak_ptr<VMiniGameDialog> waitingNews_;
 };
 
 } // namespace fc::minigames

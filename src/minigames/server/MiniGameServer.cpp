@@ -42,6 +42,13 @@ MiniGameServer::MiniGameServer(MiniGame& game) : MiniGameController(game), authe
 
 MiniGameServer::~MiniGameServer() = default;
 
+bool MiniGameServer::isHostFailure(const Err& error)
+{
+    const std::string type = MiniGameErrors::getErrorType(error);
+    return mayPass(type) || type == Err::NETWORK_NOT_CONNECTED || type == Err::REQUEST_INVALID_DATA ||
+           type == Err::REQUEST_NODATA_NOERROR;
+}
+
 void MiniGameServer::initHttpServer(const std::string& restUrl)
 {
     if (restUrl.empty())
@@ -52,7 +59,6 @@ void MiniGameServer::initHttpServer(const std::string& restUrl)
 
 void MiniGameServer::dispose()
 {
-    signalAnswered.removeAll();
     authentificator->dispose();
     MiniGameController::dispose();
 }
@@ -165,7 +171,6 @@ Promise<Value> MiniGameServer::go(Request request)
         .then(
             this,
             [this, method = request.method, uri = request.uri, silent = options.silent](const Value& reply) {
-                signalAnswered.dispatch();
                 if (!silent)
                     logger.info("http: response", method, uri, formatHttpResponseLog(method, uri, reply));
                 return httpHandleResponse(uri, reply);

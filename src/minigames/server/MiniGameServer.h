@@ -3,7 +3,6 @@
 #include "foundation/promise/Promise.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/server/RequestOptions.h"
-#include "platform/runtime/Signal.h"
 
 #include <functional>
 #include <list>
@@ -33,11 +32,13 @@ public:
     explicit MiniGameServer(MiniGame& game);
     ~MiniGameServer() override;
 
+    /// Whether a request failed because the host could not be reached, or sent no answer of the server's own: the
+    /// server has said nothing about the request.
+    static bool isHostFailure(const Err& error);
+
     /// Null until initHttpServer() is given an address.
     std::shared_ptr<HttpServer> http;
     const std::shared_ptr<MiniGameAuthentificator> authentificator;
-    /// Raised by every reply to a request of the queue, whatever it says: the server can be reached.
-    Signal<> signalAnswered;
 
     void initHttpServer(const std::string& restUrl);
     void dispose() override;

@@ -85,7 +85,7 @@ Promise<bool> MiniGameRanking::checkChanges(const std::string& field)
             scores.emplace_back(item->score);
         LocalData seen("ranking");
         if (seen.data[field] == scores)
-            return false;
+            throw Err(Err::NO);
         seen.data.set(field, std::move(scores));
         seen.save(false);
         return true;

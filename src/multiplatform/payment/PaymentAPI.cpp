@@ -93,7 +93,7 @@ Promise<std::shared_ptr<PaymentItem>> PaymentAPI::findItem(PaymentItems among,
                                                            std::function<bool(const PaymentItem&)> matches)
 {
     if (isExternal())
-        return rejectedWith(Err());
+        return rejectedWith(Err::NO);
     return getItems(std::move(among)).then(this, [matches = std::move(matches)](const PaymentItems& sorted) {
         const auto found = std::ranges::find_if(sorted, [&](const auto& item) { return matches(*item); });
         return found == sorted.end() ? nullptr : *found;

@@ -7,6 +7,7 @@
 #include "multiplatform/ExternalCalls.h"
 #include "multiplatform/device/DeviceAPI.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Loop.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Url.h"
 
@@ -17,6 +18,7 @@ namespace {
 Log& logger = Log::named("multiplatform.PaymentAPIMobile");
 
 constexpr int mostRetries = 10;
+constexpr double longestReplayDelay = 600000;
 constexpr std::string_view alreadyValidated = "already_validated";
 
 Record proofOf(const Value& purchase)
@@ -123,7 +125,13 @@ void PaymentAPIMobile::verifTransaction(const Value& purchase, const Waiting& wa
     ordersInFlight_.emplace(orderId, waiting);
     const auto waiter = [this, orderId] { return ordersInFlight_[orderId]; };
     sendVerification(purchase, local)
-        .then(this, [=, this](const Value& body) { onVerified(purchase, parseReply(body), local, waiter()); })
+        .then(
+            this, [this, orderId](const Value& body) { return answerTo(orderId, body); },
+            [this, orderId](const Err& error) -> Value {
+                awaitAnswer(orderId);
+                throw error;
+            })
+        .then(this, [=, this](const Value& reply) { onVerified(purchase, reply, local, waiter()); })
         .otherwise(this,
                    [waiter](const Err& error) {
                        logger.warn("verifTransaction: failed", error);
@@ -154,6 +162,42 @@ Promise<Value> PaymentAPIMobile::sendVerification(const Value& purchase, bool lo
     });
 }
 
+Value PaymentAPIMobile::answerTo(const std::string& orderId, const Value& body)
+{
+    Value reply;
+    try {
+        reply = parseReply(body);
+    } catch (...) {
+        // A page that is no reply of the server's, such as a proxy's, says that the host failed.
+        awaitAnswer(orderId);
+        throw;
+    }
+    unanswered_.erase(orderId);
+    replayDelay_ = firstReplayDelay;
+    if (unanswered_.empty())
+        replayTimer_.cancel();
+    return reply;
+}
+
+void PaymentAPIMobile::awaitAnswer(const std::string& orderId)
+{
+    unanswered_.insert(orderId);
+    if (!replayTimer_.active())
+        replayTimer_ = Loop::current().after(this, replayDelay_, [this] { replayUnanswered(); });
+}
+
+void PaymentAPIMobile::replayUnanswered()
+{
+    replayDelay_ = std::min(replayDelay_ * 2, longestReplayDelay);
+    const std::set<std::string> orders = std::exchange(unanswered_, {});
+    // A purchase that fails again comes back to the set. The journal's last request waits for the replay of a later
+    // start, which alone may give the purchase up.
+    for (const Value& purchase : journal_.purchases())
+        if (const std::string& orderId = purchase["orderId"].text();
+            orders.contains(orderId) && journal_.retries(orderId) < mostRetries - 1)
+            replay(purchase);
+}
+
 void PaymentAPIMobile::onVerified(const Value& purchase, const Value& reply, bool local, const Waiting& waiting)
 {
     const Value& error = reply["error"];
@@ -164,6 +208,8 @@ void PaymentAPIMobile::onVerified(const Value& purchase, const Value& reply, boo
             consumeItem(purchase["itemId"].text());
         journal_.remove(purchase);
     }
+    // The refusal carries the whole reply. A reply without an error of its own is typed "unknownError": a refusal
+    // without a type would show the player the raw reply where the failed purchase is explained.
     if (error.truthy() || !reply.has("eurosNET"))
         throw Err(error.textOr(Err::UNKNOWN_ERROR), reply);
 

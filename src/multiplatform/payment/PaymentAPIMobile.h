@@ -3,12 +3,19 @@
 #include "multiplatform/payment/PaymentAPI.h"
 #include "multiplatform/payment/PaymentJournal.h"
 
+#include "platform/runtime/Subscription.h"
+
 #include <map>
+#include <set>
 
 namespace fc::multiplatform {
 
 /// Has the game server verify each purchase of the store, and sends it again until the server has accepted it. Only
 /// then is the product consumed.
+///
+/// A verification that gets no answer is sent again at growing intervals until the server answers it, so that a
+/// purchase made while only the verification is down reaches the player in the same session. These replays keep the
+/// last request that the journal allows a purchase for a later start, and so never give a purchase up.
 class PaymentAPIMobile : public PaymentAPI {
 public:
     /// `channel` is the type of a payment that is credited on the device.
@@ -46,6 +53,10 @@ private:
     void creditLocally(const Value& purchase, const Waiting& waiting);
     void deliver(const Payment& payment, const Waiting& waiting);
     void discard(const Value& purchase);
+    /// The reply of a verification, or the failure that makes it no answer of the server's.
+    Value answerTo(const std::string& orderId, const Value& body);
+    void awaitAnswer(const std::string& orderId);
+    void replayUnanswered();
 
     std::string channel_;
     std::string serverId_;
@@ -55,6 +66,12 @@ private:
     /// The orders whose verification is under way, each with the purchase that waits for it, if any. A second request
     /// for one of them could overtake the first, and make its purchase look refused.
     std::map<std::string, Waiting> ordersInFlight_;
+    /// The orders whose last verification the server did not answer: the host failed, or the device did.
+    std::set<std::string> unanswered_;
+    Subscription replayTimer_;
+    /// Milliseconds until the next replay of those orders, doubled at each up to ten minutes.
+    static constexpr double firstReplayDelay = 10000;
+    double replayDelay_ = firstReplayDelay;
 };
 
 } // namespace fc::multiplatform

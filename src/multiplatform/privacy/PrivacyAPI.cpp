@@ -170,7 +170,7 @@ Promise<> PrivacyAPI::showDeletedOffline(Callback<> goSupport)
                       lang_->t("lib.privacy.deleted.textOffline"), std::move(goSupport));
 }
 
-Promise<> PrivacyAPI::showDeleted(double time, Callback<> restore, Callback<> goSupport)
+Promise<> PrivacyAPI::showDeleted(const std::string& /*sid*/, double time, Callback<> restore, Callback<> goSupport)
 {
     if (!lang_)
         return resolved();

@@ -58,8 +58,9 @@ public:
     Promise<bool> promptBoth() { return checkAndPrompt(Type::both); }
     Promise<bool> promptTou() { return checkAndPrompt(Type::tou); }
     Promise<bool> promptPp() { return checkAndPrompt(Type::pp); }
-    /// `time` is the milliseconds left in which the data can be restored.
-    Promise<> showDeleted(double time, Callback<> restore, Callback<> goSupport);
+    /// `time` is the milliseconds left in which the data can be restored. `sid` names the session of the account
+    /// whose data were deleted; the notice does not need it.
+    Promise<> showDeleted(const std::string& sid, double time, Callback<> restore, Callback<> goSupport);
 
 protected:
     Promise<bool> checkAccepted(Callback<> goSupport);

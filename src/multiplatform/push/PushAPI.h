@@ -15,8 +15,8 @@ public:
     virtual bool isApprovalRequired() const { return false; }
     virtual bool isAvailable() const { return false; }
     virtual bool canBeDisabledInApp() const { return true; }
-    /// What the last registration gave; empty before the first. A credential: never log it.
-    virtual std::string token() const { return {}; }
+    /// What the last registration gave; none before the first. A credential: never log it.
+    virtual std::optional<std::string> token() const { return std::nullopt; }
 
     /// Registers the device for remote notifications, and resolves with its token.
     virtual Promise<std::string> enrol() { return rejectedWith("PushAPI: abstract"); }

@@ -17,7 +17,7 @@ public:
 
     bool isAvailable() const override { return provider_->isAvailable(); }
     bool canBeDisabledInApp() const override { return provider_->canBeDisabledInApp(); }
-    std::string token() const override { return token_; }
+    std::optional<std::string> token() const override { return token_.empty() ? std::nullopt : std::optional(token_); }
     Promise<std::string> enrol() override;
 
     void sendLocalNotification(int id, const std::string& title, const std::string& message,

@@ -1,7 +1,9 @@
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 
+#include "foundation/utils/LocalData.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/device/DeviceAPI.h"
+#include "multiplatform/facebook/FacebookAPI.h"
 #include "multiplatform/gamecenter/GameCenterAPI.h"
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
@@ -93,6 +95,52 @@ TEST_F(AuthentificatorTest, BackingOutOfAConflictAtTheStartKeepsTheMemberAndSign
     EXPECT_EQ(me().c, loginCode);
     EXPECT_FALSE(game().external.gamecenter()->isConnected());
     EXPECT_FALSE(logged("code-8"));
+}
+
+TEST_F(AuthentificatorTest, OnlyARefusalOfTheLinkAtTheStartSignsOut)
+{
+    const struct {
+        Value reply;
+        bool signsOut;
+    } cases[] = {
+        {refusal("connect.badLogin"), true},
+        {ok(Record{{"ok", false}}), true},
+        {refusal(Err::SERVER_REBOOTING), false},
+        {Value("502 Bad Gateway"), false},
+    };
+    enableGamesService();
+    for (const auto& [reply, signsOut] : cases) {
+        LocalData remembered("GameCenterAPIPlaystore");
+        remembered.clear();
+        answer("/linkService", {reply});
+        boot();
+        EXPECT_EQ(game().external.gamecenter()->isConnected(), !signsOut) << reply;
+        EXPECT_EQ(me().playstoreId, "") << reply;
+    }
+}
+
+TEST_F(AuthentificatorTest, OnlyARefusedFacebookLinkSignsOutOfTheNetwork)
+{
+    const struct {
+        Value reply;
+        bool signsOut;
+    } cases[] = {
+        {refusal("connect.badLogin"), true},
+        {refusal(Err::SERVER_REBOOTING), false},
+    };
+    server.serve("/identity/token", R"({"data": {"token": "proof-of-f1"}, "token": "proof-of-f1"})");
+    server.serve("/graph/v3.0/me", R"({"id": "f1", "name": "Ann"})");
+    prepareDevice = [](extensions::StandIns& device) {
+        device.social.account = {"f1", "Ann", "secret"};
+        device.social.loginOutcome = extensions::Outcome::succeed;
+    };
+    boot();
+    for (const auto& [reply, signsOut] : cases) {
+        answer("/linkService", {reply});
+        EXPECT_TRUE(await(login().linkFacebook(true)).rejected()) << reply;
+        EXPECT_EQ(game().external.facebook()->isSessionValid(), !signsOut) << reply;
+        EXPECT_EQ(me().facebookId, "") << reply;
+    }
 }
 
 TEST_F(AuthentificatorTest, KeepingTheLocalAccountOverridesTheLink)

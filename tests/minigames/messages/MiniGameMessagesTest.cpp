@@ -21,7 +21,7 @@ TEST(MiniGameMessages, RepliesAreNumberedAndQuoted)
     for (const auto& [title, expected] : titles) {
         MiniGameInboxMessage reply;
         MiniGameMessages::replyTo(
-            {.from = {{"1", "Ann"}}, .to = {{"guild", "Reds"}}, .title = title, .text = "é234567890123456789012\r\rb"},
+            {.from = {{"1", "Ann"}}, .to = {{"guild", "Reds"}}, .title = title, .text = "é234567890123456789012\n\rb"},
             reply, "Re: ", true);
         EXPECT_EQ(reply.title, expected);
         EXPECT_EQ(reply.toIds(), (std::vector<std::string>{"1", "guild"}));

@@ -143,7 +143,7 @@ TEST_F(SocialTest, TheRankingNamesTheFriendJustOvertaken)
     EXPECT_EQ(rank(150).ranking.size(), 3u);
     EXPECT_EQ(sent("/load/friends").size(), 2u);
     EXPECT_TRUE(await(game().ranking->checkChanges("goals")).value());
-    EXPECT_FALSE(await(game().ranking->checkChanges("goals")).value());
+    EXPECT_EQ(await(game().ranking->checkChanges("goals")).reason().message, Err::NO);
 }
 
 } // namespace

@@ -163,6 +163,64 @@ TEST_F(PaymentTest, APurchaseIsGivenUpAfterElevenRequests)
     EXPECT_TRUE(standIns().billing.owned().empty());
 }
 
+struct VerificationReply {
+    const char* body;
+    int status;
+    bool sentAgain;
+};
+
+struct PaymentReplyTest : PaymentTest, testing::WithParamInterface<VerificationReply> {};
+
+TEST_P(PaymentReplyTest, AVerificationThatGetsNoAnswerIsSentAgainLaterUntilOneComes)
+{
+    const auto& [body, status, sentAgain] = GetParam();
+    host.serve("/payment/verify", body, status);
+    buy();
+    settle();
+    advance(9000);
+    EXPECT_EQ(host.requests("/payment/verify").size(), 1);
+    advance(2000);
+    EXPECT_EQ(host.requests("/payment/verify").size(), sentAgain ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, PaymentReplyTest,
+                         testing::Values(VerificationReply{"<html>Bad gateway</html>", 502, true},
+                                         VerificationReply{"null", 200, true},
+                                         VerificationReply{R"({"error":"payment.invalidReceipt"})", 200, false}));
+
+TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepTheLastRequestForALaterStart)
+{
+    host.serve("/payment/verify", "<html>Bad gateway</html>", 502);
+    buy();
+    settle();
+    advance(10001);
+    EXPECT_EQ(host.requests("/payment/verify").size(), 2);
+    advance(10000);
+    EXPECT_EQ(host.requests("/payment/verify").size(), 2) << "the second replay waits twice as long";
+    advance(10001);
+    EXPECT_EQ(host.requests("/payment/verify").size(), 3);
+
+    advance(2 * 3600 * 1000);
+    EXPECT_EQ(host.requests("/payment/verify").size(), 10);
+    EXPECT_TRUE(journal().has("order1"));
+    payment().checkTransactions("s1", "42");
+    settle();
+    EXPECT_EQ(host.requests("/payment/verify").size(), 11);
+    payment().checkTransactions("s1", "42");
+    settle();
+    EXPECT_EQ(host.requests("/payment/verify").size(), 11);
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(PaymentTest, AShopOnAnExternalPageFindsNoItemAndSaysFalse)
+{
+    struct ExternalShop : PaymentAPI {
+        bool isExternal() const override { return true; }
+    } shop;
+    EXPECT_EQ(shop.getItemByProductId(product, items()).reason().message, Err::NO);
+    EXPECT_EQ(shop.getItemByPrice("4.99", items()).reason().message, Err::NO);
+}
+
 TEST_F(PaymentTest, PriceLoadsBeforeTheLoginUseUpNoneOfAPurchasesRequests)
 {
     host.serve("/payment/verify", "down", 500);

@@ -19,7 +19,7 @@ TEST_F(PushTest, RegistrationFailsByTypeOrKeepsItsToken)
     EXPECT_EQ(outcome(push().enrol()), "push.unsupported");
 
     restart();
-    EXPECT_EQ(push().token(), "");
+    EXPECT_EQ(push().token(), std::nullopt);
     const std::string token = result(push().enrol());
     restart();
     EXPECT_EQ(push().token(), token);

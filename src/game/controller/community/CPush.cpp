@@ -50,7 +50,7 @@ std::optional<double> refillDelay(Team& team)
 CPush::CPush(CMain& cmain)
     : MiniGamePush(cmain),
       cmain(cmain),
-      approved(!cmain.external.push()->isApprovalRequired() || !cmain.external.push()->token().empty())
+      approved(!cmain.external.push()->isApprovalRequired() || cmain.external.push()->token().has_value())
 {
     types = {"1d",
              "2d",
