@@ -108,6 +108,38 @@ TEST_F(MatchRules, APassGoesIntoTheRunOfTheFurthestFreeMate)
     EXPECT_FALSE(findPassTarget(ball));
 }
 
+TEST_F(MatchRules, APassIsSafeFromARivalWhoIsAnyLaterThanTheMateByMoreThanTheMargin)
+{
+    // A pass out of reach falls 20 m from the holder and some 9.5 m short of the mate, who needs longer to get there
+    // than the ball does. A rival straight across is as late as the mate when he stands 3 m further away.
+    hold(match.home(1), {40, 20});
+    for (int i = 2; i < 11; ++i)
+        put(match.home(i), {5, 60});
+    for (int i = 0; i < 11; ++i)
+        put(match.away(i), {99, 66});
+    const MatchPlayer& mate = put(match.home(2), {69.05, 20});
+    const Point landing = findPassTarget(ball).value();
+
+    // Times to the landing point are distance / (speed factor x 5), at the sprint's factor.
+    constexpr double sprint = 1.2 * 5;
+    constexpr double margin = 0.5;
+    const double mateTime = mate.getDistance(landing) / sprint;
+    MatchPlayer& rival = match.away(1);
+    // He steps away one representable value at a time: the pass is safe from the first spot at which he is later by
+    // more than the margin, and not a step before.
+    double y = landing.y - mate.getDistance(landing) - 3;
+    for (int ulp = 0; ulp < 8; ++ulp)
+        y = std::nextafter(y, landing.y);
+    bool crossed = false;
+    for (int ulp = 0; ulp < 64 && !crossed; ++ulp, y = std::nextafter(y, 0.0)) {
+        put(rival, {landing.x, y});
+        crossed = rival.getDistance(landing) / sprint - margin > mateTime;
+        SCOPED_TRACE(y);
+        EXPECT_EQ(findPassTarget(ball).value_or(Point{}) == landing, crossed);
+    }
+    EXPECT_TRUE(crossed);
+}
+
 TEST_F(MatchRules, EachTackleInARowWearsTheHolderMoreUntilHeLosesTheBall)
 {
     MatchPlayer& holder = hold(match.home(9), {60, 30});
