@@ -118,7 +118,8 @@ void CMatchMaker::end(Run& run)
 
 void CMatchMaker::conclude(const Ptr& match)
 {
-    getRunner(match).runTo(infinity);
+    if (!match->over())
+        getRunner(match).runTo(infinity);
     // Ending a run may start another, so the runs of the match are picked out first.
     std::vector<std::shared_ptr<Run>> ending;
     for (const auto& held : runs_)
