@@ -372,6 +372,45 @@ TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAft
     }
 }
 
+TEST_F(LeagueJourney, AMatchFinishedEarlyIsSentThoughTheGameClosesOrLeavesBeforeTheRestIsPlayed)
+{
+    startAtLevel(1);
+    // After "finish" the rest of the match is played off the screen over a few frames, and neither a closed window nor
+    // the background gives it those frames. The club, rated far above the first level, wins.
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closes" : "leaves");
+        openPage(Entry::league, "leaguePage");
+        const auto match = league().getNextMatch(me().team.get());
+        const bool home = match->domTeamId == me().team->teamId;
+        const double trainingPoints = city().trainingPoints();
+        tapNamed("playMatch");
+        ASSERT_TRUE(reaches("canvas"));
+        tapNamed("finish");
+        tapNamed("accept");
+        const std::string matchId = match->matchId;
+
+        if (closes) {
+            window.close();
+            restart();
+        } else {
+            window.setActive(false);
+            advance(3000);
+            ASSERT_TRUE(match->completed());
+        }
+        const std::pair stored = storedScores(matchId);
+        EXPECT_GT(home ? stored.first : stored.second, home ? stored.second : stored.first);
+        if (!closes) {
+            EXPECT_EQ(stored, std::pair(*match->scoreDom, *match->scoreExt));
+            // What the reply brings is read once the city is back.
+            window.setActive(true);
+            tapNamed("continue");
+            ASSERT_TRUE(reaches("leaguePage"));
+            goBack();
+        }
+        EXPECT_EQ(city().trainingPoints(), trainingPoints + 15);
+    }
+}
+
 TEST_F(LeagueJourney, AChangeBuildsNoPageThatThePlayerHasNotOpened)
 {
     startAtLevel(1);

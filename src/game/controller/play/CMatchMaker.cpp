@@ -32,6 +32,7 @@ struct CMatchMaker::Run {
     double owed = 0;
     Deferred<Ptr> result;
     Subscription frames;
+    bool ended = false;
 };
 
 CMatchMaker::CMatchMaker(CMain& cmain) : Controller(cmain) {}
@@ -64,6 +65,8 @@ Promise<CMatchMaker::Ptr> CMatchMaker::play(const Ptr& match, double timeScale, 
 
     const auto run = std::make_shared<Run>(match, bruteforce);
     run->frames = game.stage.signalEnterFrame.add(this, [this, run](double elapsed) { advance(*run, elapsed); });
+    std::erase_if(runs_, [](const std::weak_ptr<Run>& held) { return held.expired(); });
+    runs_.push_back(run);
     return run->result.promise();
 }
 
@@ -90,14 +93,32 @@ void CMatchMaker::advance(Run& run, double elapsed)
         if (steps % stepsPerBlock == 0 && loop.runTime() >= deadline)
             break;
     }
-    if (!match.over())
-        return;
+    if (match.over())
+        end(run);
+}
 
-    logger.info("end", match.toString(), numberText(roundHalfUp(loop.runTime() - run.startedAt)) + "ms");
+void CMatchMaker::end(Run& run)
+{
+    run.ended = true;
+    logger.info("end", run.match->toString(),
+                numberText(roundHalfUp(Loop::current().runTime() - run.startedAt)) + "ms");
     runners_.erase(run.match);
     run.frames.cancel();
-    match.complete();
+    run.match->complete();
     run.result.resolve(run.match);
+}
+
+void CMatchMaker::conclude(const Ptr& match)
+{
+    if (!match->over())
+        getRunner(match).runTo(infinity);
+    // Ending a run may start another, so the runs of the match are picked out first.
+    std::vector<std::shared_ptr<Run>> ending;
+    for (const auto& held : runs_)
+        if (const auto run = held.lock(); run && run->match == match && !run->ended)
+            ending.push_back(run);
+    for (const auto& run : ending)
+        end(*run);
 }
 
 Promise<CMatchMaker::Ptr> CMatchMaker::simulate(const Ptr& match)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace fc::game {
 
@@ -33,6 +34,8 @@ public:
     Promise<Ptr> bruteforce(const Ptr& match);
     /// At once. Going back plays the match again from its seed, with new sides and players.
     void runTo(const Ptr& match, double time);
+    /// Plays what is left of a match at once and ends its runs, for when no frame is to come.
+    void conclude(const Ptr& match);
 
     CMatchRunner& getRunner(const Ptr& match);
 
@@ -41,8 +44,11 @@ private:
 
     Promise<Ptr> forfeit(const Ptr& match);
     void advance(Run& run, double elapsed);
+    void end(Run& run);
 
     std::map<Ptr, std::unique_ptr<CMatchRunner>> runners_;
+    /// Those under way; each is held by its frame listener.
+    std::vector<std::weak_ptr<Run>> runs_;
     Promise<> queue_;
 };
 

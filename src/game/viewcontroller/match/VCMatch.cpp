@@ -27,6 +27,7 @@
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/device/DeviceAPI.h"
 #include "platform/runtime/Loop.h"
+#include "platform/runtime/Window.h"
 #include "platform/scene/Stage.h"
 #include "ui/controls/Button.h"
 
@@ -274,7 +275,15 @@ Promise<> VCMatch::finish()
             if (Input* steered = input())
                 steered->direction = {};
             cmain.cui->showLoadingModal();
+            // The rest is played over the next frames, which a closed window never gives and the background holds
+            // back. The attempt has been spent, so the result is reached at once then, and leaves.
+            const auto conclude = [this, match] { cmain.cmatchmaker->conclude(match); };
+            concluding_ = cmain.stage.window().signalClosing.addOnce(this, conclude);
+            if (auto* device = cmain.external.device())
+                concludingAway_ = device->signalDeactivated.addOnce(this, conclude);
             return all({hide(), cmain.cmatchmaker->simulate(match)}).always(this, [this] {
+                concluding_.cancel();
+                concludingAway_.cancel();
                 cmain.cui->hideLoadingModal();
             });
         });

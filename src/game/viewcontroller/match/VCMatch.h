@@ -82,6 +82,9 @@ private:
     Promise<> resultClosed_;
     Subscription backHandler_;
     Subscription centring_;
+    /// While the rest of a finished match is being played off the screen.
+    Subscription concluding_;
+    Subscription concludingAway_;
     std::optional<scene::Color> formerBackground_;
 
     /// The match's clock at the last frame, and its latest advances.

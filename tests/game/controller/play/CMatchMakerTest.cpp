@@ -41,6 +41,18 @@ TEST_F(MatchDriver, OneSeedGivesOneMatchHoweverItIsRun)
     driver().runTo(sought, sought->time - 10);
     EXPECT_NEAR(sought->time, 10, 0.2);
     EXPECT_EQ(ending(*await(watched).value()), ending(*caughtUp));
+
+    // Where no frame is to come, the rest is played at once, and the runs of the match end with it.
+    const auto concluded = fixture();
+    const auto live = driver().play(concluded);
+    advance(2000);
+    const auto rest = driver().simulate(concluded);
+    driver().conclude(concluded);
+    EXPECT_TRUE(live.resolved());
+    EXPECT_EQ(ending(*concluded), ending(*caughtUp));
+    frames(2);
+    EXPECT_TRUE(rest.resolved());
+    EXPECT_EQ(ending(*concluded), ending(*caughtUp));
 }
 
 TEST_F(MatchDriver, AWatchedMatchPausesAndCanBeFinishedAtOnce)
