@@ -60,11 +60,25 @@ void ZoomManager::updateParentSize(const std::optional<Rect>& bounds)
 {
     // An area that changes size keeps the point at its middle, not its corner: a window that shrinks and grows again
     // would otherwise walk the view off towards one edge.
-    const std::optional<Point> kept = target() && bounds_ && parentBounds_ ? std::optional(center()) : std::nullopt;
     const std::optional<Rect> former = parentBounds_;
+    const bool gliding = tween_ && tween_->pending() && goal_.position;
+    const std::optional<Point> kept =
+        target() && bounds_ && former && !gliding ? std::optional(center()) : std::nullopt;
     measureParent(bounds);
-    if (kept && parentBounds_ && parentBounds_ != former)
+    if (!former || !parentBounds_ || parentBounds_ == former)
+        return;
+    if (gliding) {
+        // A glide under way, such as the one to a building just built, still ends with its point in the middle:
+        // stopping it where it stands, or ending it beside the middle, would leave the player looking elsewhere.
+        Move goal = goal_;
+        goal.position = *goal.position + (parentBounds_->center() - former->center());
+        goal = clamped(goal);
+        tween_->setEndValue("x", goal.position->x);
+        tween_->setEndValue("y", goal.position->y);
+        goal_ = goal;
+    } else if (kept) {
         goTo(clamped({.position = parentBounds_->center(), .pivot = rounded(*kept)}));
+    }
 }
 
 void ZoomManager::measureParent(const std::optional<Rect>& bounds)

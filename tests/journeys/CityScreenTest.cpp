@@ -99,6 +99,15 @@ TEST_F(CityJourney, AWindowThatShrinksAndGrowsAgainShowsTheSameTown)
             EXPECT_NEAR(map().zoom.centerX(), center.x, 1) << width;
             EXPECT_NEAR(map().zoom.centerY(), center.y, 1) << width;
         }
+
+    // A glide under way, as to a building just built, ends on its point whatever the window does meanwhile.
+    map().zoom.centerAt(1000, 950, 1, 1);
+    advance(300);
+    window.resize(900, 600);
+    frames(2);
+    advance(1000);
+    EXPECT_NEAR(map().zoom.centerX(), 1000, 1);
+    EXPECT_NEAR(map().zoom.centerY(), 950, 1);
 }
 
 TEST_F(CityJourney, OnlyTheGroundOfABuildingSelectsIt)
