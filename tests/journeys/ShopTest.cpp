@@ -314,6 +314,32 @@ TEST_F(ShopJourney, AVerificationThatStaysDownKeepsThePurchaseForALaterStart)
     EXPECT_TRUE(device().billing.owned().empty());
 }
 
+TEST_F(ShopJourney, APurchaseMadeJustBeforeThePhoneLostItsNetworkArrivesOnceTheNetworkAndTheVerificationAreBack)
+{
+    using Type = extensions::MobileServices::NetworkType;
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    openBank();
+    expectError("IOErrorEvent");
+    network.breakPath(verification);
+    tapNamed(bundle);
+    tapNamed("Buy");
+    advance(2000);
+    tapNamed("close");
+
+    device().mobileServices.setNetworkType(Type::none);
+    advance(60 * MINUTE);
+    device().mobileServices.setNetworkType(Type::wifi);
+    advance(2000);
+    network.breakPath(verification, false);
+    EXPECT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, 20 * MINUTE)) << "the hour offline spent the replays";
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_TRUE(device().billing.owned().empty());
+}
+
 TEST_F(ShopJourney, TheStoresSheetsTakeTheBackKeyBeforeTheGame)
 {
     start();

@@ -188,6 +188,12 @@ void PaymentAPIMobile::awaitAnswer(const std::string& orderId)
 
 void PaymentAPIMobile::replayUnanswered()
 {
+    // A try without a network reaches nobody and would still cost the purchase one of its requests: the orders wait
+    // for the network to come back.
+    if (!isOnline()) {
+        replayTimer_ = Loop::current().after(this, replayDelay_, [this] { replayUnanswered(); });
+        return;
+    }
     replayDelay_ = std::min(replayDelay_ * 2, longestReplayDelay);
     const std::set<std::string> orders = std::exchange(unanswered_, {});
     // A purchase that fails again comes back to the set. The journal's last request waits for the replay of a later

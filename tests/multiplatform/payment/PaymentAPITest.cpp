@@ -212,6 +212,24 @@ TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepTheLastRequestForALaterS
     EXPECT_TRUE(journal().empty());
 }
 
+TEST_F(PaymentTest, ADeviceWithoutANetworkSpendsNoneOfAPurchasesRequestsUntilItIsBack)
+{
+    using Type = extensions::MobileServices::NetworkType;
+    host.serve("/payment/verify", "<html>Bad gateway</html>", 502);
+    buy();
+    settle();
+    standIns().mobileServices.setNetworkType(Type::none);
+    advance(3 * 3600 * 1000);
+    EXPECT_EQ(host.requests("/payment/verify").size(), 1) << "tries were sent without a network";
+
+    serveVerification();
+    standIns().mobileServices.setNetworkType(Type::cellular);
+    advance(10001);
+    EXPECT_EQ(host.requests("/payment/verify").size(), 2);
+    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(standIns().billing.owned().empty());
+}
+
 TEST_F(PaymentTest, AShopOnAnExternalPageFindsNoItemAndSaysFalse)
 {
     struct ExternalShop : PaymentAPI {
