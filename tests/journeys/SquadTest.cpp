@@ -14,8 +14,8 @@
 #include "game/view/training/VTraining.h"
 #include "minigames/MiniGameDisplay.h"
 #include "server/features/Ladder.h"
+#include "support/game/SlowLink.h"
 #include "support/game/SquadJourney.h"
-#include "support/http/FaultyNetwork.h"
 #include "ui/controls/Button.h"
 
 namespace fc::game {
@@ -255,26 +255,13 @@ TEST_F(PlayerJourney, JuniorsAreDismissedAndRecruited)
     EXPECT_GT(team().juniorRecruitDelay(), 0);
 }
 
-/// The club is played over a slow link: the server acts at once, and its replies come only when let through.
+/// The club is played over a slow link, on which the player goes on while replies are on their way.
 struct SlowLink : PlayerJourney {
     /// Long enough for a dialog to come or go, and short enough for a few to pass before the client gives up on a
     /// reply.
     static constexpr double moment = 400;
-    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    test::SlowLink link{*this};
 
-    SlowLink() { network.enable(false); }
-
-    void slowDown()
-    {
-        waitsForAnswers = false;
-        network.hold();
-    }
-    void catchUp()
-    {
-        network.release();
-        waitsForAnswers = true;
-        advance(transition);
-    }
     void tapAndPause(std::string_view name)
     {
         tapNamed(name);
@@ -284,7 +271,7 @@ struct SlowLink : PlayerJourney {
 
 TEST_F(SlowLink, ASecondRecruitWaitsForTheFirstOnesDelayBeforeItsReplyHasCome)
 {
-    start({.host = network.url()});
+    start({.host = link.url()});
     setBuildingLevel("strategy", 1);
     // Its wait is shorter than the day that the club waits without one.
     setBuildingLevel("junior", 2);
@@ -292,7 +279,7 @@ TEST_F(SlowLink, ASecondRecruitWaitsForTheFirstOnesDelayBeforeItsReplyHasCome)
     const std::size_t squad = team().players.size();
     const int boots = bootCount();
 
-    slowDown();
+    link.slowDown();
     juniorPages().showStrategy();
     juniorPages().showPlayer(recruited);
     advance(moment);
@@ -311,7 +298,8 @@ TEST_F(SlowLink, ASecondRecruitWaitsForTheFirstOnesDelayBeforeItsReplyHasCome)
     tapAndPause("close");
     const double ready = team().juniorRecruitTime;
 
-    catchUp();
+    link.catchUp();
+    advance(transition);
     EXPECT_FALSE(find("message")) << "the server refused";
     EXPECT_EQ(bootCount(), boots);
     EXPECT_FALSE(recruited->playerId.empty());
