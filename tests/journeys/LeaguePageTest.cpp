@@ -21,6 +21,7 @@
 #include "server/features/Cups.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
+#include "support/game/SlowLink.h"
 #include "support/rules/TestRules.h"
 #include "ui/controls/Button.h"
 #include "ui/text/Input.h"
@@ -409,6 +410,44 @@ TEST_F(LeagueJourney, AMatchFinishedEarlyIsSentThoughTheGameClosesOrLeavesBefore
         }
         EXPECT_EQ(city().trainingPoints(), trainingPoints + 15);
     }
+}
+
+struct LeagueOverASlowLink : LeagueJourney {
+    test::SlowLink link{*this};
+};
+
+TEST_F(LeagueOverASlowLink, PlayTappedAgainWhileTheKickOffIsOnItsWayStartsNoOtherMatch)
+{
+    startAtLevel(1, {.host = link.url()});
+    // The last attempt, so that the server would refuse a second start.
+    change([](server::World& world, server::Member& member) {
+        auto& squad = world.get<server::Squad>(member.id);
+        squad.attempts = 1;
+        squad.nextAttemptTime = world.now + server::Squad::attemptPeriod;
+    });
+    openPage(Entry::league, "leaguePage");
+    const auto match = league().getNextMatch(me().team.get());
+    const int boots = bootCount();
+
+    link.slowDown();
+    tapNamed("playMatch");
+    advance(400);
+    // Nothing seems to happen, so the player opens the page again, which sets it up afresh, and taps again.
+    openPage(Entry::league, "leaguePage");
+    tapNamed("playMatch");
+    advance(400);
+    link.catchUp();
+
+    ASSERT_TRUE(reaches("canvas"));
+    tapNamed("finish");
+    tapNamed("accept");
+    tapNamed("continue");
+    ASSERT_TRUE(reaches("leaguePage"));
+    advance(5000);
+    EXPECT_FALSE(find("message")) << "the server refused";
+    EXPECT_EQ(bootCount(), boots);
+    EXPECT_FALSE(find("canvas")) << "a second match";
+    EXPECT_TRUE(match->completed());
 }
 
 TEST_F(LeagueJourney, AChangeBuildsNoPageThatThePlayerHasNotOpened)

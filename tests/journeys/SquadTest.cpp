@@ -14,6 +14,7 @@
 #include "game/view/training/VTraining.h"
 #include "minigames/MiniGameDisplay.h"
 #include "server/features/Ladder.h"
+#include "support/game/SlowLink.h"
 #include "support/game/SquadJourney.h"
 #include "ui/controls/Button.h"
 
@@ -252,6 +253,61 @@ TEST_F(PlayerJourney, JuniorsAreDismissedAndRecruited)
     EXPECT_EQ(get<VStrategy>().formation->team(), firstTeam().team);
     EXPECT_TRUE(showsCardOf(recruited));
     EXPECT_GT(team().juniorRecruitDelay(), 0);
+}
+
+/// The club is played over a slow link, on which the player goes on while replies are on their way.
+struct SlowLink : PlayerJourney {
+    /// Long enough for a dialog to come or go, and short enough for a few to pass before the client gives up on a
+    /// reply.
+    static constexpr double moment = 400;
+    test::SlowLink link{*this};
+
+    void tapAndPause(std::string_view name)
+    {
+        tapNamed(name);
+        advance(moment);
+    }
+};
+
+TEST_F(SlowLink, ASecondRecruitWaitsForTheFirstOnesDelayBeforeItsReplyHasCome)
+{
+    start({.host = link.url()});
+    setBuildingLevel("strategy", 1);
+    // Its wait is shorter than the day that the club waits without one.
+    setBuildingLevel("junior", 2);
+    const auto recruited = juniors().players[1], next = juniors().players[2];
+    const std::size_t squad = team().players.size();
+    const int boots = bootCount();
+
+    link.slowDown();
+    juniorPages().showStrategy();
+    juniorPages().showPlayer(recruited);
+    advance(moment);
+    tapAndPause("recruit");
+    tapAndPause("accept");
+    ASSERT_TRUE(showsCardOf(recruited));
+
+    // The wait has begun with the recruitment, as it has on the server, and the profile of the next one shows it.
+    juniorPages().showStrategy();
+    juniorPages().showPlayer(next);
+    advance(moment);
+    EXPECT_FALSE(get<ui::Button>("recruit").enabled());
+    EXPECT_TRUE(get<ui::Button>("recruit").tag->visible());
+    const auto refused = await(firstTeam().recruitJunior(next));
+    EXPECT_TRUE(refused.rejected() && refused.reason().message == "junior.recruit.wait");
+    tapAndPause("close");
+    const double ready = team().juniorRecruitTime;
+
+    link.catchUp();
+    advance(transition);
+    EXPECT_FALSE(find("message")) << "the server refused";
+    EXPECT_EQ(bootCount(), boots);
+    EXPECT_FALSE(recruited->playerId.empty());
+    // The reply's times count from its arrival, so they come out later by the time that it took.
+    EXPECT_NEAR(team().juniorRecruitTime, ready, 5000) << "as the server counts";
+    restart();
+    EXPECT_EQ(team().players.size(), squad + 1);
+    EXPECT_TRUE(juniors().getPlayer(next->playerId));
 }
 
 TEST_F(PlayerJourney, UpgradesWaitForTheOpenDialogAndComeOneByOne)

@@ -163,7 +163,7 @@ Value recruit(Request& request)
     player->playerId = std::to_string(world.nextId());
     player->position = first.team->players.empty() ? 0 : first.team->players.back()->position + 1;
     first.team->addPlayer(player);
-    first.recruitTime = world.now + member.city.buildingValue(DataBuildings::JUNIOR, "recruitTime", TimeUtils::DAY);
+    first.recruitTime = world.now + member.city.juniorRecruitPeriod();
     return Record{{"newPlayerId", player->playerId}, {"juniorRecruitTime", first.recruitTime}, {"player", newcomer}};
 }
 

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <set>
@@ -95,8 +96,10 @@ struct FaultyNetwork::State {
     int port = 0;
 
     mutable std::mutex mutex;
+    std::condition_variable released;
     std::mt19937 random;
     bool enabled = true;
+    bool holding = false;
     std::set<std::string> brokenPaths;
     std::vector<Spoilt> spoilt;
 
@@ -137,6 +140,10 @@ struct FaultyNetwork::State {
         if (!answer) {
             out.status = 502;
             return;
+        }
+        if (posted) {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return !holding; });
         }
         out.status = answer->status;
         std::string reply = answer->body;
@@ -193,6 +200,8 @@ FaultyNetwork::FaultyNetwork(const std::string& target, unsigned seed, int rarit
 
 FaultyNetwork::~FaultyNetwork()
 {
+    // A reply kept back would keep stop() waiting.
+    release();
     state_->server.stop();
 }
 
@@ -214,6 +223,21 @@ void FaultyNetwork::breakPath(const std::string& path, bool broken)
         state_->brokenPaths.insert(path);
     else
         state_->brokenPaths.erase(path);
+}
+
+void FaultyNetwork::hold()
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->holding = true;
+}
+
+void FaultyNetwork::release()
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->holding = false;
+    }
+    state_->released.notify_all();
 }
 
 std::vector<FaultyNetwork::Spoilt> FaultyNetwork::spoilt() const

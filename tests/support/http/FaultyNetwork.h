@@ -43,6 +43,10 @@ public:
     /// Breaks every request to the path, such as "/identity/token", before it reaches the server, whether or not the
     /// network is enabled, until it is mended.
     void breakPath(const std::string& path, bool broken = true);
+    /// A slow link: the server acts on what is posted, and its replies are kept back until release(). Turn
+    /// TestLoop::waitsForAnswers off meanwhile, and release before the client's deadline of 5 s has passed.
+    void hold();
+    void release();
 
     struct Spoilt {
         Fault fault;

@@ -110,26 +110,34 @@ Promise<> CLeague::simulateBotMatches()
 
 Promise<CLeague::MatchPtr> CLeague::play(MatchPtr match)
 {
+    // The attempts left are known from the reply to the kick-off. A second tap before it has come, as over a slow
+    // link, would spend another attempt, which the server refuses once none is left, and would reset the match under
+    // way.
+    if (playing_ && !playing_->completed())
+        return *playing_;
     preloadAd(adPlacement);
     initMatch(*match);
     match->side(match->domTeamId == team().teamId).input.emplace();
     screenGone_ = {};
     result_.reset();
-    return startAttempt(match)
-        .then(this,
-              [this, match] {
-                  return cmain.presenters.match->play(match, false, {this, [this, match] { result_ = send(match); }});
-              })
-        .then(this,
-              [this, match] {
-                  screenGone_.resolve();
-                  const Promise<> sent = result_ ? *std::exchange(result_, {}) : send(match);
-                  if (!match->won())
-                      return onNotWon(match, sent);
-                  onWon(match, sent);
-                  return resolved();
-              })
-        .after(this, [match] { return match; });
+    playing_ =
+        startAttempt(match)
+            .then(
+                this,
+                [this, match] {
+                    return cmain.presenters.match->play(match, false, {this, [this, match] { result_ = send(match); }});
+                })
+            .then(this,
+                  [this, match] {
+                      screenGone_.resolve();
+                      const Promise<> sent = result_ ? *std::exchange(result_, {}) : send(match);
+                      if (!match->won())
+                          return onNotWon(match, sent);
+                      onWon(match, sent);
+                      return resolved();
+                  })
+            .after(this, [match] { return match; });
+    return *playing_;
 }
 
 Promise<> CLeague::send(const MatchPtr& match)

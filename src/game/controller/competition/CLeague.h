@@ -21,7 +21,8 @@ public:
     /// Those that come before the next fixture of a real team.
     Promise<> simulateBotMatches();
     void scheduleNextMatches();
-    /// Plays the team's own fixture live, for an attempt. Fulfils whatever happens.
+    /// Plays the team's own fixture live, for an attempt. Fulfils whatever happens. While one is being played, from
+    /// the tap to its result, a second call gets that one.
     Promise<MatchPtr> play(MatchPtr match);
     /// After the last fixture, credits the rank's reward and starts the next season.
     Promise<> checkLeagueEnd();
@@ -44,6 +45,7 @@ private:
     Promise<> onNotWon(const MatchPtr& match, const Promise<>& sent);
 
     Promise<> botWalk_;
+    std::optional<Promise<MatchPtr>> playing_;
     /// Of the live match under way: fulfilled once its screen has gone, and the sending of its result.
     Deferred<> screenGone_;
     std::optional<Promise<>> result_;

@@ -16,6 +16,8 @@
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/data/DataBuildings.h"
+#include "game/model/Clock.h"
+#include "game/model/city/City.h"
 #include "game/model/team/Team.h"
 
 #include <algorithm>
@@ -91,6 +93,10 @@ Promise<> CTeam::recruitJunior(PlayerPtr player)
     ccity->cteamJunior->team->removePlayer(*player);
     player->position = team->players.empty() ? 0 : team->players.back()->position + 1;
     team->addPlayer(player);
+    // The wait for the next recruit starts now, as on the server. Left to the reply, a second recruit over a slow link
+    // would pass the check above, and the server's refusal would reboot the game. The reply then brings the server's
+    // own time.
+    team->juniorRecruitTime = currentTime() + ccity->city->juniorRecruitPeriod();
     vcteam->onTeamUpdate();
 
     // Until the reply names him, what is sent about him waits for its turn and reads his new id then.

@@ -1,6 +1,7 @@
 #include "game/model/city/City.h"
 
 #include "foundation/meta/JsonTable.h"
+#include "foundation/utils/TimeUtils.h"
 #include "game/data/DataBuildings.h"
 
 namespace fc::game {
@@ -106,6 +107,11 @@ double City::buildingValue(std::string_view type, std::string_view key, double f
         if (building->type == type && building->level > 0 && building->typeData())
             return building->typeData()->getNumber(building->level, key);
     return fallback;
+}
+
+double City::juniorRecruitPeriod() const
+{
+    return buildingValue(DataBuildings::JUNIOR, "recruitTime", TimeUtils::DAY);
 }
 
 std::string City::toString() const

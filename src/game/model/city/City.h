@@ -63,6 +63,8 @@ public:
     int getMainBuildingLevel() const;
     /// One number of the level data of the first built building of that type; the fallback without one.
     double buildingValue(std::string_view type, std::string_view key, double fallback = 0) const;
+    /// How long the first team waits after taking a junior before it may take the next, in milliseconds.
+    double juniorRecruitPeriod() const;
 
     std::string toString() const;
     /// Also links the buildings to the city.
