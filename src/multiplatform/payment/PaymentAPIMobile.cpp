@@ -19,6 +19,10 @@ Log& logger = Log::named("multiplatform.PaymentAPIMobile");
 
 constexpr int mostRetries = 10;
 constexpr double longestReplayDelay = 600000;
+// The timed tries of a session may spend no more than this many of a purchase's requests. The rest are left to the
+// replays at later starts and network returns, so that an outage of the verification, however long, cannot use up a
+// paid purchase's requests within one session and give it up at the next start.
+constexpr int mostTimedRetries = mostRetries / 2;
 constexpr std::string_view alreadyValidated = "already_validated";
 
 Record proofOf(const Value& purchase)
@@ -196,11 +200,11 @@ void PaymentAPIMobile::replayUnanswered()
     }
     replayDelay_ = std::min(replayDelay_ * 2, longestReplayDelay);
     const std::set<std::string> orders = std::exchange(unanswered_, {});
-    // A purchase that fails again comes back to the set. The journal's last request waits for the replay of a later
-    // start, which alone may give the purchase up.
+    // A purchase that fails again comes back to the set. Half of the journal's requests wait for the replays of later
+    // starts, of which only one may give the purchase up.
     for (const Value& purchase : journal_.purchases())
         if (const std::string& orderId = purchase["orderId"].text();
-            orders.contains(orderId) && journal_.retries(orderId) < mostRetries - 1)
+            orders.contains(orderId) && journal_.retries(orderId) < mostTimedRetries)
             replay(purchase);
 }
 

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, PaymentReplyTest,
                                          VerificationReply{"null", 200, true},
                                          VerificationReply{R"({"error":"payment.invalidReceipt"})", 200, false}));
 
-TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepTheLastRequestForALaterStart)
+TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepHalfThePurchasesRequestsForLaterStarts)
 {
     host.serve("/payment/verify", "<html>Bad gateway</html>", 502);
     buy();
@@ -200,12 +200,17 @@ TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepTheLastRequestForALaterS
     advance(10001);
     EXPECT_EQ(host.requests("/payment/verify").size(), 3);
 
+    // However long the outage lasts, the tries of one session leave half of the purchase's requests to the replays
+    // of later starts and network returns, so that a long outage alone never gives a paid purchase up.
     advance(2 * 3600 * 1000);
-    EXPECT_EQ(host.requests("/payment/verify").size(), 10);
-    EXPECT_TRUE(journal().has("order1"));
-    payment().checkTransactions("s1", "42");
-    settle();
+    EXPECT_EQ(host.requests("/payment/verify").size(), 6);
+    for (int start = 0; start < 5; ++start) {
+        payment().checkTransactions("s1", "42");
+        settle();
+        advance(3600 * 1000);
+    }
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
+    EXPECT_TRUE(journal().has("order1"));
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
