@@ -211,18 +211,26 @@ TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceAfterARestart)
     EXPECT_FALSE(find("accept"));
 }
 
-TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSession)
-{
-    // Only the verification is down: every other request of the game is answered meanwhile.
+struct ShopJourneyOnAFaultyHost : ShopJourney {
     test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
-    network.enable(false);
-    start({.host = network.url()});
-    openBank();
-    expectError("IOErrorEvent");
-    network.breakPath(verification);
-    tapNamed(bundle);
-    tapNamed("Buy");
-    advance(2000);
+
+    /// Buys the bundle while only the verification is down: every other request of the game is answered meanwhile.
+    void buyWhileTheVerificationIsDown()
+    {
+        network.enable(false);
+        start({.host = network.url()});
+        openBank();
+        expectError("IOErrorEvent");
+        network.breakPath(verification);
+        tapNamed(bundle);
+        tapNamed("Buy");
+        advance(2000);
+    }
+};
+
+TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSession)
+{
+    buyWhileTheVerificationIsDown();
     EXPECT_EQ(me().premium(), 0u);
     tapNamed("close");
     advance(Data::pollingDefault * 1000);
@@ -245,17 +253,9 @@ TEST_F(ShopJourney, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSessio
     EXPECT_FALSE(find("accept"));
 }
 
-TEST_F(ShopJourney, APurchaseThatArrivesWhileThePlayerIsToldItIsOnItsWayClosesThatNews)
+TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatArrivesWhileThePlayerIsToldItIsOnItsWayClosesThatNews)
 {
-    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
-    network.enable(false);
-    start({.host = network.url()});
-    openBank();
-    expectError("IOErrorEvent");
-    network.breakPath(verification);
-    tapNamed(bundle);
-    tapNamed("Buy");
-    advance(2000);
+    buyWhileTheVerificationIsDown();
     tapNamed("close");
 
     // The store still holds the purchase that the server has not confirmed.
@@ -283,17 +283,9 @@ TEST_F(ShopJourney, APurchaseThatArrivesWhileThePlayerIsToldItIsOnItsWayClosesTh
     EXPECT_FALSE(find("accept"));
 }
 
-TEST_F(ShopJourney, AVerificationThatStaysDownKeepsThePurchaseForALaterStart)
+TEST_F(ShopJourneyOnAFaultyHost, AVerificationThatStaysDownKeepsThePurchaseForALaterStart)
 {
-    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
-    network.enable(false);
-    start({.host = network.url()});
-    openBank();
-    expectError("IOErrorEvent");
-    network.breakPath(verification);
-    tapNamed(bundle);
-    tapNamed("Buy");
-    advance(2000);
+    buyWhileTheVerificationIsDown();
     tapNamed("close");
     const auto tries = [&] {
         return std::ranges::count(network.spoilt(), std::string(verification), &test::FaultyNetwork::Spoilt::request);
@@ -304,6 +296,11 @@ TEST_F(ShopJourney, AVerificationThatStaysDownKeepsThePurchaseForALaterStart)
     advance(3 * 60 * MINUTE);
     EXPECT_EQ(tries(), spent) << "the replays go on";
     EXPECT_LT(spent, 11) << "the replays spent the purchase";
+    // Two more starts while it stays down spend one request each, and leave the purchase to a third.
+    for (int again = 0; again < 2; ++again) {
+        restart();
+        advance(60 * MINUTE);
+    }
     EXPECT_FALSE(device().billing.owned().empty()) << "the purchase was given up";
 
     network.breakPath(verification, false);
@@ -314,18 +311,11 @@ TEST_F(ShopJourney, AVerificationThatStaysDownKeepsThePurchaseForALaterStart)
     EXPECT_TRUE(device().billing.owned().empty());
 }
 
-TEST_F(ShopJourney, APurchaseMadeJustBeforeThePhoneLostItsNetworkArrivesOnceTheNetworkAndTheVerificationAreBack)
+TEST_F(ShopJourneyOnAFaultyHost,
+       APurchaseMadeJustBeforeThePhoneLostItsNetworkArrivesOnceTheNetworkAndTheVerificationAreBack)
 {
     using Type = extensions::MobileServices::NetworkType;
-    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
-    network.enable(false);
-    start({.host = network.url()});
-    openBank();
-    expectError("IOErrorEvent");
-    network.breakPath(verification);
-    tapNamed(bundle);
-    tapNamed("Buy");
-    advance(2000);
+    buyWhileTheVerificationIsDown();
     tapNamed("close");
 
     device().mobileServices.setNetworkType(Type::none);
