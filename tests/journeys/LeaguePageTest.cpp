@@ -22,6 +22,7 @@
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
 #include "support/game/SlowLink.h"
+#include "support/http/FaultyNetwork.h"
 #include "support/rules/TestRules.h"
 #include "ui/controls/Button.h"
 #include "ui/text/Input.h"
@@ -370,6 +371,53 @@ TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAft
         EXPECT_EQ(city().trainingPoints(), trainingPoints + (won ? 15 : 5));
         EXPECT_EQ(storedScores(matchId),
                   won ? (home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0)) : std::pair(-1.0, -1.0));
+    }
+}
+
+TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAnswersAgain)
+{
+    // The host is down for a moment at the whistle, and every try of the result fails. The player is told, and the
+    // game reboots when he closes the message, or he closes the game himself; either way the host answers again by
+    // the next login, which must bring the result to it, once.
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    startAtLevel(1, {.host = network.url()});
+    for (const char* line : {"IOErrorEvent", "http: error"})
+        expectError(line);
+    for (const auto& [won, restarts] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
+        SCOPED_TRACE(testing::Message() << "won " << won << ", restarts " << restarts);
+        openPage(Entry::league, "leaguePage");
+        const auto match = league().getNextMatch(me().team.get());
+        const bool home = match->domTeamId == me().team->teamId;
+        const double trainingPoints = city().trainingPoints();
+        (home ? match->ext() : match->dom())->players.clear();
+        if (!won)
+            me().team->players.clear();
+        const std::string path = won ? "/rest/league/matchs" : "/rest/league/matchs/loss";
+        network.breakPath(path);
+        tapNamed("playMatch");
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
+        const std::string matchId = match->matchId;
+        ASSERT_TRUE(advanceUntil([&] { return find("message") && shows("Error"); }, 10000));
+        network.breakPath(path, false);
+
+        if (restarts) {
+            restart();
+        } else {
+            const int boots = bootCount();
+            tapNamed("close");
+            ASSERT_TRUE(advanceUntil([&] { return bootCount() > boots; }, 10000));
+            ASSERT_TRUE(awaitReady());
+        }
+        EXPECT_EQ(city().trainingPoints(), trainingPoints + (won ? 15 : 5));
+        EXPECT_EQ(storedScores(matchId),
+                  won ? (home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0)) : std::pair(-1.0, -1.0));
+        // The next round needs an attempt of its own.
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            world.get<server::Squad>(member.id).attempts = server::Squad::maxAttempts;
+        });
+        restart();
+        EXPECT_EQ(city().trainingPoints(), trainingPoints + (won ? 15 : 5)) << "credited twice";
     }
 }
 

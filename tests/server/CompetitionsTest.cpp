@@ -54,6 +54,19 @@ TEST_F(CompetitionsTest, LiveAttemptsRunOutComeBackOrAreBought)
     EXPECT_EQ(ann.call("POST /league/matchs/start", match)["premium"], 7);
 }
 
+TEST_F(CompetitionsTest, ALossReportedAgainLeavesTheWaitForTheNextAttempt)
+{
+    // A device whose host failed sends the loss again after its next login, though the first may have arrived.
+    const Value first = ann.record["juniorTeam"]["league"]["matchs"].at(0);
+    const Record match{{"junior", true}, {"matchId", first["matchId"]}};
+    ann.call("POST /league/matchs/start", match);
+    const double wait = ann.call("POST /league/matchs/loss", match)["juniorNextMatchTime"].toNumber();
+    pass(2 * MINUTE);
+    const Value again = ann.call("POST /league/matchs/loss", match);
+    EXPECT_EQ(again["juniorNextMatchTime"].toNumber(), wait - 2 * MINUTE);
+    EXPECT_FALSE(again.has("trainingPoints"));
+}
+
 TEST_F(CompetitionsTest, MembersShareAProSeasonWhoseChampionPlaysTheCup)
 {
     TestClient bob(server.url());

@@ -1,5 +1,7 @@
 #include "game/controller/CServer.h"
 
+#include "foundation/log/Log.h"
+#include "foundation/utils/LocalData.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/CMain.h"
 #include "game/controller/CMember.h"
@@ -11,6 +13,15 @@ namespace fc::game {
 
 namespace {
 
+Log& logger = Log::named("game.CServer");
+
+/// The failures after which the same request may still be taken: the host did not answer, or not yet.
+bool mayComeAgain(const Err& error)
+{
+    const std::string type = minigames::MiniGameErrors::getErrorType(error);
+    return type == Err::REQUEST_FAILED || type == Err::SESSION_EXPIRED || type == Err::SERVER_REBOOTING;
+}
+
 void readIdentity(Team& team, const Value& json)
 {
     team.name = json["name"].textOr(team.name);
@@ -19,7 +30,69 @@ void readIdentity(Team& team, const Value& json)
 
 } // namespace
 
-CServer::CServer(CMain& cmain) : MiniGameServer(cmain), cmain(cmain) {}
+CServer::CServer(CMain& cmain)
+    : MiniGameServer(cmain), cmain(cmain), undelivered_(std::make_unique<LocalData>("undelivered"))
+{}
+
+CServer::~CServer() = default;
+
+Promise<Value> CServer::forgetWhenAnswered(const std::string& key, Promise<Value> reply)
+{
+    const auto forget = [this, key] {
+        undelivered_->data.slot("requests").erase(key);
+        undelivered_->save(false);
+    };
+    return reply.then(
+        this,
+        [forget](const Value& answer) {
+            forget();
+            return answer;
+        },
+        [forget](const Err& error) -> Value {
+            // A refusal would come again: the server has read the request and will not take it.
+            if (!mayComeAgain(error))
+                forget();
+            throw error;
+        });
+}
+
+Promise<> CServer::connection()
+{
+    return MiniGameServer::connection().then(this, [this] { return sendUndelivered(); });
+}
+
+Promise<> CServer::sendUndelivered()
+{
+    const std::string& memberId = cmain.gxmember().memberId;
+    std::vector<Promise<>> sent;
+    auto delivered = std::make_shared<bool>(false);
+    for (const auto& [key, request] : undelivered_->data["requests"].record()) {
+        // Another account's would reach the server under this one's session.
+        if (request["memberId"].textOr() != memberId)
+            continue;
+        // Behind the login, out of the player's sight: he was told when it failed.
+        const minigames::RequestOptions quiet{.silent = true,
+                                              .retries = heavyOptions.retries,
+                                              .timeout = heavyOptions.timeout,
+                                              .showNetworkError = false};
+        sent.push_back(
+            forgetWhenAnswered(key, send(request["method"].textOr("POST"), request["uri"].textOr(),
+                                         request["params"].record(), quiet, {}))
+                .then(
+                    this, [delivered](const Value&) { *delivered = true; },
+                    [key](const Err& error) { logger.warn("undelivered request still held:", key, error); }));
+    }
+    if (sent.empty())
+        return resolved();
+    // The login's record of the club was read before the server took these, and their credits are in the next one.
+    return all(sent).then(this, [this, delivered]() -> Promise<> {
+        if (!*delivered)
+            return resolved();
+        // Without it, the club is played as the first login read it, and the credits show at the next start.
+        return reconnection().otherwise(this,
+                                        [](const Err& error) { logger.warn("relogin after delivery failed", error); });
+    });
+}
 
 Promise<Value> CServer::post(const std::string& uri, Record params, Options options)
 {
@@ -36,7 +109,28 @@ Promise<Value> CServer::postInTurn(const std::string& uri, Record params, LatePa
 Promise<Value> CServer::httpRequest(const std::string& method, const std::string& uri, Record params, Options options,
                                     LateParams late)
 {
-    const minigames::RequestOptions chosen = options.value_or(defaultOptions);
+    minigames::RequestOptions chosen = options.value_or(defaultOptions);
+    if (!chosen.keepUntilAnswered)
+        return send(method, uri, std::move(params), chosen, std::move(late));
+    // The pipeline's tries of a failing host come one after another in a moment, and the error that follows reboots
+    // the game, which would forget the request: a match's attempt would be spent on the server and the fixture would
+    // be played again.
+    chosen.keepUntilAnswered = false;
+    Value& kept = undelivered_->data;
+    const double next = kept["next"].numberOr(0);
+    const std::string key = std::to_string(toUint32(next));
+    kept.set("next", next + 1);
+    kept.slot("requests")
+        .set(key,
+             Record{{"memberId", cmain.gxmember().memberId}, {"method", method}, {"uri", uri}, {"params", params}});
+    // On disk before it leaves, for a window closed before the answer comes.
+    undelivered_->save(false);
+    return forgetWhenAnswered(key, send(method, uri, std::move(params), chosen, std::move(late)));
+}
+
+Promise<Value> CServer::send(const std::string& method, const std::string& uri, Record params,
+                             const minigames::RequestOptions& chosen, LateParams late)
+{
     Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen, std::move(late));
     if (!chosen.silent)
         reply.otherwise(this, [this, expected = chosen.expectedRefusal](const Err& error) {

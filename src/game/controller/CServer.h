@@ -2,6 +2,12 @@
 
 #include "minigames/server/MiniGameServer.h"
 
+#include <memory>
+
+namespace fc::inline foundation {
+class LocalData;
+}
+
 namespace fc::game {
 
 class CMain;
@@ -20,6 +26,7 @@ public:
     static constexpr minigames::RequestOptions heavyOptions{.once = true, .retries = 3, .timeout = 60000};
 
     explicit CServer(CMain& cmain);
+    ~CServer() override;
 
     CMain& cmain;
 
@@ -30,6 +37,9 @@ public:
     Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params, Options options,
                                LateParams late = {}) override;
 
+    /// Logs in, then hands the server what a failing host could not take before.
+    Promise<> connection() override;
+
     Promise<> editMember(const std::string& pseudo, const std::string& country);
 
     /// The server sends times as milliseconds from now, under keys that end in "Time". This makes them absolute.
@@ -37,6 +47,15 @@ public:
 
 protected:
     Value httpHandleResponse(const std::string& uri, Value json) override;
+
+private:
+    Promise<Value> send(const std::string& method, const std::string& uri, Record params,
+                        const minigames::RequestOptions& options, LateParams late);
+    /// Forgets the kept request once the server has answered or refused it.
+    Promise<Value> forgetWhenAnswered(const std::string& key, Promise<Value> reply);
+    Promise<> sendUndelivered();
+
+    std::unique_ptr<LocalData> undelivered_;
 };
 
 } // namespace fc::game

@@ -24,6 +24,9 @@ struct RequestOptions {
     /// A refusal of this type is an answer that the caller awaits: it is logged as such, and the game shows nothing.
     /// It names a constant, since the request may wait in the queue.
     std::string_view expectedRefusal;
+    /// For what the player cannot do again: the game keeps the request on the device until the server has answered
+    /// it, and sends it again after a later login when the host failed. Its fields are those given at once.
+    bool keepUntilAnswered = false;
 };
 
 } // namespace fc::minigames

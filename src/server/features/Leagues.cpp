@@ -202,6 +202,13 @@ Value loseLive(Request& request)
 {
     Squad& squad = request.squad();
     const Fixture& fixture = liveFixtureOf(request);
+    // A device whose host failed reports the loss again after its next login, though the first report may have come;
+    // a report of a match that was not under way must not put the next attempt off again.
+    if (squad.playingId != fixture.id) {
+        Record reply = Teams::attemptsJSON(request.world, squad);
+        reply.set("juniorNextMatchTime", squad.nextAttemptTime);
+        return reply;
+    }
     // The client takes the wait in this reply for the length of every later one, so it must be a whole period.
     squad.refillAttempts(request.world.now);
     squad.nextAttemptTime = request.world.now + Squad::attemptPeriod;

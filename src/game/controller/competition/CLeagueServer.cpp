@@ -73,7 +73,10 @@ Promise<> CLeagueServer::startMatch(const Match& match, bool force)
 
 Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
 {
-    return cteam.cserver->post("/league/matchs/loss", {{"matchId", match.matchId}})
+    // The attempt is spent on the server, so the loss must reach it, or the player pays for the match again.
+    minigames::RequestOptions kept = CServer::defaultOptions;
+    kept.keepUntilAnswered = true;
+    return cteam.cserver->post("/league/matchs/loss", {{"matchId", match.matchId}}, kept)
         .then(this, [this, readAfter](const Value& reply) {
             return readAfter.then(this, [this, reply] {
                 readAttempts(reply);
@@ -86,7 +89,10 @@ Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
 
 Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& matches, Promise<> readAfter)
 {
-    return cteam.cserver->post("/league/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions)
+    // A live win is paid for with an attempt and cannot be played again; the server takes the first score of a fixture.
+    minigames::RequestOptions kept = CServer::heavyOptions;
+    kept.keepUntilAnswered = true;
+    return cteam.cserver->post("/league/matchs", {{"matchs", resultsText(matches)}}, kept)
         .then(this, [this, readAfter](const Value& reply) {
             // The new fixtures would set up again the match that the screen still shows.
             return readAfter.then(this, [this, reply] {
