@@ -262,6 +262,39 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
     EXPECT_TRUE(find<VNextMatch>());
 }
 
+TEST_F(LeagueJourney, TheHomeAndTheMenuThatComeBackOfferTheNextMatchOfNow)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().matchs.back()->startDelay() - 20000);
+    const auto opponent = [this](const Match& match) {
+        return (match.dom() == me().team ? match.ext() : match.dom())->name;
+    };
+    openPage(Entry::home, "home");
+    const std::string lastOpponent = opponent(*league().getNextMatch(me().team.get()));
+    cmain().vcmenu->show();
+    ASSERT_TRUE(reaches("menu"));
+    openPage(Entry::league, "leaguePage");
+    ASSERT_TRUE(advanceUntil([&] { return find("leagueReward"); }));
+    advance(1000);
+    tapNamed("ok");
+    advance(600);
+
+    // The champion's next match is now in the cup he has been drawn into, or else in the new season.
+    const auto next = cmain().ccity->cteam->cmatches->getNextMatch();
+    ASSERT_TRUE(next);
+    ASSERT_NE(opponent(*next), lastOpponent);
+    // The menu's league tile counts down to it, where the last season's last match had nothing left to count.
+    goBack();
+    ASSERT_TRUE(reaches("menu"));
+    const auto tiles = shownTexts(&get("menu"));
+    EXPECT_TRUE(std::ranges::any_of(tiles, [](const std::string& text) { return text.starts_with("Next match: "); }));
+    goBack();
+    ASSERT_TRUE(reaches("home"));
+    const auto card = shownTexts(&get("home"));
+    EXPECT_EQ(std::ranges::count(card, opponent(*next)), 1);
+    EXPECT_EQ(std::ranges::count(card, lastOpponent), 0);
+}
+
 TEST_F(LeagueJourney, AChampionWhoNeverLeftHisLastCupIsPaidForItAndPlaysTheNext)
 {
     startAsChampionOfAFinishedCup();

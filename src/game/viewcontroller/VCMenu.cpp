@@ -27,6 +27,12 @@ using Entry = VLateralMenu::Entry;
 
 void VCMenu::show()
 {
+    setUpMenu(*cmain.vcui->showPage<VMenu>());
+    showFirstTeamInHeader();
+}
+
+void VCMenu::setUpMenu(VMenu& menu)
+{
     const GXMember& member = cmain.gxmember();
     VMenu::Setup setup{.city = member.city,
                        .team = member.team,
@@ -37,11 +43,31 @@ void VCMenu::show()
         setup.achievementsFn = {this, [service] { return service->showAchievements(); }};
         setup.leaderboardFn = {this, [service] { return service->showLeaderboard("ranking"); }};
     }
-    cmain.vcui->showPage<VMenu>()->setup(setup);
-    showFirstTeamInHeader();
+    menu.setup(setup);
 }
 
 void VCMenu::showHome()
+{
+    setUpHome(*cmain.vcui->showPage<VHome>());
+    showFirstTeamInHeader();
+}
+
+void VCMenu::refreshNextMatch()
+{
+    // These pages keep the match that they were opened on, which the page stack may bring back long after it was
+    // played, or after a new season or cup has given the team another. Only a new match sets them up again, which
+    // would bring the home's cards back to the middle under the player's finger.
+    // The club may still be loading, its matches known before its team has a controller.
+    if (!cmain.ccity || !cmain.ccity->cteam)
+        return;
+    const auto next = cmain.ccity->cteam->cmatches->getNextMatch();
+    if (const auto home = cmain.cui->findView<VHome>(); home && home->match() != next)
+        setUpHome(*home);
+    if (const auto menu = cmain.cui->findView<VMenu>(); menu && menu->nextMatch() != next)
+        setUpMenu(*menu);
+}
+
+void VCMenu::setUpHome(VHome& home)
 {
     const auto& team = cmain.gxmember().team;
     const auto match = cmain.ccity->cteam->cmatches->getNextMatch();
@@ -49,17 +75,15 @@ void VCMenu::showHome()
     const auto opening = [this](Entry entry) {
         return Callback<Promise<>()>{this, [this, entry] { return open(entry); }};
     };
-    cmain.vcui->showPage<VHome>()->setup(
-        {.city = cmain.gxmember().city,
-         .team = team,
-         .match = match,
-         .league = inLeague ? team->league : nullptr,
-         .playFn = opening(Entry::league),
-         .teamFn = {this, [this](const auto& shown) { VCTeam::first(cmain).showTeam(shown); }},
-         .stadiumFn = opening(Entry::stadium),
-         .trainingFn = opening(Entry::training),
-         .recruitFn = opening(Entry::recruit)});
-    showFirstTeamInHeader();
+    home.setup({.city = cmain.gxmember().city,
+                .team = team,
+                .match = match,
+                .league = inLeague ? team->league : nullptr,
+                .playFn = opening(Entry::league),
+                .teamFn = {this, [this](const auto& shown) { VCTeam::first(cmain).showTeam(shown); }},
+                .stadiumFn = opening(Entry::stadium),
+                .trainingFn = opening(Entry::training),
+                .recruitFn = opening(Entry::recruit)});
 }
 
 Promise<> VCMenu::showBank()

@@ -29,6 +29,7 @@ public:
 
     void setup(const Setup& setup);
     void update() override;
+    const std::shared_ptr<Match>& match() const { return shown_.match; }
     void resize(double width, double height) override;
 
 private:

@@ -31,6 +31,7 @@ public:
 
     void setup(const Setup& setup);
     void update() override;
+    const std::shared_ptr<Match>& nextMatch() const { return shown_.nextMatch; }
     void resize(double width, double height) override;
 
     std::shared_ptr<VLeagueTile> league;

@@ -72,6 +72,7 @@ private:
     Callback<void(const PlayerPtr&)> playerFn();
     /// However often it is asked within a frame, the page is refreshed once, in the next.
     void refreshSoon(VPage& page);
+    void refreshNextMatch();
 
     /// The formation view is shared, and only the team that it shows may hear its touches.
     void takeDragNDrop(const std::shared_ptr<VFormation>& formation);

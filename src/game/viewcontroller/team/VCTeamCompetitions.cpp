@@ -113,6 +113,7 @@ void VCTeam::onLeagueUpdate()
     // and scroll, and it shows the new season when it is next opened.
     if (const auto page = cmain.cui->findView<VLeague>(); page && page->league() && page->league() == team()->league)
         refreshSoon(*page);
+    refreshNextMatch();
 }
 
 void VCTeam::showTournament()
@@ -144,6 +145,14 @@ void VCTeam::onTournamentUpdate()
     if (const auto page = cmain.cui->findView<VTournament>();
         page && page->tournament() && page->tournament() == team()->hcup)
         refreshSoon(*page);
+    refreshNextMatch();
+}
+
+void VCTeam::refreshNextMatch()
+{
+    // The home and the menu offer the first team's next match, which a new season, a played match or a cup changes.
+    if (!team()->junior && cmain.vcmenu)
+        cmain.vcmenu->refreshNextMatch();
 }
 
 void VCTeam::showMatch(const std::shared_ptr<Match>& match)
