@@ -474,6 +474,25 @@ TEST_F(ShopJourney, RemindersSwitchedOffWhileTheSaveFailsStayOffAfterTheNextLogi
     EXPECT_TRUE(stored()) << "the next save sends the switch";
 }
 
+TEST_F(ShopJourney, RemindersSwitchedOnAgainOnAnotherDeviceAreOnAtTheNextLoginHere)
+{
+    start();
+    const auto switchOnTheOtherDevice = [this](bool disabled) {
+        server.editMember(me().memberId, [&](auto&, auto& member) { member.data.set("pushDisabled", disabled); });
+    };
+    // The other device switches the reminders off, and this one only opens the game and closes it.
+    switchOnTheOtherDevice(true);
+    restart();
+    ASSERT_FALSE(cmain().cpush->enabled());
+    switchOnTheOtherDevice(false);
+    restart();
+    EXPECT_TRUE(cmain().cpush->enabled()) << "this device changed nothing, and the login brings the club as it is";
+    await(game().save());
+    bool disabled = true;
+    server.editMember(me().memberId, [&](auto&, auto& member) { disabled = member.data["pushDisabled"].truthy(); });
+    EXPECT_FALSE(disabled) << "nor does its next save switch them off again";
+}
+
 TEST_F(ShopJourney, ALanguageChosenWhileTheSaveFailsIsTheOneTheGameComesBackIn)
 {
     test::FaultyNetwork network{server.url(), 1, 1, clock, 0};

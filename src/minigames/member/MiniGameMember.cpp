@@ -77,11 +77,17 @@ void MiniGameMember::fromJSON(Value memberJSON, bool dispatch)
     // What this device changed and the server has yet to confirm (a save that failed before a restart, or one still
     // on its way) stands over the data that the record brings: otherwise a setting switched off while the save
     // failed would come back on at the next login, and the next save would find nothing to send.
-    const Value unsaved =
-        me->oldData.isRecord() && !memberJSON["data"].isAbsent() ? ObjectUtils::diff(me->oldData, me->data) : Value();
+    const bool bringsData = !memberJSON["data"].isAbsent();
+    const Value unsaved = me->oldData.isRecord() && bringsData ? ObjectUtils::diff(me->oldData, me->data) : Value();
+    const bool fromServer = bringsData && memberJSON["oldData"].isAbsent();
     me->fromJSON(memberJSON, provider_);
     if (!me->data.isRecord())
         me->data = Record();
+    // The server's data are what it has confirmed, and the unsaved changes are told from them from now on: an older
+    // copy would take what the member's other devices saved meanwhile for this device's own changes, and bring it back
+    // over their later ones at the next login or save.
+    if (fromServer && me->oldData.isRecord())
+        me->oldData = me->data;
     ObjectUtils::applyDiff(me->data, unsaved);
     if (me->oldData.isNothing()) {
         me->oldData = me->data;
