@@ -323,30 +323,33 @@ TEST_F(CityJourney, AShopPopsItsIncomeUntilTheBankIsFull)
 // The bubble then slides in as a callout does, clear of the lateral menu, and its arrow stays on the bank.
 TEST_F(CityJourney, AFullBanksBubbleStaysWithinANarrowWindow)
 {
-    start({.width = 640, .height = 720});
-    showCity();
-    ccity().ccurrencies->addMoney(city().moneyMax(), true);
-    CBuildings& buildings = *ccity().cbuildings;
-    for (const auto& [slot, screenX] : {std::pair{10, 60.0}, {26, 620.0}}) {
-        if (const auto other = buildings.getBuildingPerPosition(slot))
-            buildings.move(other, buildings.getFreePosition());
-        buildings.move(building("bank"), slot);
-        view("bank").moveTo(slot);
-        const double scale = map().localToGlobal({1, 0}).x - map().localToGlobal({}).x;
-        const double away = view("bank").localToGlobal({}).x - screenX;
-        map().zoom.centerAt(map().zoom.centerX() + away / scale, map().zoom.centerY());
-        advance(500);
-        screenshot("city-bank-full-narrow-" + std::to_string(slot));
+    // The German text is the longest, and the Persian one is drawn from the right.
+    for (const std::string language : {"en", "de", "fa"}) {
+        start({.language = language, .width = 640, .height = 720});
+        showCity();
+        ccity().ccurrencies->addMoney(city().moneyMax(), true);
+        CBuildings& buildings = *ccity().cbuildings;
+        for (const auto& [slot, screenX] : {std::pair{10, 60.0}, {26, 620.0}}) {
+            if (const auto other = buildings.getBuildingPerPosition(slot))
+                buildings.move(other, buildings.getFreePosition());
+            buildings.move(building("bank"), slot);
+            view("bank").moveTo(slot);
+            const double scale = map().localToGlobal({1, 0}).x - map().localToGlobal({}).x;
+            const double away = view("bank").localToGlobal({}).x - screenX;
+            map().zoom.centerAt(map().zoom.centerX() + away / scale, map().zoom.centerY());
+            advance(500);
+            screenshot("city-bank-full-narrow-" + language + "-" + std::to_string(slot));
 
-        const VTooltip& bubble = get<VTooltip>("tooltip", &view("bank"));
-        ASSERT_TRUE(bubble.visible());
-        const double bank = view("bank").localToGlobal({}).x;
-        ASSERT_NEAR(bank, screenX, 1) << "The map did not take the bank there.";
-        const Rect bounds = bubble.getBounds(&stage);
-        EXPECT_GE(bounds.x, cmain().vcui->vui->menu->getBounds(&stage).right()) << slot;
-        EXPECT_LE(bounds.right(), 640) << slot;
-        EXPECT_NEAR(bubble.localToGlobal({bubble.pivotX(), bubble.pivotY()}).x, bank, 1)
-            << "The arrow left the bank on plot " << slot;
+            const VTooltip& bubble = get<VTooltip>("tooltip", &view("bank"));
+            ASSERT_TRUE(bubble.visible());
+            const double bank = view("bank").localToGlobal({}).x;
+            ASSERT_NEAR(bank, screenX, 1) << "The map did not take the bank there.";
+            const Rect bounds = bubble.getBounds(&stage);
+            EXPECT_GE(bounds.x, cmain().vcui->vui->menu->getBounds(&stage).right()) << language << " " << slot;
+            EXPECT_LE(bounds.right(), 640) << language << " " << slot;
+            EXPECT_NEAR(bubble.localToGlobal({bubble.pivotX(), bubble.pivotY()}).x, bank, 1)
+                << "The arrow left the bank on plot " << slot << " in " << language;
+        }
     }
 }
 

@@ -585,6 +585,12 @@ TEST_P(ShellLooks, EverythingFitsOnTheScreen)
     look("home", {"card.money", "card.recruiterPoints", "playMatch"});
     cmain().vcmenu->show();
     look("menu", {"tile.league", "tile.junior", "settings"});
+    tapMenu(Entry::ranking);
+    advance(2000);
+    EXPECT_EQ(back(), "menu");
+    look("back", {"tile.league", "settings"});
+    tapMenu(Entry::bank);
+    look("bank", {"counter.premium"});
     cmain().tutorial->complete("help");
     vcui().showStadium();
     look("city", {"build", "advice", "counter.premium"});
