@@ -311,6 +311,28 @@ TEST_F(ShopJourneyOnAFaultyHost, AVerificationThatStaysDownKeepsThePurchaseForAL
     EXPECT_TRUE(device().billing.owned().empty());
 }
 
+TEST_F(ShopJourneyOnAFaultyHost, APurchaseAskedForAgainAndAgainWhileItsVerificationIsDownStillArrivesLater)
+{
+    buyWhileTheVerificationIsDown();
+    tapNamed("close");
+    // The player, told that it is on its way, keeps tapping the bundle, and each tap sends the purchase again.
+    for (int tap = 0; tap < 12; ++tap) {
+        tapNamed(bundle);
+        advance(1000);
+        ASSERT_TRUE(shows("On its way")) << "given up at tap " << tap;
+        tapNamed("accept");
+        advance(1000);
+    }
+    EXPECT_FALSE(device().billing.owned().empty()) << "the purchase was given up";
+
+    network.breakPath(verification, false);
+    restart();
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_TRUE(device().billing.owned().empty());
+}
+
 TEST_F(ShopJourneyOnAFaultyHost,
        APurchaseMadeJustBeforeThePhoneLostItsNetworkArrivesOnceTheNetworkAndTheVerificationAreBack)
 {

@@ -11,6 +11,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Url.h"
 
+#include <utility>
+
 namespace fc::multiplatform {
 
 namespace {
@@ -49,9 +51,17 @@ void PaymentAPIMobile::checkTransactions(const std::string& serverId, const std:
 {
     serverId_ = serverId;
     memberId_ = memberId;
+    // The replays that follow a start's, at a network's return or at a tap on a purchase that the store still holds,
+    // may come any number of times in a session. Were they to spend the last request and give the purchase up, a
+    // player tapping it while the verification is down would lose what he paid for in one session: only a start
+    // gives a purchase up, and the last request is kept for one.
+    const bool atStart = !std::exchange(startReplayed_, true);
     for (const Value& purchase : journal_.purchases()) {
         const std::string& orderId = purchase["orderId"].text();
-        if (journal_.retries(orderId) >= mostRetries && !ordersInFlight_.contains(orderId)) {
+        const int retries = journal_.retries(orderId);
+        if (!atStart && retries >= mostRetries - 1)
+            continue;
+        if (retries >= mostRetries && !ordersInFlight_.contains(orderId)) {
             logger.warn("checkTransactions: giving up", orderId);
             discard(purchase);
         } else {

@@ -68,6 +68,8 @@ private:
     std::map<std::string, Waiting> ordersInFlight_;
     /// The orders whose last verification the server did not answer: the host failed, or the device did.
     std::set<std::string> unanswered_;
+    /// Whether this run has made the replay of its start.
+    bool startReplayed_ = false;
     Subscription replayTimer_;
     /// Milliseconds until the next replay of those orders, doubled at each up to ten minutes.
     static constexpr double firstReplayDelay = 10000;

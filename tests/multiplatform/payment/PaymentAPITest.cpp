@@ -154,13 +154,42 @@ TEST_F(PaymentTest, APurchaseIsGivenUpAfterElevenRequests)
 {
     host.serve("/payment/verify", "<html>Bad gateway</html>", 502);
     buy("starter");
-    for (int replay = 0; replay < 15; ++replay) {
+    for (int start = 0; start < 15; ++start) {
         settle();
+        reboot();
         payment().checkTransactions("s1", "42");
     }
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
     EXPECT_TRUE(journal().empty());
     EXPECT_TRUE(standIns().billing.owned().empty());
+}
+
+TEST_F(PaymentTest, ReplaysWithinASessionKeepTheLastRequestForAStartWhichAloneGivesThePurchaseUp)
+{
+    host.serve("/payment/verify", "<html>Bad gateway</html>", 502);
+    // The start's replay, which finds nothing yet.
+    payment().checkTransactions("s1", "42");
+    buy();
+    // As at every return of the network, or every tap on the purchase that the store still holds.
+    for (int replay = 0; replay < 15; ++replay) {
+        settle();
+        payment().checkTransactions("s1", "42");
+    }
+    settle();
+    EXPECT_EQ(host.requests("/payment/verify").size(), 10);
+    EXPECT_TRUE(journal().has("order1"));
+    EXPECT_TRUE(standIns().billing.owned().has(product));
+
+    reboot();
+    payment().checkTransactions("s1", "42");
+    settle();
+    EXPECT_EQ(host.requests("/payment/verify").size(), 11);
+    EXPECT_TRUE(standIns().billing.owned().has(product));
+    reboot();
+    payment().checkTransactions("s1", "42");
+    settle();
+    EXPECT_EQ(host.requests("/payment/verify").size(), 11);
+    EXPECT_TRUE(journal().empty());
 }
 
 struct VerificationReply {
@@ -205,12 +234,14 @@ TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepHalfThePurchasesRequests
     advance(2 * 3600 * 1000);
     EXPECT_EQ(host.requests("/payment/verify").size(), 6);
     for (int start = 0; start < 5; ++start) {
+        reboot();
         payment().checkTransactions("s1", "42");
         settle();
         advance(3600 * 1000);
     }
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
     EXPECT_TRUE(journal().has("order1"));
+    reboot();
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
