@@ -18,6 +18,7 @@
 #include "game/viewcontroller/match/VCMatchTutorial.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "platform/extensions/standins/StandIns.h"
 #include "server/features/Cups.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
@@ -375,16 +376,27 @@ TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAft
 
 TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAnswersAgain)
 {
-    // The host is down for a moment at the whistle, and every try of the result fails. The player is told, and the
-    // game reboots when he closes the message, or he closes the game himself; either way the host answers again by
-    // the next login, which must bring the result to it, once.
+    // The host is down for a moment at the whistle, and every try of the result fails, or the device itself has lost
+    // its network by then. The player is told, and the game reboots when he closes the message, or he closes the game
+    // himself; either way the host answers again by the next login, which must bring the result to it, once.
     test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
     network.enable(false);
     startAtLevel(1, {.host = network.url()});
-    for (const char* line : {"IOErrorEvent", "http: error"})
+    for (const char* line : {"IOErrorEvent", "http: error", "online: not connected"})
         expectError(line);
-    for (const auto& [won, restarts] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
-        SCOPED_TRACE(testing::Message() << "won " << won << ", restarts " << restarts);
+    using Net = extensions::MobileServices::NetworkType;
+    const Net reachable = device().mobileServices.networkType();
+    struct Case {
+        bool won, restarts, offline;
+    };
+    for (const Case& given : {Case{true, false, false},
+                              {false, false, false},
+                              {true, true, false},
+                              {false, true, false},
+                              {true, false, true},
+                              {false, true, true}}) {
+        const auto [won, restarts, offline] = given;
+        SCOPED_TRACE(testing::Message() << "won " << won << ", restarts " << restarts << ", offline " << offline);
         openPage(Entry::league, "leaguePage");
         const auto match = league().getNextMatch(me().team.get());
         const bool home = match->domTeamId == me().team->teamId;
@@ -393,12 +405,23 @@ TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAns
         if (!won)
             me().team->players.clear();
         const std::string path = won ? "/rest/league/matchs" : "/rest/league/matchs/loss";
-        network.breakPath(path);
+        if (!offline)
+            network.breakPath(path);
+        // The attempt is spent, and the network goes while the player is shown the keys, before the whistle.
+        if (offline)
+            cmain().tutorial->uncomplete(VCMatchTutorial::controlsStep);
         tapNamed("playMatch");
+        if (offline) {
+            ASSERT_TRUE(advanceUntil([&] { return find<VTutorial>() != nullptr; }, 10000));
+            device().mobileServices.setNetworkType(Net::none);
+            advance(2000);
+            tap({640, 300});
+        }
         ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
         const std::string matchId = match->matchId;
         ASSERT_TRUE(advanceUntil([&] { return find("message") && shows("Error"); }, 10000));
         network.breakPath(path, false);
+        device().mobileServices.setNetworkType(reachable);
 
         if (restarts) {
             restart();
