@@ -1,4 +1,5 @@
 #include "foundation/log/Log.h"
+#include "foundation/utils/LocalData.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
 #include "game/controller/competition/CHCup.h"
@@ -19,11 +20,13 @@
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "platform/extensions/standins/StandIns.h"
+#include "platform/runtime/Json.h"
 #include "server/features/Cups.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/rules/TestRules.h"
+#include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
 #include "ui/text/Input.h"
 
@@ -440,6 +443,43 @@ TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAns
         });
         restart();
         EXPECT_EQ(city().trainingPoints(), trainingPoints + (won ? 15 : 5)) << "credited twice";
+    }
+}
+
+TEST_F(LeagueJourney, AKeptLossThatTheServerNoLongerTakesIsForgottenAtTheNextLogin)
+{
+    // The loss waits on this device while the club plays the fixture again on another and wins it: the server refuses
+    // the loss when it comes, and it must neither count nor come again at every later login.
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    startAtLevel(1, {.host = network.url()});
+    for (const char* line : {"IOErrorEvent", "http: error"})
+        expectError(line);
+    openPage(Entry::league, "leaguePage");
+    const auto match = league().getNextMatch(me().team.get());
+    const bool home = match->domTeamId == me().team->teamId;
+    const double trainingPoints = city().trainingPoints();
+    me().team->players.clear();
+    network.breakPath("/rest/league/matchs/loss");
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
+    const std::string matchId = match->matchId;
+    ASSERT_TRUE(advanceUntil([&] { return find("message") && shows("Error"); }, 10000));
+    network.breakPath("/rest/league/matchs/loss", false);
+    window.close();
+
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.call("POST /league/matchs/start", {{"matchId", matchId}});
+    const Value::List score{Record{{"matchId", matchId}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
+    other.call("POST /league/matchs", {{"matchs", Json::stringify(score)}});
+
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        restart();
+        EXPECT_FALSE(find("message"));
+        EXPECT_EQ(city().trainingPoints(), trainingPoints + 15);
+        EXPECT_EQ(storedScores(matchId), home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0));
+        EXPECT_TRUE(LocalData("undelivered").data["requests"].record().empty());
     }
 }
 
