@@ -446,40 +446,54 @@ TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAns
     }
 }
 
-TEST_F(LeagueJourney, AKeptLossThatTheServerNoLongerTakesIsForgottenAtTheNextLogin)
+TEST_F(LeagueJourney, AKeptLossNeitherCountsNorEndsTheFixturePlayedAgainMeanwhileOnAnotherDevice)
 {
-    // The loss waits on this device while the club plays the fixture again on another and wins it: the server refuses
-    // the loss when it comes, and it must neither count nor come again at every later login.
+    // The loss waits on this device while the club plays the fixture again on another, and wins it before this one
+    // logs in again, or after. The loss that comes at that login must end nothing and count for nothing, and must not
+    // come again at every later login.
     test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
     network.enable(false);
     startAtLevel(1, {.host = network.url()});
     for (const char* line : {"IOErrorEvent", "http: error"})
         expectError(line);
-    openPage(Entry::league, "leaguePage");
-    const auto match = league().getNextMatch(me().team.get());
-    const bool home = match->domTeamId == me().team->teamId;
-    const double trainingPoints = city().trainingPoints();
-    me().team->players.clear();
-    network.breakPath("/rest/league/matchs/loss");
-    tapNamed("playMatch");
-    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
-    const std::string matchId = match->matchId;
-    ASSERT_TRUE(advanceUntil([&] { return find("message") && shows("Error"); }, 10000));
-    network.breakPath("/rest/league/matchs/loss", false);
-    window.close();
+    for (const bool wonFirst : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "won on the other device first " << wonFirst);
+        openPage(Entry::league, "leaguePage");
+        const auto match = league().getNextMatch(me().team.get());
+        const bool home = match->domTeamId == me().team->teamId;
+        const double trainingPoints = city().trainingPoints();
+        me().team->players.clear();
+        network.breakPath("/rest/league/matchs/loss");
+        tapNamed("playMatch");
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
+        const std::string matchId = match->matchId;
+        ASSERT_TRUE(advanceUntil([&] { return find("message") && shows("Error"); }, 10000));
+        network.breakPath("/rest/league/matchs/loss", false);
+        window.close();
 
-    test::TestClient other(server.url(), {{"c", me().c}});
-    other.call("POST /league/matchs/start", {{"matchId", matchId}});
-    const Value::List score{Record{{"matchId", matchId}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
-    other.call("POST /league/matchs", {{"matchs", Json::stringify(score)}});
-
-    for (int login = 0; login < 2; ++login) {
-        SCOPED_TRACE(login);
+        test::TestClient other(server.url(), {{"c", me().c}});
+        other.call("POST /league/matchs/start", {{"matchId", matchId}});
+        const Value::List score{Record{{"matchId", matchId}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
+        const Record won{{"matchs", Json::stringify(score)}};
+        if (wonFirst)
+            other.call("POST /league/matchs", won);
         restart();
-        EXPECT_FALSE(find("message"));
-        EXPECT_EQ(city().trainingPoints(), trainingPoints + 15);
-        EXPECT_EQ(storedScores(matchId), home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0));
-        EXPECT_TRUE(LocalData("undelivered").data["requests"].record().empty());
+        if (!wonFirst) {
+            EXPECT_EQ(other.refusal("POST /league/matchs", won), "");
+        }
+        for (int login = 0; login < 2; ++login) {
+            SCOPED_TRACE(login);
+            if (login > 0)
+                restart();
+            EXPECT_FALSE(find("message"));
+            // A win after this login is read at the next.
+            EXPECT_EQ(city().trainingPoints(), trainingPoints + (wonFirst || login > 0 ? 15 : 0));
+            EXPECT_EQ(storedScores(matchId), home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0));
+            EXPECT_TRUE(LocalData("undelivered").data["requests"].record().empty());
+        }
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            world.get<server::Squad>(member.id).attempts = server::Squad::maxAttempts;
+        });
     }
 }
 
