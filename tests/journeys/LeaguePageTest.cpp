@@ -1,4 +1,5 @@
 #include "foundation/log/Log.h"
+#include "foundation/utils/LocalData.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
 #include "game/controller/competition/CHCup.h"
@@ -18,12 +19,15 @@
 #include "game/viewcontroller/match/VCMatchTutorial.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "platform/extensions/standins/StandIns.h"
+#include "platform/runtime/Json.h"
 #include "server/features/Cups.h"
 #include "server/features/Leagues.h"
 #include "support/game/ManagerJourney.h"
 #include "support/game/SlowLink.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/rules/TestRules.h"
+#include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
 #include "ui/text/Input.h"
 
@@ -409,16 +413,27 @@ TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAft
 
 TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAnswersAgain)
 {
-    // The host is down for a moment at the whistle, and every try of the result fails. The player is told, and the
-    // game reboots when he closes the message, or he closes the game himself; either way the host answers again by
-    // the next login, which must bring the result to it, once.
+    // The host is down for a moment at the whistle, and every try of the result fails, or the device itself has lost
+    // its network by then. The player is told, and the game reboots when he closes the message, or he closes the game
+    // himself; either way the host answers again by the next login, which must bring the result to it, once.
     test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
     network.enable(false);
     startAtLevel(1, {.host = network.url()});
-    for (const char* line : {"IOErrorEvent", "http: error"})
+    for (const char* line : {"IOErrorEvent", "http: error", "online: not connected"})
         expectError(line);
-    for (const auto& [won, restarts] : {std::pair{true, false}, {false, false}, {true, true}, {false, true}}) {
-        SCOPED_TRACE(testing::Message() << "won " << won << ", restarts " << restarts);
+    using Net = extensions::MobileServices::NetworkType;
+    const Net reachable = device().mobileServices.networkType();
+    struct Case {
+        bool won, restarts, offline;
+    };
+    for (const Case& given : {Case{true, false, false},
+                              {false, false, false},
+                              {true, true, false},
+                              {false, true, false},
+                              {true, false, true},
+                              {false, true, true}}) {
+        const auto [won, restarts, offline] = given;
+        SCOPED_TRACE(testing::Message() << "won " << won << ", restarts " << restarts << ", offline " << offline);
         openPage(Entry::league, "leaguePage");
         const auto match = league().getNextMatch(me().team.get());
         const bool home = match->domTeamId == me().team->teamId;
@@ -427,12 +442,23 @@ TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAns
         if (!won)
             me().team->players.clear();
         const std::string path = won ? "/rest/league/matchs" : "/rest/league/matchs/loss";
-        network.breakPath(path);
+        if (!offline)
+            network.breakPath(path);
+        // The attempt is spent, and the network goes while the player is shown the keys, before the whistle.
+        if (offline)
+            cmain().tutorial->uncomplete(VCMatchTutorial::controlsStep);
         tapNamed("playMatch");
+        if (offline) {
+            ASSERT_TRUE(advanceUntil([&] { return find<VTutorial>() != nullptr; }, 10000));
+            device().mobileServices.setNetworkType(Net::none);
+            advance(2000);
+            tap({640, 300});
+        }
         ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
         const std::string matchId = match->matchId;
         ASSERT_TRUE(advanceUntil([&] { return find("message") && shows("Error"); }, 10000));
         network.breakPath(path, false);
+        device().mobileServices.setNetworkType(reachable);
 
         if (restarts) {
             restart();
@@ -451,6 +477,57 @@ TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAns
         });
         restart();
         EXPECT_EQ(city().trainingPoints(), trainingPoints + (won ? 15 : 5)) << "credited twice";
+    }
+}
+
+TEST_F(LeagueJourney, AKeptLossNeitherCountsNorEndsTheFixturePlayedAgainMeanwhileOnAnotherDevice)
+{
+    // The loss waits on this device while the club plays the fixture again on another, and wins it before this one
+    // logs in again, or after. The loss that comes at that login must end nothing and count for nothing, and must not
+    // come again at every later login.
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    startAtLevel(1, {.host = network.url()});
+    for (const char* line : {"IOErrorEvent", "http: error"})
+        expectError(line);
+    for (const bool wonFirst : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "won on the other device first " << wonFirst);
+        openPage(Entry::league, "leaguePage");
+        const auto match = league().getNextMatch(me().team.get());
+        const bool home = match->domTeamId == me().team->teamId;
+        const double trainingPoints = city().trainingPoints();
+        me().team->players.clear();
+        network.breakPath("/rest/league/matchs/loss");
+        tapNamed("playMatch");
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 10000));
+        const std::string matchId = match->matchId;
+        ASSERT_TRUE(advanceUntil([&] { return find("message") && shows("Error"); }, 10000));
+        network.breakPath("/rest/league/matchs/loss", false);
+        window.close();
+
+        test::TestClient other(server.url(), {{"c", me().c}});
+        other.call("POST /league/matchs/start", {{"matchId", matchId}});
+        const Value::List score{Record{{"matchId", matchId}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
+        const Record won{{"matchs", Json::stringify(score)}};
+        if (wonFirst)
+            other.call("POST /league/matchs", won);
+        restart();
+        if (!wonFirst) {
+            EXPECT_EQ(other.refusal("POST /league/matchs", won), "");
+        }
+        for (int login = 0; login < 2; ++login) {
+            SCOPED_TRACE(login);
+            if (login > 0)
+                restart();
+            EXPECT_FALSE(find("message"));
+            // A win after this login is read at the next.
+            EXPECT_EQ(city().trainingPoints(), trainingPoints + (wonFirst || login > 0 ? 15 : 0));
+            EXPECT_EQ(storedScores(matchId), home ? std::pair(3.0, 0.0) : std::pair(0.0, 3.0));
+            EXPECT_TRUE(LocalData("undelivered").data["requests"].record().empty());
+        }
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            world.get<server::Squad>(member.id).attempts = server::Squad::maxAttempts;
+        });
     }
 }
 

@@ -67,6 +67,21 @@ TEST_F(CompetitionsTest, ALossReportedAgainLeavesTheWaitForTheNextAttempt)
     EXPECT_FALSE(again.has("trainingPoints"));
 }
 
+TEST_F(CompetitionsTest, ALossOfAnEarlierStartLeavesTheFixtureStartedAgainUnderWay)
+{
+    // One device's loss comes late, after another device of the club has started the same fixture again.
+    const Value first = ann.record["juniorTeam"]["league"]["matchs"].at(0);
+    const Record match{{"junior", true}, {"matchId", first["matchId"]}};
+    const Value earlier = ann.call("POST /league/matchs/start", match)["attempt"];
+    const Value later = ann.call("POST /league/matchs/start", match)["attempt"];
+    ASSERT_NE(earlier, later);
+    Record lost = match;
+    lost.set("attempt", earlier);
+    EXPECT_FALSE(ann.call("POST /league/matchs/loss", lost).has("trainingPoints"));
+    lost.set("attempt", later);
+    EXPECT_TRUE(ann.call("POST /league/matchs/loss", lost).has("trainingPoints"));
+}
+
 TEST_F(CompetitionsTest, MembersShareAProSeasonWhoseChampionPlaysTheCup)
 {
     TestClient bob(server.url());

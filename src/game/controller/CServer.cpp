@@ -15,13 +15,6 @@ namespace {
 
 Log& logger = Log::named("game.CServer");
 
-/// The failures after which the same request may still be taken: the host did not answer, or not yet.
-bool mayComeAgain(const Err& error)
-{
-    const std::string type = minigames::MiniGameErrors::getErrorType(error);
-    return type == Err::REQUEST_FAILED || type == Err::SESSION_EXPIRED || type == Err::SERVER_REBOOTING;
-}
-
 void readIdentity(Team& team, const Value& json)
 {
     team.name = json["name"].textOr(team.name);
@@ -49,8 +42,10 @@ Promise<Value> CServer::forgetWhenAnswered(const std::string& key, Promise<Value
             return answer;
         },
         [forget](const Err& error) -> Value {
-            // A refusal would come again: the server has read the request and will not take it.
-            if (!mayComeAgain(error))
+            // A refusal would come again: the server has read the request and will not take it. A device without its
+            // network, or a gateway's page in place of the server's answer, has had no word from the server, and the
+            // result would be lost as surely as with a host that is down.
+            if (!isHostFailure(error))
                 forget();
             throw error;
         });

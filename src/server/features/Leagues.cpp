@@ -157,8 +157,10 @@ Value startLive(Request& request)
                        game::Data::current().timeSelling.match(squad.nextAttemptTime - world.now));
         squad.nextAttemptTime = world.now + Squad::attemptPeriod;
     }
+    squad.playingAttempt = world.nextId();
     Record reply = Teams::attemptsJSON(world, squad);
     reply.set("premium", request.member().premium);
+    reply.set("attempt", squad.playingAttempt);
     return reply;
 }
 
@@ -203,8 +205,10 @@ Value loseLive(Request& request)
     Squad& squad = request.squad();
     const Fixture& fixture = liveFixtureOf(request);
     // A device whose host failed reports the loss again after its next login, though the first report may have come;
-    // a report of a match that was not under way must not put the next attempt off again.
-    if (squad.playingId != fixture.id) {
+    // a report of a match that was not under way must not put the next attempt off again. Nor may it end the same
+    // fixture started again meanwhile on another device, whose result would then be refused.
+    const bool otherAttempt = request.has("attempt") && request.id("attempt") != squad.playingAttempt;
+    if (squad.playingId != fixture.id || otherAttempt) {
         Record reply = Teams::attemptsJSON(request.world, squad);
         reply.set("juniorNextMatchTime", squad.nextAttemptTime);
         return reply;

@@ -76,6 +76,7 @@ const JsonTable<Squad>& Squad::jsonTable()
         {"attempts", &Squad::attempts},
         {"nextAttemptTime", &Squad::nextAttemptTime},
         {"playingId", &Squad::playingId},
+        {"playingAttempt", &Squad::playingAttempt},
         {"recruitTime", &Squad::recruitTime},
     });
     return table;

@@ -28,6 +28,8 @@ struct Squad {
     double nextAttemptTime = 0;
     /// The live fixture that was started and has no outcome yet.
     Id playingId = 0;
+    /// Which start of it: a loss that names another belongs to an attempt that is over.
+    Id playingAttempt = 0;
     double recruitTime = 0;
 
     /// Refuses the request when the team has no such player.

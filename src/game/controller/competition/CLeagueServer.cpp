@@ -63,6 +63,7 @@ Promise<> CLeagueServer::startMatch(const Match& match, bool force)
     return cteam.cserver->post("/league/matchs/start", {{"matchId", match.matchId}, {"force", force}})
         .then(this, [this](const Value& reply) {
             readAttempts(reply);
+            attempt_ = reply["attempt"];
             if (reply["premium"].isNumber()) {
                 cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
                 cmain.gxmember().signalChanged.dispatch();
@@ -76,7 +77,11 @@ Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
     // The attempt is spent on the server, so the loss must reach it, or the player pays for the match again.
     minigames::RequestOptions kept = CServer::defaultOptions;
     kept.keepUntilAnswered = true;
-    return cteam.cserver->post("/league/matchs/loss", {{"matchId", match.matchId}}, kept)
+    // Sent again after a later login, it must not end the same fixture started again meanwhile on another device.
+    Record fields{{"matchId", match.matchId}};
+    if (!attempt_.isNothing())
+        fields.set("attempt", attempt_);
+    return cteam.cserver->post("/league/matchs/loss", std::move(fields), kept)
         .then(this, [this, readAfter](const Value& reply) {
             return readAfter.then(this, [this, reply] {
                 readAttempts(reply);

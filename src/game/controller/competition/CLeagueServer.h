@@ -37,6 +37,9 @@ private:
     void readLeague(const Value& json);
     void handleJuniorUpgrade(const Value& reply);
     void upgradePlayers(const Value& players);
+
+    /// The server's name for the last start of a live match, which the loss of it names.
+    Value attempt_;
 };
 
 } // namespace fc::game
