@@ -65,17 +65,19 @@ Promise<> CServer::sendUndelivered()
         // Another account's would reach the server under this one's session.
         if (request["memberId"].textOr() != memberId)
             continue;
-        // Behind the login, out of the player's sight: he was told when it failed.
-        const minigames::RequestOptions quiet{.silent = true,
-                                              .retries = heavyOptions.retries,
-                                              .timeout = heavyOptions.timeout,
-                                              .showNetworkError = false};
-        sent.push_back(
-            forgetWhenAnswered(key, send(request["method"].textOr("POST"), request["uri"].textOr(),
-                                         request["params"].record(), quiet, {}))
-                .then(
-                    this, [delivered](const Value&) { *delivered = true; },
-                    [key](const Err& error) { logger.warn("undelivered request still held:", key, error); }));
+        // Behind the login, out of the player's sight: he was told when it failed. The boot waits for these, so a
+        // host that took the login and then stalls keeps the splash for one short try and its repeat, not for the
+        // minutes of a heavy request's; what goes unanswered stays kept for the next login.
+        const minigames::RequestOptions quiet{.silent = true, .retries = 1, .timeout = 5000, .showNetworkError = false};
+        sent.push_back(forgetWhenAnswered(key, send(request["method"].textOr("POST"), request["uri"].textOr(),
+                                                    request["params"].record(), quiet, {}))
+                           .then(
+                               this, [delivered](const Value&) { *delivered = true; },
+                               [key](const Err& error) {
+                                   logger.warn(isHostFailure(error) ? "undelivered request kept for the next login:"
+                                                                    : "undelivered request refused, and forgotten:",
+                                               key, error);
+                               }));
     }
     if (sent.empty())
         return resolved();
