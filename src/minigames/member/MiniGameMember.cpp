@@ -160,7 +160,8 @@ Promise<> MiniGameMember::saveRequest()
     }
 
     Record fields;
-    if (const Value difference = ObjectUtils::diff(me->oldData, me->data); !difference.isNothing())
+    const Value difference = ObjectUtils::diff(me->oldData, me->data);
+    if (!difference.isNothing())
         fields.set("data", Json::stringify(difference));
     fields.set("dataTime", 0);
     if (!me->actions.empty())
@@ -174,9 +175,15 @@ Promise<> MiniGameMember::saveRequest()
     return game.server->post("/save", std::move(fields))
         .then(
             this,
-            [this, member = me, sent = me->data] {
+            [this, member = me, sent = me->data, before = me->oldData, difference] {
                 sending_ = {};
-                member->oldData = sent;
+                // A login on the way (one that renewed the session) has brought what the server held then, other
+                // devices' saves included: the server has made this save's changes to those, and so does the copy.
+                // Taking the sent data instead would send the other devices' keys back and undo their later changes.
+                if (member->oldData == before)
+                    member->oldData = sent;
+                else
+                    ObjectUtils::applyDiff(member->oldData, difference);
                 return localSave();
             },
             [this, member = me, actions](const Err& error) {

@@ -123,6 +123,22 @@ TEST_F(MemberTest, ChangesThatTheServerHasNotConfirmedOutliveALoginAndAReload)
     EXPECT_EQ(me().data, Json::parse(R"({"kept": false, "theirs": 2, "late": 1})"));
 }
 
+TEST_F(MemberTest, ALoginDuringASaveKeepsWhatAnotherDeviceSavedAsConfirmed)
+{
+    // The save finds its session expired: the login that renews it brings a key that another device saved meanwhile,
+    // and the save then goes through.
+    answer("/save", {refusal(Err::SESSION_EXPIRED), ok()});
+    account.set("data", R"({"list": [1, 2, 3], "kept": true, "theirs": 1})");
+    me().data.set("mine", 1);
+    EXPECT_TRUE(await(member().save()).resolved());
+    EXPECT_EQ(me().data, Json::parse(R"({"list": [1, 2, 3], "kept": true, "theirs": 1, "mine": 1})"));
+
+    // Sending their key back would undo whatever the other device has made of it since.
+    await(member().save());
+    EXPECT_EQ(saves(), 2u);
+    EXPECT_EQ(me().oldData, me().data);
+}
+
 TEST_F(MemberTest, UnsentActionsSurviveARestart)
 {
     answer("/save", {refusal("full"), ok()});
