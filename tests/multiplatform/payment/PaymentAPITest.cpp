@@ -156,7 +156,7 @@ TEST_F(PaymentTest, APurchaseIsGivenUpAfterElevenRequests)
     buy("starter");
     for (int start = 0; start < 15; ++start) {
         settle();
-        reboot();
+        restart();
         payment().checkTransactions("s1", "42");
     }
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
@@ -179,13 +179,21 @@ TEST_F(PaymentTest, ReplaysWithinASessionKeepTheLastRequestForAStartWhichAloneGi
     EXPECT_EQ(host.requests("/payment/verify").size(), 10);
     EXPECT_TRUE(journal().has("order1"));
     EXPECT_TRUE(standIns().billing.owned().has(product));
+    // A reboot of the game after an error goes on with the same run.
+    for (int boot = 0; boot < 2; ++boot) {
+        reboot();
+        payment().checkTransactions("s1", "42");
+        settle();
+    }
+    EXPECT_EQ(host.requests("/payment/verify").size(), 10);
+    EXPECT_TRUE(standIns().billing.owned().has(product));
 
-    reboot();
+    restart();
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
     EXPECT_TRUE(standIns().billing.owned().has(product));
-    reboot();
+    restart();
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
@@ -234,14 +242,14 @@ TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepHalfThePurchasesRequests
     advance(2 * 3600 * 1000);
     EXPECT_EQ(host.requests("/payment/verify").size(), 6);
     for (int start = 0; start < 5; ++start) {
-        reboot();
+        restart();
         payment().checkTransactions("s1", "42");
         settle();
         advance(3600 * 1000);
     }
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
     EXPECT_TRUE(journal().has("order1"));
-    reboot();
+    restart();
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
