@@ -35,6 +35,9 @@ protected:
     void storeRefused(const Err& reason);
     /// Verifies a purchase for which nobody waits.
     void replay(const Value& purchase) { verifTransaction(purchase, std::nullopt); }
+    /// Verifies a purchase that the store lists among those it holds, as each of its price loads does. Like the other
+    /// replays within a run, it leaves the last request to a start's replay.
+    void replayOwned(const Value& purchase);
     /// Says that this service follows another of the same run, after a reboot of the game: its replays go on from that
     /// one's, and none of them is a start's.
     void continueRun() { startReplayed_ = true; }

@@ -81,7 +81,7 @@ PaymentItems PaymentAPIPlayStore::applyCatalogue(const Billing::Catalogue& catal
         }
     }
     for (const Value& purchase : catalogue.ownedPurchases)
-        replay(purchase);
+        replayOwned(purchase);
     return listed;
 }
 

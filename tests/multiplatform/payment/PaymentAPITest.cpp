@@ -170,10 +170,13 @@ TEST_F(PaymentTest, ReplaysWithinASessionKeepTheLastRequestForAStartWhichAloneGi
     // The start's replay, which finds nothing yet.
     payment().checkTransactions("s1", "42");
     buy();
-    // As at every return of the network, or every tap on the purchase that the store still holds.
+    // As at every return of the network, or every tap on the purchase that the store still holds. Each opening of
+    // the bank asks the store again for the item that it did not list, and the store lists the purchase it holds.
     for (int replay = 0; replay < 15; ++replay) {
         settle();
         payment().checkTransactions("s1", "42");
+        settle();
+        payment().getItems(items());
     }
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 10);
