@@ -338,14 +338,16 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseWhoseVerificationIsDownOutlivesReboots
 {
     buyWhileTheVerificationIsDown();
     tapNamed("close");
-    // An error's message reboots the game when it closes, and each reboot logs in again. The game did not start.
+    // An error's message reboots the game when it closes, and each reboot logs in again and prices the bank anew.
+    // The game did not start.
     for (int reboot = 0; reboot < 12; ++reboot) {
         game().booter->reboot();
         ASSERT_TRUE(awaitReady());
+        openBank();
         advance(2000);
         ASSERT_FALSE(device().billing.owned().empty()) << "given up at reboot " << reboot;
     }
-
+    // The start keeps its last request.
     network.breakPath(verification, false);
     restart();
     tapNamed("accept");
