@@ -17,6 +17,7 @@
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/MiniGameUI.h"
 #include "minigames/authentificator/MiniGameAuthentificator.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "minigames/member/MiniGameMember.h"
 #include "minigames/payments/Pack.h"
 #include "minigames/server/MiniGamePolling.h"
@@ -325,6 +326,28 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseAskedForAgainAndAgainWhileItsVerificat
     }
     EXPECT_FALSE(device().billing.owned().empty()) << "the purchase was given up";
 
+    network.breakPath(verification, false);
+    restart();
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_TRUE(device().billing.owned().empty());
+}
+
+TEST_F(ShopJourneyOnAFaultyHost, APurchaseWhoseVerificationIsDownOutlivesRebootsAfterErrorsWithinTheSession)
+{
+    buyWhileTheVerificationIsDown();
+    tapNamed("close");
+    // An error's message reboots the game when it closes, and each reboot logs in again and prices the bank anew.
+    // The game did not start.
+    for (int reboot = 0; reboot < 12; ++reboot) {
+        game().booter->reboot();
+        ASSERT_TRUE(awaitReady());
+        openBank();
+        advance(2000);
+        ASSERT_FALSE(device().billing.owned().empty()) << "given up at reboot " << reboot;
+    }
+    // The start keeps its last request.
     network.breakPath(verification, false);
     restart();
     tapNamed("accept");

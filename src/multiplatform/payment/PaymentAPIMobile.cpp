@@ -70,6 +70,14 @@ void PaymentAPIMobile::checkTransactions(const std::string& serverId, const std:
     }
 }
 
+void PaymentAPIMobile::replayOwned(const Value& purchase)
+{
+    // The store lists the purchase at each price load, and the bank asks again for any item that it did not list:
+    // each opening of the bank would otherwise spend a request, the last one included.
+    if (journal_.retries(purchase["orderId"].text()) < mostRetries - 1)
+        replay(purchase);
+}
+
 Promise<Payment> PaymentAPIMobile::purchase(const std::string& serverId, const std::string& memberId,
                                             const std::string& itemId, const std::string& option)
 {

@@ -35,6 +35,12 @@ protected:
     void storeRefused(const Err& reason);
     /// Verifies a purchase for which nobody waits.
     void replay(const Value& purchase) { verifTransaction(purchase, std::nullopt); }
+    /// Verifies a purchase that the store lists among those it holds, as each of its price loads does. Like the other
+    /// replays within a run, it leaves the last request to a start's replay.
+    void replayOwned(const Value& purchase);
+    /// Says that this service follows another of the same run, after a reboot of the game: its replays go on from that
+    /// one's, and none of them is a start's.
+    void continueRun() { startReplayed_ = true; }
 
 private:
     using Waiting = std::optional<Deferred<Payment>>;
@@ -68,7 +74,8 @@ private:
     std::map<std::string, Waiting> ordersInFlight_;
     /// The orders whose last verification the server did not answer: the host failed, or the device did.
     std::set<std::string> unanswered_;
-    /// Whether this run has made the replay of its start.
+    /// Whether this run has made the replay of its start. A reboot of the game after an error is no start: were it one,
+    /// a host that keeps failing would reboot the game into giving a paid purchase up within minutes.
     bool startReplayed_ = false;
     Subscription replayTimer_;
     /// Milliseconds until the next replay of those orders, doubled at each up to ten minutes.

@@ -32,6 +32,8 @@ PaymentAPIPlayStore::PaymentAPIPlayStore(Billing& billing, const std::string& st
                                      [this](const extensions::Failure& failure) { storeRefused(reasonFor(failure)); });
     if (billing.create())
         billing.startBillingService(storeKey);
+    else
+        continueRun();
 }
 
 Billing& PaymentAPIPlayStore::store() const
@@ -79,7 +81,7 @@ PaymentItems PaymentAPIPlayStore::applyCatalogue(const Billing::Catalogue& catal
         }
     }
     for (const Value& purchase : catalogue.ownedPurchases)
-        replay(purchase);
+        replayOwned(purchase);
     return listed;
 }
 

@@ -156,7 +156,7 @@ TEST_F(PaymentTest, APurchaseIsGivenUpAfterElevenRequests)
     buy("starter");
     for (int start = 0; start < 15; ++start) {
         settle();
-        reboot();
+        restart();
         payment().checkTransactions("s1", "42");
     }
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
@@ -170,22 +170,33 @@ TEST_F(PaymentTest, ReplaysWithinASessionKeepTheLastRequestForAStartWhichAloneGi
     // The start's replay, which finds nothing yet.
     payment().checkTransactions("s1", "42");
     buy();
-    // As at every return of the network, or every tap on the purchase that the store still holds.
+    // As at every return of the network, or every tap on the purchase that the store still holds. Each opening of
+    // the bank asks the store again for the item that it did not list, and the store lists the purchase it holds.
     for (int replay = 0; replay < 15; ++replay) {
         settle();
         payment().checkTransactions("s1", "42");
+        settle();
+        payment().getItems(items());
     }
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 10);
     EXPECT_TRUE(journal().has("order1"));
     EXPECT_TRUE(standIns().billing.owned().has(product));
+    // A reboot of the game after an error goes on with the same run.
+    for (int boot = 0; boot < 2; ++boot) {
+        reboot();
+        payment().checkTransactions("s1", "42");
+        settle();
+    }
+    EXPECT_EQ(host.requests("/payment/verify").size(), 10);
+    EXPECT_TRUE(standIns().billing.owned().has(product));
 
-    reboot();
+    restart();
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
     EXPECT_TRUE(standIns().billing.owned().has(product));
-    reboot();
+    restart();
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
@@ -234,14 +245,14 @@ TEST_F(PaymentTest, RepliesWithoutAnswerAreSpacedAndKeepHalfThePurchasesRequests
     advance(2 * 3600 * 1000);
     EXPECT_EQ(host.requests("/payment/verify").size(), 6);
     for (int start = 0; start < 5; ++start) {
-        reboot();
+        restart();
         payment().checkTransactions("s1", "42");
         settle();
         advance(3600 * 1000);
     }
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
     EXPECT_TRUE(journal().has("order1"));
-    reboot();
+    restart();
     payment().checkTransactions("s1", "42");
     settle();
     EXPECT_EQ(host.requests("/payment/verify").size(), 11);
