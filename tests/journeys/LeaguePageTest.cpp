@@ -92,6 +92,19 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         restart(league().matchs.back()->startDelay() - 20000);
     }
 
+    /// The league page's next fixture, which the side without a squad forfeits at its kick-off: the opponent's for a
+    /// win, both for a goalless draw.
+    std::shared_ptr<Match> nextMatchDecidedAtKickOff(bool won)
+    {
+        openPage(Entry::league, "leaguePage");
+        auto match = league().getNextMatch(me().team.get());
+        const bool home = match->domTeamId == me().team->teamId;
+        (home ? match->ext() : match->dom())->players.clear();
+        if (!won)
+            me().team->players.clear();
+        return match;
+    }
+
     int ownFixture() { return ownFixture(league()); }
     int ownFixture(const League& season)
     {
@@ -384,13 +397,9 @@ TEST_F(LeagueJourney, ALiveResultLeavesAtTheWhistleThoughTheWindowClosesRightAft
     // does not count and is played again. A member who has only watched so far is first shown the keys.
     for (const auto& [won, lesson] : {std::pair{true, false}, {false, false}, {true, true}}) {
         SCOPED_TRACE(testing::Message() << "won " << won << ", lesson " << lesson);
-        openPage(Entry::league, "leaguePage");
-        const auto match = league().getNextMatch(me().team.get());
+        const auto match = nextMatchDecidedAtKickOff(won);
         const bool home = match->domTeamId == me().team->teamId;
         const double trainingPoints = city().trainingPoints();
-        (home ? match->ext() : match->dom())->players.clear();
-        if (!won)
-            me().team->players.clear();
         if (lesson)
             cmain().tutorial->uncomplete(VCMatchTutorial::controlsStep);
         tapNamed("playMatch");
@@ -434,13 +443,9 @@ TEST_F(LeagueJourney, ALiveResultThatTheHostFailedAtTheWhistleReachesItOnceItAns
                               {false, true, true}}) {
         const auto [won, restarts, offline] = given;
         SCOPED_TRACE(testing::Message() << "won " << won << ", restarts " << restarts << ", offline " << offline);
-        openPage(Entry::league, "leaguePage");
-        const auto match = league().getNextMatch(me().team.get());
+        const auto match = nextMatchDecidedAtKickOff(won);
         const bool home = match->domTeamId == me().team->teamId;
         const double trainingPoints = city().trainingPoints();
-        (home ? match->ext() : match->dom())->players.clear();
-        if (!won)
-            me().team->players.clear();
         const std::string path = won ? "/rest/league/matchs" : "/rest/league/matchs/loss";
         if (!offline)
             network.breakPath(path);

@@ -227,6 +227,16 @@ struct ShopJourneyOnAFaultyHost : ShopJourney {
         tapNamed("Buy");
         advance(2000);
     }
+
+    void creditedAtTheNextStartOnceTheVerificationIsBack()
+    {
+        network.breakPath(verification, false);
+        restart();
+        tapNamed("accept");
+        advance(4000);
+        EXPECT_EQ(me().premium(), 550u);
+        EXPECT_TRUE(device().billing.owned().empty());
+    }
 };
 
 TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatCouldNotBeVerifiedIsCreditedOnceInTheSameSession)
@@ -304,12 +314,7 @@ TEST_F(ShopJourneyOnAFaultyHost, AVerificationThatStaysDownKeepsThePurchaseForAL
     }
     EXPECT_FALSE(device().billing.owned().empty()) << "the purchase was given up";
 
-    network.breakPath(verification, false);
-    restart();
-    tapNamed("accept");
-    advance(4000);
-    EXPECT_EQ(me().premium(), 550u);
-    EXPECT_TRUE(device().billing.owned().empty());
+    creditedAtTheNextStartOnceTheVerificationIsBack();
 }
 
 TEST_F(ShopJourneyOnAFaultyHost, APurchaseAskedForAgainAndAgainWhileItsVerificationIsDownStillArrivesLater)
@@ -326,12 +331,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseAskedForAgainAndAgainWhileItsVerificat
     }
     EXPECT_FALSE(device().billing.owned().empty()) << "the purchase was given up";
 
-    network.breakPath(verification, false);
-    restart();
-    tapNamed("accept");
-    advance(4000);
-    EXPECT_EQ(me().premium(), 550u);
-    EXPECT_TRUE(device().billing.owned().empty());
+    creditedAtTheNextStartOnceTheVerificationIsBack();
 }
 
 TEST_F(ShopJourneyOnAFaultyHost, APurchaseWhoseVerificationIsDownOutlivesRebootsAfterErrorsWithinTheSession)
@@ -348,12 +348,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseWhoseVerificationIsDownOutlivesReboots
         ASSERT_FALSE(device().billing.owned().empty()) << "given up at reboot " << reboot;
     }
     // The start keeps its last request.
-    network.breakPath(verification, false);
-    restart();
-    tapNamed("accept");
-    advance(4000);
-    EXPECT_EQ(me().premium(), 550u);
-    EXPECT_TRUE(device().billing.owned().empty());
+    creditedAtTheNextStartOnceTheVerificationIsBack();
 }
 
 TEST_F(ShopJourneyOnAFaultyHost,
