@@ -108,14 +108,17 @@ void VTooltip::keepOnScreen()
     const double scale = localToGlobal({1, 0}).x - left;
     if (scale <= 0)
         return;
-    // The menu stands in the layer that holds the city, beside the device's inset.
-    const scene::DisplayObject* city = this;
-    while (city && !dynamic_cast<const VCity*>(city))
-        city = city->parent();
+    // The menu stands in the layer that holds the city, beside the device's inset. A bubble stays in its city, so the
+    // layer is looked for once rather than at every frame.
+    if (!cityLayer_) {
+        const scene::DisplayObject* city = this;
+        while (city && !dynamic_cast<const VCity*>(city))
+            city = city->parent();
+        cityLayer_ = city ? city->parent() : nullptr;
+    }
     const double menuRight =
-        city && city->parent()
-            ? city->parent()->localToGlobal({cmain.display->spacing.spacingL() + VLateralMenu::columnWidth, 0}).x
-            : 0;
+        cityLayer_ ? cityLayer_->localToGlobal({cmain.display->spacing.spacingL() + VLateralMenu::columnWidth, 0}).x
+                   : 0;
     const double low = menuRight + screenMargin, high = shown->stageWidth() - screenMargin;
     const double inside = width * scale > high - low ? left : std::clamp(left, low, high - width * scale);
     const double reach = std::max(0.0, half(width - arrow_->width()) - arrowPadding);

@@ -39,6 +39,8 @@ private:
     std::shared_ptr<ui::Image> background_;
     std::shared_ptr<ui::Image> arrow_;
     std::shared_ptr<ui::Text> label_;
+    /// The layer that holds the city and the lateral menu, found at the first frame on the stage; a back-link.
+    const scene::DisplayObject* cityLayer_ = nullptr;
     /// While shown, the bubble follows the map's moves so as to stay within the screen.
     ui::FrameListener frames_{nullptr, this, [this] { keepOnScreen(); }};
 
