@@ -351,6 +351,32 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseWhoseVerificationIsDownOutlivesReboots
     creditedAtTheNextStartOnceTheVerificationIsBack();
 }
 
+TEST_F(ShopJourneyOnAFaultyHost, APurchaseAwaitingItsLastRequestArrivesWhenTheFirstLoginOfAStartFailed)
+{
+    buyWhileTheVerificationIsDown();
+    tapNamed("close");
+    for (int tap = 0; tap < 12; ++tap) {
+        tapNamed(bundle);
+        advance(1000);
+        tapNamed("accept");
+        advance(1000);
+    }
+    // The next start's login fails, and its error reboots the game once the host is back.
+    network.breakPath(verification, false);
+    network.breakPath("/rest/connect");
+    settle();
+    quit();
+    expectError("request.failed");
+    launch();
+    advance(20000);
+    network.breakPath("/rest/connect", false);
+    game().booter->reboot();
+    ASSERT_TRUE(awaitReady());
+    advance(4000);
+    // The store's purchase is consumed once the server has accepted it.
+    EXPECT_TRUE(device().billing.owned().empty()) << "the purchase waits for yet another start";
+}
+
 TEST_F(ShopJourneyOnAFaultyHost,
        APurchaseMadeJustBeforeThePhoneLostItsNetworkArrivesOnceTheNetworkAndTheVerificationAreBack)
 {

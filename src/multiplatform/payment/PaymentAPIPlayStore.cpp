@@ -32,8 +32,16 @@ PaymentAPIPlayStore::PaymentAPIPlayStore(Billing& billing, const std::string& st
                                      [this](const extensions::Failure& failure) { storeRefused(reasonFor(failure)); });
     if (billing.create())
         billing.startBillingService(storeKey);
-    else
+    // Not at each reboot of the game: a run whose first login failed has made no start's replay yet, and would leave
+    // a purchase that waits for its last request unverified until the game is opened again.
+    if (billing.startReplayed)
         continueRun();
+}
+
+void PaymentAPIPlayStore::checkTransactions(const std::string& serverId, const std::string& memberId)
+{
+    PaymentAPIMobile::checkTransactions(serverId, memberId);
+    billing_.startReplayed = true;
 }
 
 Billing& PaymentAPIPlayStore::store() const

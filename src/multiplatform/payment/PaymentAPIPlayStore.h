@@ -13,6 +13,7 @@ public:
 
     std::string provider() const override { return "mplay"; }
     Promise<> checkPurchaseAllowed(const PaymentItem& item) override;
+    void checkTransactions(const std::string& serverId, const std::string& memberId) override;
 
 protected:
     /// A load that fails lists nothing, so the store is asked again the next time.

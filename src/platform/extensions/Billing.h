@@ -34,6 +34,9 @@ public:
     /// A purchase can outlast the boot that began it, so its answers go to whoever listens by then.
     Signal<const Value::List&> signalPurchaseSucceeded;
     Signal<const Failure&> signalPurchaseFailed;
+    /// Whether a payment service of this process has replayed the purchases of its start. A reboot of the game that
+    /// follows is no start; one that follows a start whose login failed still has the start's replay to make.
+    bool startReplayed = false;
 
     virtual void startBillingService(const std::string& storeKey) = 0;
     virtual void loadDetails(const std::vector<std::string>& productIds, Reply<Catalogue> reply) = 0;
