@@ -3,6 +3,7 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
@@ -13,16 +14,21 @@
 #include "game/view/chat/VChatPanel.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/guild/VGuildItem.h"
+#include "game/view/menu/VMenu.h"
+#include "game/view/shell/VCurrencies.h"
+#include "game/view/shell/VHeader.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/match/VCMatch.h"
 #include "game/viewcontroller/team/VCTeam.h"
+#include "minigames/MiniGameTutorial.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "server/model/Member.h"
 #include "support/game/MatchDay.h"
 #include "support/game/OtherClub.h"
 #include "support/server/TestClient.h"
+#include "ui/DisplayUtils.h"
 #include "ui/controls/Button.h"
 #include "ui/lists/InfiniteDynamicListInverted.h"
 #include "ui/text/Text.h"
@@ -125,6 +131,36 @@ TEST_F(GuildJourney, AMemberFindsAGuildTalksGivesReceivesAndLeaves)
     EXPECT_FALSE(me().team->guild);
     EXPECT_FALSE(panel().visible());
     EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
+}
+
+// Back leads from the guild left to the menu, which keeps a page's header: the city's counter and its callouts stay
+// with the city.
+TEST_F(GuildJourney, LeavingTheGuildGoesBackToAPageUnderItsOwnHeader)
+{
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    ASSERT_TRUE(me().guild);
+    ccity().ccurrencies->addMoney(city().moneyMax() * 2, true);
+    advance(1000);
+    tapNamed("leaveGuild");
+    tapNamed("accept");
+    advance(1000);
+    ASSERT_FALSE(me().guild);
+    screenshot("guild-left");
+
+    const VUI& shell = *cmain().vcui->vui;
+    EXPECT_TRUE(std::dynamic_pointer_cast<VMenu>(shell.views->current));
+    EXPECT_FALSE(shell.header->home());
+    EXPECT_FALSE(ui::DisplayUtils::hasVisibility(*shell.header->currencies->counter(Currency::MONEY)));
+    EXPECT_FALSE(find("bankFull"));
+    EXPECT_FALSE(panel().visible());
+
+    // The advice's first step would hold the callout back.
+    cmain().tutorial->complete("help");
+    cmain().vcui->showStadium();
+    advance(1000);
+    EXPECT_TRUE(find("bankFull")) << "the city points the full bank out";
 }
 
 TEST_F(GuildJourney, AGiftThatWaitedForTheLoginIsCreditedOnce)

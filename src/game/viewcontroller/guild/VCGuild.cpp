@@ -6,6 +6,7 @@
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/team/CTeam.h"
 #include "game/controller/team/CTeamServer.h"
+#include "game/view/chat/VChatPanel.h"
 #include "game/view/guild/VGuild.h"
 #include "game/view/guild/VGuilds.h"
 #include "game/view/guild/VGuildsRanking.h"
@@ -81,9 +82,11 @@ Promise<> VCGuild::onEntered()
     return showGuilds();
 }
 
+// The page stays one of the pages: binding the shell afresh would give it the city's header, with the money counter
+// and the callouts that belong over the city.
 void VCGuild::onLeft()
 {
-    cmain.vcui->show();
+    cmain.vcui->vui->sideChat->update();
     cmain.vcui->vui->header->backFn();
 }
 
