@@ -111,10 +111,16 @@ void ZoomManager::updateScaleMin()
         return;
     scaleMin_ =
         std::max({configuredScaleMin_, parentBounds_->width / bounds_->width, parentBounds_->height / bounds_->height});
+    // A window made wide and short, and then given back its shape, would otherwise leave the target zoomed in for
+    // good: the scale that covered the odd shape is not one that anybody chose.
+    const double chosen = chosenScale_.value_or(target_->scale());
+    const double wanted = std::max(scaleMin_, chosen);
+    chosenScale_ = wanted > chosen ? std::optional(chosen) : std::nullopt;
+    const bool gliding = tween_ && tween_->pending();
     // An area that has grown can uncover an edge at any scale.
-    if (scaleMin_ > target_->scale())
-        centerAt(centerX(), centerY(), scaleMin_);
-    else if (!tween_ || !tween_->pending())
+    if (wanted > target_->scale() || (wanted < target_->scale() && !gliding))
+        moveCenter(center(), wanted, 0, 0);
+    else if (!gliding)
         goTo(clamped({}));
 }
 
@@ -129,11 +135,17 @@ Point ZoomManager::center()
 
 std::shared_ptr<Tween> ZoomManager::centerAt(double x, double y, double scale, double duration, double delay)
 {
+    if (isSet(scale))
+        chosenScale_ = scale < scaleMin_ ? std::optional(scale) : std::nullopt;
+    return moveCenter({x, y}, isSet(scale) ? std::optional(scale) : std::nullopt, duration, delay);
+}
+
+std::shared_ptr<Tween> ZoomManager::moveCenter(Point point, std::optional<double> scale, double duration, double delay)
+{
     if (!target())
         return nullptr;
     measureMissing(!cacheBounds);
-    const Move move{parentBounds_.value_or(Rect()).center(), rounded({x, y}),
-                    isSet(scale) ? std::optional(scale) : std::nullopt};
+    const Move move{parentBounds_.value_or(Rect()).center(), rounded(point), scale};
     // A dropped move leaves a running one alone, but its caller must not wait for that one.
     return goTo(clamped(move), duration, delay);
 }
@@ -233,6 +245,7 @@ void ZoomManager::pinch(const scene::Touch& a, const scene::Touch& b)
     const double ratio = distance(a.getLocation(parent), b.getLocation(parent)) /
                          distance(a.getPreviousLocation(parent), b.getPreviousLocation(parent));
     zoom_ = std::isnormal(ratio) ? ratio : 1;
+    chosenScale_.reset();
     // The point that lay between the fingers stays between them.
     const Move move{midpoint(a.getLocation(parent), b.getLocation(parent)),
                     midpoint(a.getPreviousLocation(*target_), b.getPreviousLocation(*target_)),
@@ -246,6 +259,7 @@ void ZoomManager::endPinch(bool sameFrame)
     if (springBack({.position = target_->position(), .scale = target_->scale()}) || inertia == 0 || !zoom || !sameFrame)
         return;
     const double growth = std::pow(*zoom, inertia * inertiaDuration * pinchStepsPerSecond);
+    chosenScale_.reset();
     goTo(clamped({.scale = target_->scale() * growth}), inertiaDuration);
 }
 

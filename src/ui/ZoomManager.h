@@ -39,7 +39,8 @@ public:
     /// given is measured.
     void updateTargetSize(const std::optional<Rect>& bounds = {});
     void updateParentSize(const std::optional<Rect>& bounds = {});
-    /// Raises the minimum scale to the least that covers the parent's area, and the target with it.
+    /// Sets the minimum scale to the least that covers the parent's area. The target is raised to it when below, and
+    /// once the area allows, goes back to the scale that it was raised from.
     void updateScaleMin();
 
     double scaleMin() const { return scaleMin_; }
@@ -73,6 +74,7 @@ private:
     void onMouseWheel(const scene::WheelEvent& event);
 
     Point center();
+    std::shared_ptr<Tween> moveCenter(Point point, std::optional<double> scale, double duration, double delay);
     void measureParent(const std::optional<Rect>& bounds);
     void measureMissing(bool afresh);
     Move clamped(Move move);
@@ -87,6 +89,8 @@ private:
     std::optional<Rect> parentBounds_;
     double scaleMin_ = defaultScaleMin;
     double configuredScaleMin_ = defaultScaleMin;
+    /// The scale that the player or the code chose, while the minimum holds the target above it.
+    std::optional<double> chosenScale_;
 
     std::shared_ptr<Tween> tween_;
     Move goal_;

@@ -54,6 +54,39 @@ TEST_F(ZoomManagerTest, NeverUncoversAnEdge)
     EXPECT_EQ(map->bounds().right(), 1280);
 }
 
+// Only the scale that covered an odd shape of the area is given back; one chosen meanwhile stays.
+TEST_F(ZoomManagerTest, AnAreaThatTakesBackItsShapeTakesBackTheScale)
+{
+    const auto reshape = [&](double width, double height) {
+        zoom.updateParentSize(Rect{0, 0, width, height});
+        zoom.updateScaleMin();
+    };
+    zoom.centerAt(1000, 750, 0.8);
+    reshape(2400, 400);
+    EXPECT_EQ(map->scale(), 1.2);
+    reshape(1800, 750);
+    EXPECT_EQ(map->scale(), 0.9);
+    reshape(1200, 750);
+    EXPECT_EQ(map->scale(), 0.8);
+    EXPECT_NEAR(zoom.centerX(), 1000, 1);
+    EXPECT_NEAR(zoom.centerY(), 750, 1);
+
+    // A scale asked for below the minimum comes once the area allows it.
+    reshape(2400, 400);
+    zoom.centerAt(1000, 750, 0.7);
+    EXPECT_EQ(map->scale(), 1.2);
+    reshape(1200, 750);
+    EXPECT_EQ(map->scale(), 0.7);
+
+    reshape(2400, 400);
+    wheel({600, 200}, 1);
+    const double chosen = map->scale();
+    EXPECT_GT(chosen, 1.2);
+    reshape(1200, 750);
+    EXPECT_EQ(map->scale(), chosen);
+    EXPECT_TRUE(coversScreen());
+}
+
 TEST_F(ZoomManagerTest, OnlyAFingerThatIsStillMovingGlides)
 {
     flick({500, 400}, {512, 395});
