@@ -268,6 +268,39 @@ TEST_F(TutorialJourney, AStepCanBeSkippedAfterThirtySeconds)
     EXPECT_EQ(step(), "help");
 }
 
+// The map holds still under a step, so a window that changes shape must leave the step's target where it can be
+// tapped, and a window given back its shape shows the town as it was.
+TEST_F(TutorialJourney, AStepsTargetStaysInReachWhateverShapeTheWindowTakes)
+{
+    wins = {true};
+    start({.tutorial = true});
+    obeyUntil("upgradeShop");
+    const double scale = cmain().vccity->vcity->scale();
+    const auto inReach = [&](const scene::DisplayObject& object) {
+        const Rect screen{0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())};
+        const VTutorial& shown = get<VTutorial>();
+        return screen.contains(centerOf(object)) && screen.contains(shown.localToGlobal(shown.zone().center()));
+    };
+    for (const auto& [width, height] : {std::pair{2400, 500}, {1280, 720}, {3200, 300}, {700, 1000}, {1280, 720}}) {
+        const auto& target = *std::get<VTutorial::Object>(overlay()->options.target.back());
+        window.resize(width, height);
+        advance(500);
+        EXPECT_TRUE(inReach(target)) << width << "x" << height;
+    }
+    EXPECT_DOUBLE_EQ(cmain().vccity->vcity->scale(), scale) << "the town is shown as before";
+
+    // The ring's button of the next step, too.
+    followStep();
+    ASSERT_TRUE(awaitRequest());
+    ASSERT_EQ(step(), "upgradeShop");
+    window.resize(3200, 300);
+    advance(500);
+    const auto& button = *std::get<VTutorial::Object>(overlay()->options.target.back());
+    EXPECT_TRUE(inReach(button)) << centerOf(button).x << "," << centerOf(button).y;
+    followStep();
+    EXPECT_TRUE(find<VBuildingUpgradeDialog>());
+}
+
 TEST_F(TutorialJourney, TheVariantsLeaveOutTheMatches)
 {
     start();

@@ -47,6 +47,22 @@ void VCity::resize(double width, double height)
     VContainer::resize(width, height);
     zoom.updateParentSize(Rect{0, 0, width, height});
     zoom.updateScaleMin();
+    bringKeptIntoView();
+}
+
+// A window made wide and short zooms the map in to cover it, and with it locked nothing else would bring the object
+// back: the player could not reach the step, and only its skip would end it.
+void VCity::bringKeptIntoView()
+{
+    const auto kept = kept_.lock();
+    if (!kept || !parent() || !kept->isInside(*this))
+        return;
+    const Rect shown = kept->getBounds(parent());
+    const Rect screen{0, 0, w(), h()};
+    if (screen.intersected(shown) == shown)
+        return;
+    const Point middle = kept->getBounds(this).center();
+    zoom.centerAt(middle.x, middle.y);
 }
 
 void VCity::showSlots(bool shown)

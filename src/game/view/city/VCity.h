@@ -21,6 +21,9 @@ public:
     void resize(double width, double height) override;
     /// Marks the ground of every slot, as while a building is moved.
     void showSlots(bool shown);
+    /// While the map cannot be moved, as under a step of the tutorial, a resize that puts this object of the map out of
+    /// the screen brings it back to the middle. Null, or an object elsewhere, keeps nothing.
+    void keepInView(const std::shared_ptr<DisplayObject>& object) { kept_ = object; }
 
     const std::shared_ptr<VBackground> background;
     const std::shared_ptr<VBuildings> buildings;
@@ -30,7 +33,10 @@ public:
     ui::ZoomManager zoom{this};
 
 private:
+    void bringKeptIntoView();
+
     std::shared_ptr<DisplayObject> slots_;
+    std::weak_ptr<DisplayObject> kept_;
 };
 
 } // namespace fc::game

@@ -47,12 +47,18 @@ CTutorial::CTutorial(CMain& cmain) : MiniGameTutorial(cmain), cmain_(cmain)
 Promise<> CTutorial::show(const std::string& id, Options options)
 {
     setMapTouchable(false);
+    if (const auto& vcity = cmain_.vccity->vcity) {
+        const auto* object = options.target.empty() ? nullptr : std::get_if<Options::Object>(&options.target.front());
+        vcity->keepInView(object ? *object : nullptr);
+    }
     return MiniGameTutorial::show(id, std::move(options));
 }
 
 Promise<> CTutorial::hide()
 {
     setMapTouchable(true);
+    if (const auto& vcity = cmain_.vccity->vcity)
+        vcity->keepInView(nullptr);
     return MiniGameTutorial::hide();
 }
 
