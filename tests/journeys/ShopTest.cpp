@@ -641,6 +641,8 @@ TEST_F(ShopJourney, TheWorkReminderFollowsTheWorksThatAreLeft)
 
     act("bank", "upgrade");
     act("main", "upgrade");
+    ASSERT_LT(minutesLeft("bank"), minutesLeft("main"));
+    EXPECT_EQ(reminders()["building"], minutesLeft("bank")) << "a longer work begun later waits for its turn";
     act("main", "cancel");
     EXPECT_EQ(reminders()["building"], minutesLeft("bank")) << "the work that goes on keeps its reminder";
 

@@ -170,7 +170,9 @@ void CBuildings::startWork(const Ptr& building)
         ccity.cserver->upgradeBuilding(building);
     }
 
-    cmain.presenters.reminders->building(*building);
+    // There is one reminder of a finished work, and it goes to the work that ends first: a longer one begun later
+    // would take it, and the builder who is free sooner would never be announced.
+    cmain.presenters.reminders->updateBuildings();
     cmain.presenters.tutorial->onBuildingUpgradeStart(building);
     if (getMainBuildingLevel() >= ratingLevel)
         game.ui->showRating();

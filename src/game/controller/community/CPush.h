@@ -6,6 +6,7 @@
 
 namespace fc::game {
 
+class Building;
 class CMain;
 class Match;
 
@@ -30,8 +31,8 @@ public:
 
     /// For the days without playing.
     Promise<> retention();
-    Promise<> building(const Building& building) override;
-    Promise<> buildingNotStarted() override;
+    Promise<> building(const Building& building);
+    Promise<> buildingNotStarted();
     void updateBuildings() override;
     Promise<> juniorMatch(double milliseconds);
     Promise<> leagueMatch(double milliseconds);
