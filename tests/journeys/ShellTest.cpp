@@ -1,3 +1,4 @@
+#include "foundation/utils/StringUtils.h"
 #include "game/controller/CMember.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
@@ -519,6 +520,29 @@ TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)
     EXPECT_FALSE(find<VUsernameDialog>());
     EXPECT_EQ(me().pseudo, longest);
     EXPECT_EQ(bootCount(), 1);
+}
+
+// Typing stops where the name would stop being kept, counting characters as the server does, whatever their bytes.
+TEST_F(ShellJourney, TheNameFieldStopsAtTheLongestNameThatIsKept)
+{
+    start();
+    grant({.premium = 1000});
+    for (const std::string letter : {"x", "ب", "⚽", "🏆"}) {
+        const Promise<> renamed = cmain().cmember->changePseudo();
+        advance(1000);
+        auto& field = get<ui::Input>("pseudo");
+        field.setText("");
+        type(StringUtils::repeat(letter, 40));
+        const std::string longest = StringUtils::repeat(letter, 32);
+        EXPECT_EQ(field.text(), longest) << letter;
+        tapNamed("ok");
+        advance(1000);
+        if (find<VSpendConfirm>())
+            tapNamed("confirm");
+        ASSERT_TRUE(await(renamed).resolved()) << letter;
+        EXPECT_EQ(me().pseudo, longest);
+        EXPECT_EQ(test::TestClient(server.url(), {{"c", me().c}}).login()["pseudo"].textOr(), longest);
+    }
 }
 
 TEST_F(ShellJourney, AdviceFollowsThePlayersSavings)

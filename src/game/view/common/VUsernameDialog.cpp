@@ -30,6 +30,8 @@ void VUsernameDialog::init()
 
     input_ = addChild(theme().createTextInput());
     input_->name = "pseudo";
+    // Beyond the longest name that is kept, the OK button would only shake the field, and say nothing of why.
+    input_->setMaxChars(static_cast<int>(ClubName::longest));
     input_->signalKeyUp.add(this, [this](const scene::KeyEvent& event) {
         if (event.keyCode == Key::enter)
             submit();
