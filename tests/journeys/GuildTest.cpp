@@ -163,6 +163,19 @@ TEST_F(GuildJourney, LeavingTheGuildGoesBackToAPageUnderItsOwnHeader)
     EXPECT_TRUE(find("bankFull")) << "the city points the full bank out";
 }
 
+// The field holds no more than the server reads, so a pasted text searches rather than fails.
+TEST_F(GuildJourney, ASearchStopsAtTheLongestTextThatTheServerReads)
+{
+    start();
+    founder();
+    openGuilds();
+    write("guildSearch", "Lions" + std::string(1200, ' '));
+    tapNamed("search");
+    advance(1000);
+    EXPECT_TRUE(find("guild.Lions"));
+    EXPECT_EQ(bootCount(), 1);
+}
+
 TEST_F(GuildJourney, AGiftThatWaitedForTheLoginIsCreditedOnce)
 {
     start();

@@ -37,6 +37,8 @@ public:
     static constexpr const char* RECRUITING_REQUEST = "request";
     static constexpr std::size_t NAME_SHORTEST = 4;
     static constexpr std::size_t NAME_LONGEST = 25;
+    /// The longest search text, in characters, that the server reads.
+    static constexpr std::size_t SEARCH_LONGEST = 1000;
 
     std::string guildId;
     /// The public reference, by which players search.

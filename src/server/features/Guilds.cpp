@@ -293,7 +293,8 @@ Value ranking(Request& request)
 
 Value find(Request& request)
 {
-    const std::string wanted = Utf8::toLower(Utf8::trim(optionalText(request, "search", longestDescription)));
+    const std::string wanted =
+        Utf8::toLower(Utf8::trim(optionalText(request, "search", MiniGameGuild::SEARCH_LONGEST)));
     return list(request, [&](const Guild& guild) {
         return Utf8::toLower(guild.ref()) == wanted || Utf8::toLower(guild.name).find(wanted) != std::string::npos;
     });

@@ -1,5 +1,6 @@
 #include "game/view/guild/VGuildSearch.h"
 
+#include "foundation/records/MiniGameGuild.h"
 #include "foundation/utils/Patch.h"
 #include "game/controller/GXLang.h"
 #include "game/data/Data.h"
@@ -26,6 +27,8 @@ VGuildSearch::VGuildSearch(CMain& cmain) : VContainer(cmain)
     input_ = addChild(theme().createTextInput());
     input_->name = "guildSearch";
     input_->setPlaceHolder(lang().t("lib.guilds.search.placeholder"));
+    // A longer text, pasted say, would be refused, and a refusal restarts the game.
+    input_->setMaxChars(static_cast<int>(MiniGameGuild::SEARCH_LONGEST));
     input_->signalKeyUp.add(this, [this](const scene::KeyEvent& event) {
         if (event.keyCode == enterKey)
             submit();
