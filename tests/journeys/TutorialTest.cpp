@@ -274,6 +274,7 @@ TEST_F(TutorialJourney, AStepsTargetStaysInReachWhateverShapeTheWindowTakes)
 {
     wins = {true};
     start({.tutorial = true});
+    // The ring's upgrade button, on the map.
     obeyUntil("upgradeShop");
     const double scale = cmain().vccity->vcity->scale();
     const auto inReach = [&](const scene::DisplayObject& object) {
@@ -289,16 +290,16 @@ TEST_F(TutorialJourney, AStepsTargetStaysInReachWhateverShapeTheWindowTakes)
     }
     EXPECT_DOUBLE_EQ(cmain().vccity->vcity->scale(), scale) << "the town is shown as before";
 
-    // The ring's button of the next step, too.
+    // The upgrade dialog that the ring's button opens, too.
     followStep();
     ASSERT_TRUE(awaitRequest());
     ASSERT_EQ(step(), "upgradeShop");
     window.resize(3200, 300);
     advance(500);
     const auto& button = *std::get<VTutorial::Object>(overlay()->options.target.back());
-    EXPECT_TRUE(inReach(button)) << centerOf(button).x << "," << centerOf(button).y;
+    EXPECT_TRUE(inReach(button));
     followStep();
-    EXPECT_TRUE(find<VBuildingUpgradeDialog>());
+    EXPECT_TRUE(building("shop")->isUpgrading());
 }
 
 TEST_F(TutorialJourney, TheVariantsLeaveOutTheMatches)
