@@ -115,13 +115,33 @@ void ZoomManager::updateScaleMin()
     // good: the scale that covered the odd shape is not one that anybody chose.
     const double chosen = chosenScale_.value_or(target_->scale());
     const double wanted = std::max(scaleMin_, chosen);
-    chosenScale_ = wanted > chosen ? std::optional(chosen) : std::nullopt;
     const bool gliding = tween_ && tween_->pending();
     // An area that has grown can uncover an edge at any scale.
     if (wanted > target_->scale() || (wanted < target_->scale() && !gliding))
         moveCenter(center(), wanted, 0, 0);
+    else if (wanted < target_->scale() && !goal_.scale)
+        shrinkGliding(wanted);
     else if (!gliding)
         goTo(clamped({}));
+    chosenScale_ = target_->scale() > chosen ? std::optional(chosen) : std::nullopt;
+}
+
+// A glide, such as a flick's, goes on to its point at the scale given back.
+void ZoomManager::shrinkGliding(double scale)
+{
+    const Point middle = center();
+    target_->setScale(scale);
+    const Point drift = (middle - center()) * scale;
+    target_->setPosition(target_->x() - drift.x, target_->y() - drift.y);
+    Move goal = goal_;
+    if (goal.position)
+        goal.position = *goal.position - drift;
+    goal = clamped(goal);
+    if (goal.position) {
+        tween_->setEndValue("x", goal.position->x);
+        tween_->setEndValue("y", goal.position->y);
+    }
+    goal_ = goal;
 }
 
 Point ZoomManager::center()

@@ -75,6 +75,7 @@ private:
 
     Point center();
     std::shared_ptr<Tween> moveCenter(Point point, std::optional<double> scale, double duration, double delay);
+    void shrinkGliding(double scale);
     void measureParent(const std::optional<Rect>& bounds);
     void measureMissing(bool afresh);
     Move clamped(Move move);

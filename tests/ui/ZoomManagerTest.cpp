@@ -78,6 +78,17 @@ TEST_F(ZoomManagerTest, AnAreaThatTakesBackItsShapeTakesBackTheScale)
     reshape(1200, 750);
     EXPECT_EQ(map->scale(), 0.7);
 
+    // Also in the middle of a glide, which goes on.
+    reshape(2400, 400);
+    flick({600, 100}, {600, 140});
+    const double gliding = zoom.centerY();
+    advance(100);
+    reshape(1200, 750);
+    EXPECT_EQ(map->scale(), 0.7);
+    advance(600);
+    EXPECT_LT(zoom.centerY(), gliding - 1);
+    EXPECT_TRUE(coversScreen());
+
     reshape(2400, 400);
     wheel({600, 200}, 1);
     const double chosen = map->scale();
