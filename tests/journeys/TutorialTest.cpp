@@ -115,6 +115,9 @@ struct TutorialJourney : testing::Test, test::Journey {
             << id;
         const auto visible = this->shown();
         EXPECT_NE(std::ranges::find(visible, &object), visible.end()) << id;
+        const Point middle = centerOf(object);
+        EXPECT_TRUE(middle.x >= 0 && middle.y >= 0 && middle.x < stage.stageWidth() && middle.y < stage.stageHeight())
+            << id << " " << middle.x << "," << middle.y;
         // The league's button waits for the other clubs to play.
         if (const auto* button = dynamic_cast<const ui::Button*>(&object))
             advanceUntil([&] { return button->enabled(); }, 10000);
