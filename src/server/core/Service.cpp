@@ -12,7 +12,9 @@
 #include "server/features/Features.h"
 #include "server/model/Member.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace fc::server {
 
@@ -86,6 +88,18 @@ Value answerOnce(Request& request, const Routes::Route& route)
     return data;
 }
 
+/// Whether another program holds the world's file, which it lets go in a moment.
+bool isBusy(const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const SQLite::Exception& error) {
+        return (error.getErrorCode() & 0xFF) == SQLITE_BUSY;
+    } catch (...) {
+        return false;
+    }
+}
+
 /// A fault of the server is for the operator to read, not for the client.
 Err refusalFor(const std::exception_ptr& thrown)
 {
@@ -93,7 +107,9 @@ Err refusalFor(const std::exception_ptr& thrown)
     if (error.kind != Err::Kind::exception)
         return error;
     fmt::print(stderr, "server: {}\n", error.message);
-    return Err::UNKNOWN_ERROR;
+    // The client tries again, as while a server starts, where an unknown error would have it give up and reboot.
+    // Nothing of the request was kept.
+    return isBusy(thrown) ? Err::SERVER_REBOOTING : Err::UNKNOWN_ERROR;
 }
 
 } // namespace
