@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include "server/Connections.h"
 #include "server/core/Service.h"
 
 #include <fmt/format.h>
@@ -17,31 +18,75 @@ constexpr std::size_t largestRead = 16 * largestBody;
 constexpr std::size_t workers = 8;
 constexpr int backlog = 1024;
 
-/// Whether a form that streams past has a field named "amf", whatever its value, as the service reads it.
-class AmfAsked {
+/// A request already read whole, and the answer that the library writes to it.
+class Buffered : public httplib::Stream {
 public:
-    void feed(std::string_view bytes)
+    explicit Buffered(std::string_view request) : request_(request) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* bytes, std::size_t size) override
     {
-        for (const char c : bytes) {
-            if (c == '&') {
-                found_ = found_ || (inName_ && name_ == "amf");
-                name_.clear();
-                inName_ = true;
-            } else if (inName_ && c == '=') {
-                found_ = found_ || name_ == "amf";
-                inName_ = false;
-            } else if (inName_ && name_.size() <= 3) { // A longer name is another field, whatever follows.
-                name_ += c;
-            }
-        }
+        const std::size_t taken = std::min(size, request_.size());
+        std::copy_n(request_.data(), taken, bytes);
+        request_.remove_prefix(taken);
+        return static_cast<ssize_t>(taken);
     }
-    bool found() const { return found_ || (inName_ && name_ == "amf"); }
+    ssize_t write(const char* bytes, std::size_t size) override
+    {
+        answer.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string answer;
 
 private:
-    std::string name_;
-    bool inName_ = true;
-    bool found_ = false;
+    std::string_view request_;
 };
+
+/// Handing a connection over takes no time, so the thread that accepts it does it at once.
+struct AtOnce : httplib::TaskQueue {
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+/// The library accepts the connections and reads the requests that they bring, once they are whole.
+class HttpServer : public httplib::Server {
+public:
+    std::string serve(const std::string& request)
+    {
+        Buffered stream(request);
+        bool closed = false;
+        process_request(stream, true, closed, [](httplib::Request&) {});
+        return std::move(stream.answer);
+    }
+
+    std::function<void(int socket)> adopt;
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        adopt(socket);
+        return true;
+    }
+};
+
+/// The refusal of a form too long to serve, in the format that its query or its form asked for: a client that asked
+/// for AMF would take one in JSON for a broken network, and send it again.
+std::string refusalOfTooLong(const std::string& head, bool amfInForm)
+{
+    const std::size_t target = head.find(' ') + 1, query = head.find('?', target), end = head.find(' ', target);
+    httplib::Params fields;
+    if (query < end)
+        httplib::detail::parse_query_text(head.substr(query + 1, end - query - 1), fields);
+    const Page page = Service::refusal(Err::INVALID_DATA, amfInForm || fields.contains("amf"));
+    return fmt::format("HTTP/1.1 413 Payload Too Large\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+                       "Connection: close\r\n\r\n{}",
+                       page.contentType, page.body.size(), page.body);
+}
 
 } // namespace
 
@@ -61,23 +106,17 @@ struct LocalServer::State {
         out.set_content(page.body, page.contentType);
     }
 
-    // Left to read a form itself, the library refuses one of more than 8 kB.
+    // Left to read a form itself, the library refuses one of more than 8 kB. One too long to serve is refused
+    // before it comes here.
     void answerPost(const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read)
     {
         std::string form;
-        std::size_t length = 0;
-        AmfAsked amf;
-        const auto append = [&](const char* bytes, std::size_t size) {
-            length += size;
-            amf.feed({bytes, size});
-            if (length <= largestBody)
+        if (!in.is_multipart_form_data() && read([&](const char* bytes, std::size_t size) {
                 form.append(bytes, size);
-            return length <= largestRead;
-        };
-        if (!in.is_multipart_form_data() && read(append) && length <= largestBody)
+                return true;
+            }))
             return answer(in, form, out);
-        // A client that asked for AMF would take a refusal in JSON for a broken network, and send it again.
-        const Page page = Service::refusal(Err::INVALID_DATA, amf.found() || in.has_param("amf"));
+        const Page page = Service::refusal(Err::INVALID_DATA, in.has_param("amf"));
         out.status = 413;
         out.set_content(page.body, page.contentType);
     }
@@ -100,8 +139,15 @@ struct LocalServer::State {
         listen(listener, backlog);
     }
 
+    // In this order, once the library no longer accepts, the connections under way are answered before the
+    // service goes.
     Service service;
-    httplib::Server http;
+    HttpServer http;
+    Connections connections{{.serve = [this](const std::string& request) { return http.serve(request); },
+                             .refuseTooLong = refusalOfTooLong,
+                             .largestBody = largestBody,
+                             .largestRead = largestRead,
+                             .workers = workers}};
     std::string address;
     int port = 0;
     std::jthread thread;
@@ -113,9 +159,10 @@ LocalServer::LocalServer(const Options& options, const Clock& clock) : state_(st
     state.http.Get(".*", [&state](const httplib::Request& in, httplib::Response& out) { state.answer(in, {}, out); });
     state.http.Post(".*", [&state](const httplib::Request& in, httplib::Response& out,
                                    const httplib::ContentReader& read) { state.answerPost(in, out, read); });
-    // A connection that stays open would hold one of the workers.
-    state.http.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(largestRead);
-    state.http.new_task_queue = [] { return new httplib::ThreadPool(workers); };
+    // A slow or silent client would hold the library's worker as long as it likes, and keep all others waiting.
+    state.http.adopt = [&state](int socket) { state.connections.adopt(socket); };
+    state.http.new_task_queue = [] { return new AtOnce; };
+    state.http.set_payload_max_length(largestRead);
     state.bind(options);
 
     state.thread = std::jthread([&state] { state.http.listen_after_bind(); });

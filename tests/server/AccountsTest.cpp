@@ -81,12 +81,54 @@ TEST_F(AccountsTest, ARepeatIsKnownWhateverTheMembersOtherDevicesSentMeanwhile)
     EXPECT_EQ(ann.call("POST /member", name), first);
 
     // Numbered apart, the other device's request of the same number and fields is its own, and is applied: it names
-    // the club back, where a reply given to the first device would leave the name that the phone chose since.
+    // the club back, where a reply given to the first device would leave the name that the phone chose since. The
+    // phone has started again, so its numbers begin again too.
     grant(ann, {.premium = 500});
     phone.call("POST /member", {{"pseudo", "Ann United"}, {"country", "FR"}});
+    phone.login();
     phone.qid = renamed - 1;
     phone.call("POST /member", name);
     EXPECT_EQ(phone.login()["pseudo"], "Ann FC");
+}
+
+TEST_F(AccountsTest, ACopyHeldOnTheWayUntilTheClientHadGoneOnIsNotApplied)
+{
+    grant(ann, {.premium = 500});
+    const Value& players = ann.record["team"]["players"];
+    const Value starter = players.at(1)["playerId"], substitute = players.at(12)["playerId"];
+    const Record junior{{"junior", true}, {"matchId", ann.record["juniorTeam"]["league"]["matchs"].at(0)["matchId"]}};
+    Value formation = ann.record["team"]["strategy"], older = formation;
+    older.set("passSpeed", 0.1);
+    formation.set("passSpeed", 0.9);
+    struct Case {
+        const char* path;
+        Record fields;
+        /// What the player did next, when the late copy would undo it.
+        Record next;
+    };
+    const Case cases[] = {
+        {"POST /shop/resources", {{"type", "money"}, {"value", 100}}, {}},
+        {"POST /players/train", {{"trainings", starter.text() + ":a"}}, {}},
+        {"POST /league/matchs/start", junior, {}},
+        {"POST /players/swap", {{"playerId1", starter}, {"playerId2", substitute}}, {}},
+        {"POST /strategies",
+         {{"name", "default"}, {"strategy", older}},
+         {{"name", "default"}, {"strategy", formation}}},
+        {"POST /save", {{"data", Record{{"setting", "old"}}}}, {{"data", Record{{"setting", "new"}}}}},
+    };
+    for (const auto& [path, fields, next] : cases) {
+        // The first copy is held past the client's time-out; the client sends it again, is answered, and goes on.
+        const int held = ann.qid + 1;
+        ann.call(path, fields);
+        if (!next.empty())
+            ann.call(path, next);
+        const Value after = ann.call("POST /load");
+
+        ann.qid = held - 1;
+        EXPECT_EQ(ann.refusal(path, fields), "request.expired") << path;
+        ann.qid = held + 2;
+        EXPECT_EQ(ann.call("POST /load"), after) << path;
+    }
 }
 
 TEST_F(AccountsTest, AClubIsNamedWithoutTheBlanksAroundItsName)
@@ -132,6 +174,21 @@ TEST_F(AccountsTest, AnIdentityIsLinkedOnlyWithItsOwnToken)
     bob.call("POST /linkService", link(token, true));
     EXPECT_EQ(ann.login()["facebookId"], "");
     EXPECT_EQ(bob.login()["facebookId"], "1");
+}
+
+TEST_F(AccountsTest, ALinkHeldOnTheWayDoesNotUndoTheUnlinkThatFollowed)
+{
+    const Record link{{"service", "facebook"}, {"login", "1"}, {"verif", tokenFor("1")}, {"override", false}};
+    const int held = ann.qid + 1;
+    EXPECT_EQ(ann.call("POST /linkService", link)["ok"], true);
+    // Its reply holds a secret and is not kept, so the copy sent again is served again, which it bears.
+    ann.qid = held - 1;
+    EXPECT_EQ(ann.call("POST /linkService", link)["ok"], true);
+    ann.call("POST /unlinkService", {{"service", "facebook"}});
+
+    ann.qid = held - 1;
+    EXPECT_EQ(ann.refusal("POST /linkService", link), "request.expired");
+    EXPECT_EQ(ann.login()["facebookId"], "");
 }
 
 TEST_F(AccountsTest, AnOrderIsCreditedOnceAndAForgedOneNever)

@@ -1,5 +1,7 @@
 #include "support/server/ServerTest.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace fc::test {
 namespace {
 
@@ -57,6 +59,21 @@ TEST_F(WorldTest, ADocumentErasedUnreadStaysErasedUnlessTheRequestIsRefused)
     server.stop();
     server.start();
     server.edit([&](World& world) { EXPECT_EQ(world.find<Squad>(id), nullptr); });
+}
+
+TEST_F(WorldTest, WhileAnotherProgramHoldsTheWorldARequestIsRefusedForTheClientToTryAgain)
+{
+    const Record training{{"trainings", ann.record["team"]["players"].at(1)["playerId"].text() + ":a"}};
+    const Value before = ann.call("POST /load");
+    {
+        SQLite::Database other(server.databaseFile().string(), SQLite::OPEN_READWRITE);
+        const SQLite::Transaction held(other, SQLite::TransactionBehavior::IMMEDIATE);
+        EXPECT_EQ(ann.refusal("POST /players/train", training), "serverIsLoading");
+    }
+    // Nothing of it was kept, so the client's next try, with the same number, is applied.
+    --ann.qid;
+    ann.call("POST /players/train", training);
+    EXPECT_NE(ann.call("POST /load"), before);
 }
 
 } // namespace

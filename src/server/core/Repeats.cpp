@@ -7,11 +7,15 @@ namespace fc::server::Repeats {
 
 namespace {
 
+/// The mark, followed by the reply unless it held a secret.
 constexpr const char* replyEntry = "lastReply";
+constexpr const char* numberEntry = "lastNumber";
 constexpr const char* clientsEntry = "repliesOf";
 /// More than the sessions that a member keeps, so that a client whose session was dropped while it was retrying
 /// still finds its reply once it has logged in again.
 constexpr std::size_t clientsPerMember = 16;
+/// A SHA-256 in hex.
+constexpr std::size_t markSize = 64;
 
 std::string clientOf(const std::string& sid)
 {
@@ -35,7 +39,9 @@ void track(World& world, Id memberId, const std::string& client)
         }
     clients += client;
     while (clients.size() > clientsPerMember * client.size()) {
-        world.database.eraseEntry(replyEntry, keyOf(memberId, clients.substr(0, client.size())));
+        const std::string oldest = keyOf(memberId, clients.substr(0, client.size()));
+        world.database.eraseEntry(replyEntry, oldest);
+        world.database.eraseEntry(numberEntry, oldest);
         clients.erase(0, client.size());
     }
     world.database.putEntry(clientsEntry, owner, clients);
@@ -43,31 +49,41 @@ void track(World& world, Id memberId, const std::string& client)
 
 } // namespace
 
-std::optional<Value> find(World& world, Id memberId, const std::string& sid, const std::string& mark)
+std::optional<Last> last(World& world, Id memberId, const std::string& sid)
 {
-    const auto last = world.database.entry(replyEntry, keyOf(memberId, clientOf(sid)));
-    if (!last || !last->starts_with(mark))
+    const std::string key = keyOf(memberId, clientOf(sid));
+    const auto kept = world.database.entry(replyEntry, key);
+    if (!kept)
         return std::nullopt;
-    return Json::parse(std::string_view(*last).substr(mark.size()));
+    Last found{.mark = kept->substr(0, markSize)};
+    if (kept->size() > markSize)
+        found.reply = Json::parse(std::string_view(*kept).substr(markSize));
+    if (const auto number = world.database.entry(numberEntry, key))
+        found.qid = Json::parse(*number).toNumber();
+    return found;
 }
 
-void keep(World& world, Id memberId, const std::string& sid, const std::string& mark, const Value& data)
+void keep(World& world, Id memberId, const std::string& sid, double qid, const std::string& mark,
+          const std::optional<Value>& reply)
 {
-    const std::string client = clientOf(sid);
-    world.database.putEntry(replyEntry, keyOf(memberId, client), mark + Json::stringify(data));
+    const std::string client = clientOf(sid), key = keyOf(memberId, client);
+    world.database.putEntry(replyEntry, key, reply ? mark + Json::stringify(*reply) : mark);
+    world.database.putEntry(numberEntry, key, Json::stringify(qid));
     track(world, memberId, client);
 }
 
 void carry(World& world, Id memberId, const std::string& formerSid, const std::string& sid)
 {
-    const std::string former = clientOf(formerSid), client = clientOf(sid);
+    const std::string former = keyOf(memberId, clientOf(formerSid)), client = clientOf(sid);
     // Filed under the member, a session of another member finds nothing here.
-    const auto last = world.database.entry(replyEntry, keyOf(memberId, former));
+    const auto last = world.database.entry(replyEntry, former);
     if (!last)
         return;
     // The former session keeps its copy: a login whose reply was lost comes again from that session, and must
     // carry the reply on once more. The oldest copies go as other clients come.
     world.database.putEntry(replyEntry, keyOf(memberId, client), *last);
+    if (const auto number = world.database.entry(numberEntry, former))
+        world.database.putEntry(numberEntry, keyOf(memberId, client), *number);
     track(world, memberId, client);
 }
 

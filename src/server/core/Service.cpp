@@ -12,13 +12,17 @@
 #include "server/features/Features.h"
 #include "server/model/Member.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace fc::server {
 
 namespace {
 
 constexpr std::string_view restRoot = "/rest";
+/// The largest whole number that a double holds exactly.
+constexpr double largestQid = 9007199254740992;
 
 Value readConfig(const std::filesystem::path& bundle)
 {
@@ -62,18 +66,38 @@ std::string fingerprint(const Request& request)
     return Crypto::sha256Hex(request.path + Json::stringify(fields));
 }
 
-/// A client sends one request at a time, so only its last can come again. Each of the member's devices is a client of
+/// A client sends one request at a time and numbers them upwards within a session, so a request comes again only as a
+/// copy of one that it sent before: of the last, sent again because its answer was late, or of an older one that the
+/// network held until the client had gone on. Neither is applied again. Each of the member's devices is a client of
 /// its own, numbering its requests apart from the others.
-Value answerOnce(Request& request, const Routes::Handler& handler)
+Value answerOnce(Request& request, const Routes::Route& route)
 {
     const Id memberId = request.member().id;
     const std::string& sid = request.fields["sid"].text();
+    const double qid = request.number("qid", 0, largestQid);
     const std::string mark = fingerprint(request);
-    if (auto last = Repeats::find(request.world, memberId, sid, mark))
-        return std::move(*last);
-    Value data = handler(request);
-    Repeats::keep(request.world, memberId, sid, mark, data);
+    if (auto last = Repeats::last(request.world, memberId, sid)) {
+        if (last->mark == mark && last->reply)
+            return std::move(*last->reply);
+        // The client waits for no answer to it: it gave up on this copy when it sent the request again, and has
+        // heard since. Applying it would undo what came after, or charge and credit twice.
+        require(last->mark == mark || !last->qid || qid > *last->qid, Err::REQUEST_EXPIRED);
+    }
+    Value data = route.handler(request);
+    Repeats::keep(request.world, memberId, sid, qid, mark, route.secret ? std::nullopt : std::optional(data));
     return data;
+}
+
+/// Whether another program holds the world's file, which it lets go in a moment.
+bool isBusy(const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const SQLite::Exception& error) {
+        return (error.getErrorCode() & 0xFF) == SQLITE_BUSY;
+    } catch (...) {
+        return false;
+    }
 }
 
 /// A fault of the server is for the operator to read, not for the client.
@@ -83,7 +107,9 @@ Err refusalFor(const std::exception_ptr& thrown)
     if (error.kind != Err::Kind::exception)
         return error;
     fmt::print(stderr, "server: {}\n", error.message);
-    return Err::UNKNOWN_ERROR;
+    // The client tries again, as while a server starts, where an unknown error would have it give up and reboot.
+    // Nothing of the request was kept.
+    return isBusy(thrown) ? Err::SERVER_REBOOTING : Err::UNKNOWN_ERROR;
 }
 
 } // namespace
@@ -184,8 +210,8 @@ Value Service::serve(Request& request, const Routes::Route& route)
     for (const auto& catchUp : routes_.catchUps)
         catchUp(world, request.member());
 
-    const bool repeatable = route.secret || !request.has("qid") || request.fields["method"] == "GET";
-    Value data = repeatable ? route.handler(request) : answerOnce(request, route.handler);
+    const bool repeatable = !request.has("qid") || request.fields["method"] == "GET";
+    Value data = repeatable ? route.handler(request) : answerOnce(request, route);
     if (request.has("pid"))
         if (auto messages = pendingPushes(world, memberId, request.integer("pid", 0, std::numeric_limits<Id>::max()));
             !messages.empty())
