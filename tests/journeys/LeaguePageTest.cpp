@@ -5,6 +5,9 @@
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CMatches.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
+#include "game/controller/team/CTraining.h"
 #include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
@@ -246,6 +249,63 @@ TEST_F(LeagueJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
     cmain().vcmatch->setSpeed(30);
     ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
     EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
+TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsReplayOnItsScore)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rateApart(squad);
+        server::Leagues::join(world, squad);
+    });
+    setBuildingLevel("training", 1);
+    grant({.trainingPoints = 1000});
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        // Made once the fixture's score is known, or as soon as it kicks off.
+        bool whilePlaying;
+    } changes[] = {
+        {"tactics",
+         [&] {
+             firstTeam().cstrategy->formation("5-4-1");
+             firstTeam().cstrategy->edit(CStrategy::Slider::markingRange, 0);
+         },
+         false},
+        {"swap", [&] { firstTeam().swap(me().team->players[0], me().team->players.back()); }, false},
+        {"training",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 firstTeam().ctraining->train(me().team->players[9], Player::Attribute::attack);
+         },
+         true},
+    };
+    for (const auto& [name, change, whilePlaying] : changes) {
+        SCOPED_TRACE(name);
+        restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+        openPage(Entry::league, "leaguePage");
+        showTab("leagues.matches.title");
+        const auto match = league().getNextMatch(me().team.get());
+        ASSERT_TRUE(advanceUntil([&] { return match->completed() || (whilePlaying && match->time > 0); }, 30000));
+        const std::string played = lineUp(*me().team);
+        change();
+        frames(2);
+        ASSERT_NE(lineUp(*me().team), played);
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+        advance(5000);
+
+        EXPECT_EQ(storedLineUp(*match), played);
+
+        const int index = static_cast<int>(std::ranges::find(league().matchs, match->matchId, &Match::matchId) -
+                                           league().matchs.begin());
+        const std::string score = cell(index, "score");
+        ASSERT_NE(score, "");
+        tap(row(index));
+        ASSERT_TRUE(reaches("canvas"));
+        cmain().vcmatch->setSpeed(30);
+        ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+        EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+    }
 }
 
 TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)

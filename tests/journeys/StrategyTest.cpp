@@ -1,6 +1,9 @@
 #include "foundation/utils/StringUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/GXLang.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
+#include "game/controller/team/CTeamServer.h"
 #include "game/view/player/VFormationFieldPlayer.h"
 #include "game/view/player/VPlayerProfileDialog.h"
 #include "game/view/strategy/VFormationItem.h"
@@ -115,6 +118,19 @@ TEST_F(StrategyJourney, TheSharedPageSwapsOnlyTheTeamThatItShows)
     drop(card(1), card(9));
     EXPECT_EQ(juniors().players[9], moved) << "two listeners would swap them back";
     EXPECT_EQ(team().players, seniors);
+}
+
+TEST_F(StrategyJourney, TacticsJustChangedStandWhenTheSquadIsReadAgain)
+{
+    start();
+    open(pages());
+    firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, 0.9);
+    // As a won auction, a pack with a player or the club's own row in its guild's list read it.
+    firstTeam().cserver->get(team().teamId);
+    advance(3000);
+    EXPECT_EQ(team().strategy->passSpeed, 0.9);
+    EXPECT_EQ(storedStrategy().passSpeed, 0.9);
+    EXPECT_EQ(saves(), 1);
 }
 
 TEST_F(StrategyJourney, ARefreshShowsTheTacticsThatTheTeamNowHasOnTheSameTab)

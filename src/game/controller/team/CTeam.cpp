@@ -19,6 +19,8 @@
 #include "game/model/Clock.h"
 #include "game/model/city/City.h"
 #include "game/model/team/Team.h"
+#include "minigames/MiniGame.h"
+#include "minigames/boot/MiniGameBoot.h"
 
 #include <algorithm>
 
@@ -46,6 +48,12 @@ void CTeam::init(std::shared_ptr<Team> playersTeam)
     if (ccity) {
         cauctions->init();
         cinfirmary->init();
+        // No score comes any more in this game: the fixture will be played again at the next start, with the squad
+        // as the changes leave it.
+        game.booter->signalLeaving.add(this, [this] {
+            playing_ = 0;
+            releaseHeld();
+        });
     }
     chcup->init();
     cleague->init();
@@ -168,7 +176,51 @@ void CTeam::sendPendingBatches()
     for (const auto& cteam : {ccity->cteam, ccity->cteamJunior}) {
         cteam->ctraining->send();
         cteam->cinfirmary->send();
+        cteam->cstrategy->send();
     }
+}
+
+CTeam& CTeam::first()
+{
+    return ccity && ccity->cteam ? *ccity->cteam : *this;
+}
+
+void CTeam::sendChange(std::function<void()> send)
+{
+    CTeam& club = first();
+    if (club.playing_ > 0)
+        return club.held_.push_back(std::move(send));
+    club.sendResults();
+    send();
+}
+
+void CTeam::holdChanges()
+{
+    if (first().playing_ == 0)
+        sendPendingBatches();
+    ++first().playing_;
+}
+
+void CTeam::releaseChanges()
+{
+    CTeam& club = first();
+    if (club.playing_ > 0 && --club.playing_ == 0)
+        club.releaseHeld();
+}
+
+void CTeam::releaseHeld()
+{
+    if (held_.empty())
+        return;
+    sendResults();
+    for (const auto& send : std::exchange(held_, {}))
+        send();
+}
+
+void CTeam::sendResults()
+{
+    cleague->sendBatch();
+    chcup->sendBatch();
 }
 
 bool CTeam::holds(const PlayerPtr& player) const

@@ -52,20 +52,28 @@ Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, O
     return cmain.cserver->post(uri.substr(path), std::move(fields), options);
 }
 
+Promise<Value> CTeamServer::postChange(const std::string& uri, const Record& params, Options options, LateParams late)
+{
+    const Deferred<Value> sent;
+    cteam.sendChange(
+        [this, sent, uri, params, options, late = std::move(late)] { sent.resolve(post(uri, params, options, late)); });
+    return sent.promise();
+}
+
 Promise<Value> CTeamServer::postAbout(const std::string& uri, std::vector<PlayerPtr> players,
                                       std::function<Record()> fields, Options options)
 {
     // An id known now is the one that the server knows when this request reaches it, even if a recruitment that
     // follows it changes the id.
     if (allNamed(players))
-        return post(uri, fields(), options);
-    return post(uri, {}, options,
-                [players = std::move(players), fields = std::move(fields)]() -> std::optional<Record> {
-                    // Still without an id, he was refused to the club, and the server would refuse this too.
-                    if (!allNamed(players))
-                        return std::nullopt;
-                    return fields();
-                });
+        return postChange(uri, fields(), options);
+    return postChange(uri, {}, options,
+                      [players = std::move(players), fields = std::move(fields)]() -> std::optional<Record> {
+                          // Still without an id, he was refused to the club, and the server would refuse this too.
+                          if (!allNamed(players))
+                              return std::nullopt;
+                          return fields();
+                      });
 }
 
 Promise<CTeamServer::TeamPtr> CTeamServer::get(const std::string& teamId)
@@ -127,12 +135,13 @@ Promise<> CTeamServer::swap(const PlayerPtr& first, const PlayerPtr& second)
 
 Promise<> CTeamServer::saveStrategy(const Strategy& strategy)
 {
-    return post("/strategies", {{"name", strategy.name}, {"strategy", Json::stringify(JSONUtils::toJSON(strategy))}});
+    return postChange("/strategies",
+                      {{"name", strategy.name}, {"strategy", Json::stringify(JSONUtils::toJSON(strategy))}});
 }
 
 Promise<Value> CTeamServer::recruitJunior(const Player& player)
 {
-    return post("/juniors/recruit", {{"playerId", player.playerId}});
+    return postChange("/juniors/recruit", {{"playerId", player.playerId}});
 }
 
 Promise<> CTeamServer::sell(const PlayerPtr& player)
