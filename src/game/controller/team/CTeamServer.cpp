@@ -146,7 +146,9 @@ Promise<Value> CTeamServer::recruitJunior(const Player& player)
 
 Promise<> CTeamServer::sell(const PlayerPtr& player)
 {
-    return postAbout("/players/sell", {player}, [player] { return Record{{"playerId", player->playerId}}; });
+    return auctions->follow(postAbout("/players/sell", {player}, [player] {
+        return Record{{"playerId", player->playerId}};
+    }));
 }
 
 Promise<Value> CTeamServer::dismiss(const PlayerPtr&)
