@@ -21,6 +21,10 @@
 #include "game/model/team/Team.h"
 #include "minigames/MiniGame.h"
 #include "minigames/boot/MiniGameBoot.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/device/DeviceAPI.h"
+#include "platform/runtime/Window.h"
+#include "platform/scene/Stage.h"
 
 #include <algorithm>
 
@@ -48,12 +52,16 @@ void CTeam::init(std::shared_ptr<Team> playersTeam)
     if (ccity) {
         cauctions->init();
         cinfirmary->init();
-        // No score comes any more in this game: the fixture will be played again at the next start, with the squad
-        // as the changes leave it.
-        game.booter->signalLeaving.add(this, [this] {
+        // The fixture's score may come no more in this game, which may end in the background: the changes go now,
+        // and the fixture is played again at the next start, with the squad as they leave it.
+        const auto letGo = [this] {
             playing_ = 0;
             releaseHeld();
-        });
+        };
+        multiplatform::DeviceAPI& device = *game.external.device();
+        game.booter->signalLeaving.add(this, letGo);
+        device.signalDeactivated.add(this, letGo);
+        device.stage.window().signalClosing.add(this, letGo);
     }
     chcup->init();
     cleague->init();
