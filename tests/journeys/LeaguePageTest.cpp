@@ -8,6 +8,7 @@
 #include "game/controller/play/CMatchMaker.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeam.h"
+#include "game/controller/team/CTeamServer.h"
 #include "game/controller/team/CTraining.h"
 #include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
@@ -349,6 +350,26 @@ TEST_F(LeagueJourney, TacticsChangedAsAFixtureIsPlayedOffTheScreenStandWhenTheGa
     window.close();
     restart();
     EXPECT_EQ(me().team->strategy->passSpeed, 0.9);
+}
+
+TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadIsReadMeanwhile)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    const auto match = league().getNextMatch(me().team.get());
+    const auto engine = keepEngineBusy();
+    advance(match->startDelay() + 1000);
+    ASSERT_FALSE(match->completed());
+    firstTeam().swap(me().team->players[0], me().team->players.back());
+    const std::string changed = lineUp(*me().team);
+    // As a won auction reads it.
+    firstTeam().cserver->get(me().team->teamId);
+    frames(2);
+    engine->paused = false;
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    advance(5000);
+    EXPECT_EQ(lineUp(*me().team), changed);
+    EXPECT_EQ(lineUp(storedTeam()), changed);
 }
 
 TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)

@@ -85,10 +85,11 @@ Promise<CTeamServer::TeamPtr> CTeamServer::get(const std::string& teamId)
 
 Promise<std::map<std::string, CTeamServer::TeamPtr>> CTeamServer::get(const std::vector<std::string>& teamIds)
 {
-    // The reply replaces the players, so the server must know of all that has been done to them.
+    // The reply replaces the players, so the server must know of all that has been done to them, also of the changes
+    // that wait for a fixture's score: the read waits with them.
     cteam.sendPendingBatches();
     const Value ids = Value::List(teamIds.begin(), teamIds.end());
-    return post("GET/teams", {{"teamIds", ids.toText()}}).then(this, [this](const Value& reply) {
+    return postChange("GET/teams", {{"teamIds", ids.toText()}}).then(this, [this](const Value& reply) {
         auto teams = cmain.creferences->read<std::map<std::string, TeamPtr>>(reply);
         for (const auto& [id, found] : teams)
             found->init();
