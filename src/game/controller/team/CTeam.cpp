@@ -202,6 +202,11 @@ void CTeam::sendChange(std::function<void()> send)
     send();
 }
 
+bool CTeam::changesWait()
+{
+    return first().playing_ > 0;
+}
+
 void CTeam::holdChanges()
 {
     if (first().playing_ == 0)

@@ -64,6 +64,8 @@ public:
     /// fixture's score comes, so while a fixture of the first team is played off the screen the change waits for its
     /// score, and a score that waits in a batch goes first.
     void sendChange(std::function<void()> send);
+    /// Whether a change sent now would wait.
+    bool changesWait();
     /// From the kick-off of a fixture of this team played off the screen, whose squad is then fixed, until its score
     /// is on its way or the fixture has failed. What waits to be sent goes before the kick-off.
     void holdChanges();

@@ -54,6 +54,13 @@ Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, O
 
 Promise<Value> CTeamServer::postChange(const std::string& uri, const Record& params, Options options, LateParams late)
 {
+    // Handed to the pipeline at once when it need not wait, so that its reply is handled before the request behind it
+    // goes, as with any other: a request about a recruit reads the name that this reply gives him.
+    if (!cteam.changesWait()) {
+        std::optional<Promise<Value>> sent;
+        cteam.sendChange([&] { sent = post(uri, params, options, std::move(late)); });
+        return *sent;
+    }
     const Deferred<Value> sent;
     cteam.sendChange(
         [this, sent, uri, params, options, late = std::move(late)] { sent.resolve(post(uri, params, options, late)); });
@@ -142,7 +149,8 @@ Promise<> CTeamServer::saveStrategy(const Strategy& strategy)
 
 Promise<Value> CTeamServer::recruitJunior(const Player& player)
 {
-    return postChange("/juniors/recruit", {{"playerId", player.playerId}});
+    // He joins as a substitute, who plays no fixture, and what is done to him later waits for his name in the reply.
+    return post("/juniors/recruit", {{"playerId", player.playerId}});
 }
 
 Promise<> CTeamServer::sell(const PlayerPtr& player)
