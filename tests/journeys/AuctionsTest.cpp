@@ -1,10 +1,12 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/team/CAuctions.h"
+#include "game/controller/team/CTeam.h"
 #include "game/data/Data.h"
 #include "game/view/auctions/VAuctionPlayerItem.h"
 #include "game/view/auctions/VAuctions.h"
 #include "game/view/auctions/VBidDialog.h"
 #include "server/model/Member.h"
+#include "support/game/SlowLink.h"
 #include "support/game/SquadJourney.h"
 #include "support/server/TestClient.h"
 #include "ui/text/Input.h"
@@ -240,6 +242,70 @@ TEST_F(AuctionsJourney, PollingKeepsTheScrollPositionAndEndsWithThePage)
     pressKey(Key::escape);
     EXPECT_EQ(polls(), 0);
     EXPECT_GT(list().numItems(), 1);
+}
+
+/// The market over a slow link, on which a list may still be on its way when the player bids.
+struct SlowAuctions : AuctionsJourney {
+    test::SlowLink link{*this};
+};
+
+TEST_F(SlowAuctions, AListOnItsWayWhenThePlayerBidsGivesNothingBackOfTheBid)
+{
+    start({.host = link.url()});
+    grant({.recruiterPoints = 10000});
+    open();
+    const std::string id = (*std::ranges::find_if_not(*market().cache, &Auction::own))->auctionId;
+    const double before = city().recruiterPoints();
+
+    // What the page shows whenever a list comes: the points, and whether the club leads the lot.
+    std::vector<std::pair<double, bool>> shown;
+    const auto show = std::exchange(market().callback, nullptr);
+    market().callback = {this, [&, show](const CAuctions::List& lots) {
+                             shown.emplace_back(city().recruiterPoints(), lot(id)->team == firstTeam().team);
+                             show(lots);
+                         }};
+    tap(*rowOf(lot(id)).bidButton);
+    advance(transition);
+    enter(numberText(5000));
+    link.slowDown();
+    // The market's timer asks again, and the player bids before the list has come.
+    market().poll();
+    frames(2);
+    tapAndWait("bid");
+    ASSERT_EQ(city().recruiterPoints(), before - 5000);
+    link.catchUp();
+    market().callback = show;
+
+    ASSERT_GE(shown.size(), 2u) << "the bid and the list that was on its way";
+    for (const auto& [points, leads] : shown) {
+        EXPECT_EQ(points, before - 5000);
+        EXPECT_TRUE(leads);
+    }
+    EXPECT_EQ(city().recruiterPoints(), before - 5000);
+    EXPECT_EQ(lot(id)->valueMax, 5000);
+}
+
+TEST_F(SlowAuctions, AListOnItsWayWhenAPlayerIsSoldTakesNothingOfHisPrice)
+{
+    start({.host = link.url()});
+    open();
+    std::vector<double> shown;
+    const auto show = std::exchange(market().callback, nullptr);
+    market().callback = {this, [&, show](const CAuctions::List& lots) {
+                             shown.push_back(city().recruiterPoints());
+                             show(lots);
+                         }};
+    link.slowDown();
+    market().poll();
+    frames(2);
+    await(firstTeam().sell(team().players.back()));
+    const double sold = city().recruiterPoints();
+    link.catchUp();
+    market().callback = show;
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front(), sold);
+    EXPECT_EQ(city().recruiterPoints(), sold);
 }
 
 } // namespace

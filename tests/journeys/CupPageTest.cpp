@@ -1,5 +1,7 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/competition/CHCup.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
 #include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
@@ -131,6 +133,27 @@ TEST_F(CupJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
     cmain().vcmatch->setSpeed(30);
     ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
     EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
+TEST_F(CupJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsReplayOnItsScore)
+{
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"tactics", [&] { firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, 1); }},
+        {"swap", [&] { firstTeam().swap(me().team->players[0], me().team->players.back()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
+        const auto match = me().team->hcup->getNextMatch(me().team.get());
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
+        const std::string played = lineUp(*me().team);
+        change();
+        advance(5000);
+        EXPECT_EQ(storedLineUp(*match), played);
+    }
 }
 
 TEST_F(CupJourney, ACupWithoutRoundsHasAnEmptyBracket)

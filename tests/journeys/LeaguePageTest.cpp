@@ -5,6 +5,11 @@
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CMatches.h"
+#include "game/controller/play/CMatchMaker.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
+#include "game/controller/team/CTeamServer.h"
+#include "game/controller/team/CTraining.h"
 #include "game/model/league/League.h"
 #include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
@@ -103,6 +108,26 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         if (!won)
             me().team->players.clear();
         return match;
+    }
+
+    /// A match that holds the engine, as the fixtures before one may, until it is let go: `paused` false.
+    std::shared_ptr<Match> keepEngineBusy()
+    {
+        const auto& opponents = league().teams;
+        const auto other = std::ranges::find_if(opponents, [this](const auto& row) { return row->team != me().team; });
+        auto match = cmain().cmatchmaker->createMatch(me().team, (*other)->team);
+        cmain().cmatchmaker->simulate(match);
+        match->paused = true;
+        return match;
+    }
+
+    Team storedTeam()
+    {
+        Team stored;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            stored = *world.get<server::Squad>(member.id).team;
+        });
+        return stored;
     }
 
     int ownFixture() { return ownFixture(league()); }
@@ -246,6 +271,105 @@ TEST_F(LeagueJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
     cmain().vcmatch->setSpeed(30);
     ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
     EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
+TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsReplayOnItsScore)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rateApart(squad);
+        server::Leagues::join(world, squad);
+    });
+    setBuildingLevel("training", 1);
+    grant({.trainingPoints = 1000});
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"tactics",
+         [&] {
+             const Strategy& tactics = *me().team->strategy;
+             firstTeam().cstrategy->formation(tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1");
+             firstTeam().cstrategy->edit(CStrategy::Slider::markingRange, 1 - tactics.markingRange);
+         }},
+        {"swap", [&] { firstTeam().swap(me().team->players[0], me().team->players.back()); }},
+        {"training",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 firstTeam().ctraining->train(me().team->players[9], Player::Attribute::attack);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        // Between the kick-off and the end, and while the score waits in its batch.
+        for (const bool waits : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (waits ? " before the end" : " after it"));
+            restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+            openPage(Entry::league, "leaguePage");
+            showTab("leagues.matches.title");
+            const auto match = league().getNextMatch(me().team.get());
+            const auto engine = waits ? keepEngineBusy() : nullptr;
+            if (waits) {
+                advance(match->startDelay() + 1000);
+                ASSERT_FALSE(match->completed());
+            } else {
+                ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
+            }
+            const std::string played = lineUp(*me().team);
+            change();
+            frames(2);
+            ASSERT_NE(lineUp(*me().team), played);
+            if (engine)
+                engine->paused = false;
+            ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+            advance(5000);
+            EXPECT_EQ(storedLineUp(*match), played);
+            EXPECT_EQ(lineUp(*me().team), lineUp(storedTeam())) << "the change stands on the server too";
+
+            const int index = static_cast<int>(std::ranges::find(league().matchs, match->matchId, &Match::matchId) -
+                                               league().matchs.begin());
+            const std::string score = cell(index, "score");
+            ASSERT_NE(score, "");
+            tap(row(index));
+            ASSERT_TRUE(reaches("canvas"));
+            cmain().vcmatch->setSpeed(30);
+            ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+            EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+        }
+    }
+}
+
+TEST_F(LeagueJourney, TacticsChangedAsAFixtureIsPlayedOffTheScreenStandWhenTheGameIsClosedBeforeItsScore)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    const auto match = league().getNextMatch(me().team.get());
+    keepEngineBusy();
+    advance(match->startDelay() + 1000);
+    ASSERT_FALSE(match->completed());
+    firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, 0.9);
+    window.close();
+    restart();
+    EXPECT_EQ(me().team->strategy->passSpeed, 0.9);
+}
+
+TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadIsReadMeanwhile)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    const auto match = league().getNextMatch(me().team.get());
+    const auto engine = keepEngineBusy();
+    advance(match->startDelay() + 1000);
+    ASSERT_FALSE(match->completed());
+    firstTeam().swap(me().team->players[0], me().team->players.back());
+    const std::string changed = lineUp(*me().team);
+    // As a won auction reads it.
+    firstTeam().cserver->get(me().team->teamId);
+    frames(2);
+    engine->paused = false;
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    advance(5000);
+    EXPECT_EQ(lineUp(*me().team), changed);
+    EXPECT_EQ(lineUp(storedTeam()), changed);
 }
 
 TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)

@@ -13,6 +13,7 @@
 #include "game/view/theme/Theme.h"
 #include "game/view/training/VTraining.h"
 #include "minigames/MiniGameDisplay.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "server/features/Ladder.h"
 #include "support/game/SlowLink.h"
 #include "support/game/SquadJourney.h"
@@ -181,12 +182,14 @@ TEST_F(PlayerJourney, AFirstTeamPlayerIsHealedAndSold)
     EXPECT_EQ(city().recruiterPoints(), points + price);
 }
 
-TEST_F(PlayerJourney, WhatWaitsToBeSentGoesWithTheGameToTheBackgroundOrTheClosedWindow)
+TEST_F(PlayerJourney, WhatWaitsToBeSentGoesWithTheGameToTheBackgroundTheClosedWindowOrAReboot)
 {
     start();
     setBuildingLevel("training", 1);
-    for (const bool closes : {true, false}) {
-        SCOPED_TRACE(closes ? "closes" : "goes to the background");
+    enum class Leaving { closes, goesToTheBackground, reboots };
+    for (const Leaving leaving : {Leaving::closes, Leaving::goesToTheBackground, Leaving::reboots}) {
+        SCOPED_TRACE(static_cast<int>(leaving));
+        const bool closes = leaving == Leaving::closes;
         grant({.heals = 5});
         changeTeam([](Team& stored, double now) { stored.players[12]->injuryTime = now + 90 * TimeUtils::MINUTE; });
         const auto keeper = team().players[0], injured = team().players[12];
@@ -205,7 +208,14 @@ TEST_F(PlayerJourney, WhatWaitsToBeSentGoesWithTheGameToTheBackgroundOrTheClosed
         ASSERT_EQ(keeper->defense, defense + 1);
         ASSERT_FALSE(injured->injured());
 
-        if (closes) {
+        if (leaving == Leaving::reboots) {
+            // As after a refusal: the next game reads the squad from the server.
+            game().booter->reboot();
+            ASSERT_TRUE(awaitReady());
+            EXPECT_EQ(team().getPlayer(keeper->playerId)->defense, defense + 1);
+            EXPECT_FALSE(team().getPlayer(injured->playerId)->injured());
+            EXPECT_EQ(team().strategy->passSpeed, passSpeed);
+        } else if (closes) {
             // The loop turns no more once the window has closed.
             window.close();
         } else {

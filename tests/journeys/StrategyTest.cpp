@@ -1,10 +1,15 @@
 #include "foundation/utils/StringUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/GXLang.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
+#include "game/controller/team/CTeamServer.h"
 #include "game/view/player/VFormationFieldPlayer.h"
 #include "game/view/player/VPlayerProfileDialog.h"
 #include "game/view/strategy/VFormationItem.h"
 #include "game/view/strategy/VStrategy.h"
+#include "server/core/Pushes.h"
+#include "server/features/Leagues.h"
 #include "support/game/SquadJourney.h"
 #include "ui/containers/SlideTabSet.h"
 #include "ui/controls/Button.h"
@@ -115,6 +120,83 @@ TEST_F(StrategyJourney, TheSharedPageSwapsOnlyTheTeamThatItShows)
     drop(card(1), card(9));
     EXPECT_EQ(juniors().players[9], moved) << "two listeners would swap them back";
     EXPECT_EQ(team().players, seniors);
+}
+
+TEST_F(StrategyJourney, TacticsJustChangedStandWhenTheSquadIsReadAgain)
+{
+    start();
+    open(pages());
+    firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, 0.9);
+    // As a won auction, a pack with a player or the club's own row in its guild's list read it.
+    firstTeam().cserver->get(team().teamId);
+    advance(3000);
+    EXPECT_EQ(team().strategy->passSpeed, 0.9);
+    EXPECT_EQ(storedStrategy().passSpeed, 0.9);
+    EXPECT_EQ(saves(), 1);
+}
+
+TEST_F(StrategyJourney, AnInjuryWrittenBeforeASwapLeavesBothSidesWithOnePlayerToAPlace)
+{
+    start();
+    // The places, from 0, of the two players whom the player swaps, as the squad had them before the injury: the hurt
+    // player's, his substitute's, or others'.
+    enum Named { hurt, substitute, starter, otherStarter };
+    const struct {
+        const char* name;
+        Named first, second;
+    } swaps[] = {{"the hurt one", hurt, starter},
+                 {"his substitute", substitute, starter},
+                 {"the hurt one for his substitute", hurt, substitute},
+                 {"two others", starter, otherStarter}};
+    for (const auto& [name, first, second] : swaps) {
+        SCOPED_TRACE(name);
+        // Fit again, and with the news of the case before read.
+        change([](server::World& world, server::Member& member) {
+            for (const auto& player : world.get<server::Squad>(member.id).team->players)
+                player->injuryTime.reset();
+            server::pendingPushes(world, member.id, std::numeric_limits<server::Id>::max());
+        });
+        open(pages());
+        // The server hurts a starter as it takes a result, and the news waits for the game's next request.
+        std::string hurtId, substituteId;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            auto& squad = world.get<server::Squad>(member.id);
+            server::Leagues::injure(world, squad);
+            hurtId = std::to_string(squad.injuredId);
+            substituteId = std::to_string(squad.substituteId);
+        });
+        const auto placeOf = [&](Named named) {
+            const int hurtAt = team().getPlayer(hurtId)->position;
+            const int others[] = {hurtAt == 0 ? 1 : 0, hurtAt <= 1 ? 2 : 1};
+            switch (named) {
+            case hurt: return hurtAt;
+            case substitute: return team().getPlayer(substituteId)->position;
+            case starter: return others[0];
+            case otherStarter: return others[1];
+            }
+            return 0;
+        };
+        const auto one = team().players[placeOf(first)], other = team().players[placeOf(second)];
+        ASSERT_TRUE(await(firstTeam().swap(one, other)).resolved());
+        ASSERT_TRUE(advanceUntil([&] { return team().getPlayer(hurtId)->injured(); }));
+        settle();
+
+        std::map<std::string, int> stored, shown;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            for (const auto& player : world.get<server::Squad>(member.id).team->players)
+                stored[player->playerId] = player->position;
+        });
+        std::set<int> places;
+        for (const auto& player : team().players) {
+            shown[player->playerId] = player->position;
+            places.insert(player->position);
+        }
+        EXPECT_EQ(places.size(), team().players.size()) << "one player to a place";
+        EXPECT_EQ(shown, stored);
+        if (first != substitute) {
+            EXPECT_FALSE(team().getPlayer(hurtId)->isStarter());
+        }
+    }
 }
 
 TEST_F(StrategyJourney, ARefreshShowsTheTacticsThatTheTeamNowHasOnTheSameTab)

@@ -46,6 +46,8 @@ constexpr StageInfo stages[] = {
     {"boot:config", 0.2}, {"boot:ui", 0.1}, {"boot:game", 0.4}, {"boot:login", 0.2}, {"boot:logged", 0.1}};
 
 constexpr double rebootDelay = 10;
+/// Milliseconds for which a reboot waits for the answers to what was still to be sent, as long as one request may take.
+constexpr double leavingGrace = MiniGameServer::HTTP_TIMEOUT;
 
 /// A failure handler that logs the cause and fails with the type that the player is shown.
 auto failAs(const char* type, const char* logLine)
@@ -287,7 +289,13 @@ void MiniGameBoot::reboot()
             else
                 logger.error("No boot handler, MiniGame.boot is null");
         };
-        shutdown().after(this, bootAgain).done();
+        // The squads' batches and the like are sent a moment after their last change; left to wait, they would go with
+        // this game, and the next one would read the club without them.
+        signalLeaving.dispatch();
+        const Deferred<> sent;
+        game.server->settled().after(this, [sent] { sent.resolve(); });
+        Loop::current().after(this, leavingGrace, [sent] { sent.resolve(); });
+        sent.promise().after(this, [this, bootAgain] { shutdown().after(this, bootAgain).done(); });
     });
 }
 

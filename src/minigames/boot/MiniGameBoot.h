@@ -3,6 +3,7 @@
 #include "foundation/promise/Promise.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/boot/BootChecks.h"
+#include "platform/runtime/Signal.h"
 
 #include <array>
 
@@ -29,6 +30,10 @@ public:
     bool isValidLang(const std::string& language) const;
     /// Loads the member's language. A failure falls back, or leaves the table as it is.
     Promise<> loadLanguage();
+
+    /// Before a reboot, while the game still runs: what waits to be sent goes now, and the reboot waits a while for its
+    /// answers, since the next game reads the club from the server.
+    Signal<> signalLeaving;
 
     /// A moment from now, shuts this game down and boots a new one. Further calls do nothing.
     void reboot();

@@ -51,6 +51,9 @@ public:
     virtual Promise<Value> httpRequest(const std::string& method, const std::string& uri, Record params,
                                        Options options, LateParams late = {});
 
+    /// Settles once every request handed in so far has been answered or has failed.
+    Promise<> settled() const { return tail_; }
+
     /// The first login of a boot, and a later one. A bad login or a change of account reboots instead of settling.
     virtual Promise<> connection();
     Promise<> reconnection();

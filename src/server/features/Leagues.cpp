@@ -222,30 +222,6 @@ Value loseLive(Request& request)
     return reply;
 }
 
-/// A starter is hurt, if a fit substitute can take his place.
-void injure(World& world, Squad& squad)
-{
-    const auto fit = [&](bool starters) {
-        return ArrayUtils::filter(squad.team->players, [&](const auto& player) {
-            return player->isStarter() == starters && player->injuryTime.value_or(0) <= world.now;
-        });
-    };
-    const auto starters = fit(true), bench = fit(false);
-    if (starters.empty() || bench.empty())
-        return;
-    game::Player& hurt = *world.pick(starters);
-    const auto samePost = std::ranges::find(bench, hurt.post, &game::Player::post);
-    game::Player& substitute = samePost != bench.end() ? **samePost : *bench.back();
-    hurt.injuryTime = world.now + world.randomInt(2, 12) * HOUR;
-    std::swap(hurt.position, substitute.position);
-    squad.team->sortPlayers();
-    // Only what has changed, so that the message undoes no training that is still on its way here.
-    push(world, squad.memberId, "player.injury",
-         Record{{"player",
-                 Record{{"playerId", hurt.playerId}, {"position", hurt.position}, {"injuryTime", hurt.injuryTime}}},
-                {"swap", Record{{"playerId", substitute.playerId}, {"position", substitute.position}}}});
-}
-
 Value saveResults(Request& request)
 {
     World& world = request.world;
@@ -271,7 +247,7 @@ Value saveResults(Request& request)
         }
     }
     if (hasPlayed && season.isPro() && world.random() < injuryChance)
-        injure(world, squad);
+        Leagues::injure(world, squad);
     reply.set("league", Leagues::seasonJSON(world, request.member(), squad));
     return reply;
 }
@@ -351,6 +327,32 @@ Value getSeason(Request& request)
 }
 
 } // namespace
+
+/// A starter is hurt, if a fit substitute can take his place.
+void Leagues::injure(World& world, Squad& squad)
+{
+    const auto fit = [&](bool starters) {
+        return ArrayUtils::filter(squad.team->players, [&](const auto& player) {
+            return player->isStarter() == starters && player->injuryTime.value_or(0) <= world.now;
+        });
+    };
+    const auto starters = fit(true), bench = fit(false);
+    if (starters.empty() || bench.empty())
+        return;
+    game::Player& hurt = *world.pick(starters);
+    const auto samePost = std::ranges::find(bench, hurt.post, &game::Player::post);
+    game::Player& substitute = samePost != bench.end() ? **samePost : *bench.back();
+    hurt.injuryTime = world.now + world.randomInt(2, 12) * HOUR;
+    std::swap(hurt.position, substitute.position);
+    squad.team->sortPlayers();
+    squad.injuredId = std::stoll(hurt.playerId);
+    squad.substituteId = std::stoll(substitute.playerId);
+    // Only what has changed, so that the message undoes no training that is still on its way here.
+    push(world, squad.memberId, "player.injury",
+         Record{{"player",
+                 Record{{"playerId", hurt.playerId}, {"position", hurt.position}, {"injuryTime", hurt.injuryTime}}},
+                {"swap", Record{{"playerId", substitute.playerId}, {"position", substitute.position}}}});
+}
 
 void Leagues::join(World& world, Squad& squad)
 {

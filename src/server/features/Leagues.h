@@ -10,6 +10,8 @@ inline constexpr int levelPro = 4;
 
 /// Enters the team in a season of its level.
 void join(World& world, Squad& squad);
+/// A starter is hurt, if a fit substitute can take his place, and the member is told.
+void injure(World& world, Squad& squad);
 /// The team's season as the client reads it; absent when it has none.
 Value seasonJSON(World& world, const Member& member, const Squad& squad);
 

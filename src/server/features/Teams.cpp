@@ -11,6 +11,8 @@
 #include "server/model/Economy.h"
 #include "server/model/Scouting.h"
 
+#include <set>
+
 namespace fc::server {
 
 using game::Currency;
@@ -102,8 +104,21 @@ Value heal(Request& request)
 Value swapPlayers(Request& request)
 {
     Squad& squad = request.squad();
-    const auto first = squad.player(request.id("playerId1")), second = squad.player(request.id("playerId2"));
-    require(first != second, "player.badId");
+    Id firstId = request.id("playerId1"), secondId = request.id("playerId2");
+    require(firstId != secondId, "player.badId");
+    // The game moves no player whom it knows to be hurt, so a swap that names the last one was made before it heard of
+    // his injury, from the place that his substitute has taken since; the game puts them where this leaves them when
+    // the news comes. One of the two of them has been done already, by the injury.
+    const auto injured =
+        std::ranges::find(squad.team->players, std::to_string(squad.injuredId), &game::Player::playerId);
+    if (injured != squad.team->players.end() && (*injured)->injuryTime.value_or(0) > request.world.now + grace) {
+        if (std::set{firstId, secondId} == std::set{squad.injuredId, squad.substituteId})
+            return Record();
+        for (Id* named : {&firstId, &secondId})
+            if (*named == squad.injuredId)
+                *named = squad.substituteId;
+    }
+    const auto first = squad.player(firstId), second = squad.player(secondId);
     std::swap(first->position, second->position);
     squad.team->sortPlayers();
     return Record();

@@ -78,6 +78,8 @@ const JsonTable<Squad>& Squad::jsonTable()
         {"playingId", &Squad::playingId},
         {"playingAttempt", &Squad::playingAttempt},
         {"recruitTime", &Squad::recruitTime},
+        {"injuredId", &Squad::injuredId},
+        {"substituteId", &Squad::substituteId},
     });
     return table;
 }

@@ -31,6 +31,9 @@ struct Squad {
     /// Which start of it: a loss that names another belongs to an attempt that is over.
     Id playingAttempt = 0;
     double recruitTime = 0;
+    /// The last starter who was hurt, and the substitute who took his place then.
+    Id injuredId = 0;
+    Id substituteId = 0;
 
     /// Refuses the request when the team has no such player.
     std::shared_ptr<game::Player> player(Id playerId) const;

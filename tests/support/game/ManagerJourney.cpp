@@ -1,9 +1,15 @@
 #include "support/game/ManagerJourney.h"
 
+#include "foundation/meta/JsonTable.h"
+#include "game/model/match/Match.h"
+#include "game/model/team/Team.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/match/VCMatchTutorial.h"
 #include "minigames/MiniGameTutorial.h"
 #include "platform/runtime/Input.h"
+#include "server/model/Competition.h"
+
+#include <algorithm>
 
 namespace fc::test {
 
@@ -46,6 +52,41 @@ void ManagerJourney::rate(server::Squad& squad, int rating)
 {
     for (const auto& player : squad.team->players)
         player->attack = player->defense = rating;
+}
+
+void ManagerJourney::rateApart(server::Squad& squad)
+{
+    // Below the cap of the professional leagues, so that they can still be trained.
+    for (int i = 0; i < std::ssize(squad.team->players); ++i) {
+        squad.team->players[i]->attack = 10 + 2 * i;
+        squad.team->players[i]->defense = 40 - 2 * i;
+    }
+}
+
+std::string ManagerJourney::lineUp(const game::Team& team)
+{
+    std::vector<std::string> players;
+    for (const auto& player : team.players)
+        players.push_back(player->playerId + "@" + std::to_string(player->position) + ":" +
+                          std::to_string(player->attack) + "/" + std::to_string(player->defense));
+    std::ranges::sort(players);
+    const game::Strategy& tactics = *team.strategy;
+    std::string text = tactics.formation + " " + std::to_string(tactics.passSpeed) + " " +
+                       std::to_string(tactics.dribbleRate) + " " + std::to_string(tactics.kickDistance) + " " +
+                       std::to_string(tactics.markingRange);
+    for (const std::string& player : players)
+        text += " " + player;
+    return text;
+}
+
+std::string ManagerJourney::storedLineUp(const game::Match& match)
+{
+    Value replay;
+    server.editMember(me().memberId, [&](server::World& world, server::Member&) {
+        replay = server::replayOf(world, std::stoll(match.matchId));
+    });
+    const bool home = match.domTeamId == me().team->teamId;
+    return lineUp(*JSONUtils::read<std::shared_ptr<game::Team>>(replay[home ? "domCache" : "extCache"]));
 }
 
 } // namespace fc::test

@@ -4,6 +4,11 @@
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
 
+namespace fc::game {
+class Match;
+class Team;
+} // namespace fc::game
+
 namespace fc::test {
 
 /// A journey through the competitions, for a member who has a name.
@@ -22,6 +27,13 @@ public:
 
     /// Makes every player of the squad that good at everything.
     static void rate(server::Squad& squad, int rating);
+    /// Gives every player other ratings, so that where each plays tells on the score.
+    static void rateApart(server::Squad& squad);
+
+    /// What a squad plays with: its tactics and, by player, his place and ratings.
+    static std::string lineUp(const game::Team& team);
+    /// The club's own squad as the server keeps it for the fixture's replay.
+    std::string storedLineUp(const game::Match& match);
 };
 
 } // namespace fc::test

@@ -38,16 +38,39 @@ Promise<> CCompetition::catchUp(const Matches& fixtures)
         due.push_back(match);
         underWay_.insert(match->matchId);
         played = played.then(this, [this, match] {
-            initMatch(*match);
+            kickOff(*match);
             return cmain.cmatchmaker->bruteforce(match);
         });
     }
     if (due.empty())
         return resolved();
-    return played.then(this, [this, due] { return saveMatches(due); }).always(this, [this, due] {
-        for (const auto& match : due)
-            underWay_.erase(match->matchId);
-    });
+    return played
+        .then(this,
+              [this, due] {
+                  const Promise<> saved = saveMatches(due);
+                  for (const auto& match : due)
+                      scoreSent(*match);
+                  return saved;
+              })
+        .always(this, [this, due] {
+            for (const auto& match : due) {
+                scoreSent(*match);
+                underWay_.erase(match->matchId);
+            }
+        });
+}
+
+void CCompetition::kickOff(Match& match)
+{
+    if (match.involves(&team()) && fixed_.insert(match.matchId).second)
+        cteam.holdChanges();
+    initMatch(match);
+}
+
+void CCompetition::scoreSent(const Match& match)
+{
+    if (fixed_.erase(match.matchId) > 0)
+        cteam.releaseChanges();
 }
 
 void CCompetition::schedule(const Matches& fixtures)
@@ -75,16 +98,22 @@ Promise<CCompetition::MatchPtr> CCompetition::simulate(const MatchPtr& match)
     return refreshTeams()
         .then(this,
               [this, match] {
-                  initMatch(*match);
+                  kickOff(*match);
                   return cmain.cmatchmaker->simulate(match);
               })
         .then(this,
               [this, match] {
                   addPoints(*match);
                   updateView();
-                  return saveMatch(match);
+                  const Promise<> saved = saveMatch(match);
+                  scoreSent(*match);
+                  return saved;
               })
-        .always(this, [this, match] { underWay_.erase(match->matchId); })
+        .always(this,
+                [this, match] {
+                    scoreSent(*match);
+                    underWay_.erase(match->matchId);
+                })
         .then(this, [this, match] {
             updateView();
             onSimulated();

@@ -46,12 +46,18 @@ protected:
 
 private:
     void plan(const MatchPtr& match);
+    /// Builds the fixture's live state from the squads as they are now, which the server must then keep for its replay.
+    void kickOff(Match& match);
+    /// Its score has joined a batch, or will not come.
+    void scoreSent(const Match& match);
     Promise<> refreshTeams();
     /// Joins the next batch of results.
     Promise<> saveMatch(const MatchPtr& match);
 
     /// The ids of the fixtures between their kick-off and the server's answer. Replies replace the fixtures' objects.
     std::set<std::string> underWay_;
+    /// Those of the team whose squad is fixed and whose score has not yet joined a batch.
+    std::set<std::string> fixed_;
     /// Owns the planned simulations, so that all can be dropped at once.
     Lifetime plans_;
     Promise<> refreshing_;

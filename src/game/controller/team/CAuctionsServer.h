@@ -2,12 +2,19 @@
 
 #include "game/controller/team/CAuctions.h"
 
+#include <map>
+
 namespace fc::game {
 
-/// The requests of the transfer market. A list comes with the club's recruiter points, which are taken over.
+/// The requests of the transfer market. A list comes with the club's recruiter points, which are taken over, unless the
+/// device has sent a bid, a sale or an auction of its own after the list was asked for: the list does not know of it
+/// yet.
 class CAuctionsServer : public CTeamController {
 public:
     using CTeamController::CTeamController;
+
+    /// Follows a request that changes the recruiter points until it has been answered; a bid names its auction.
+    Promise<Value> follow(Promise<Value> sent, std::shared_ptr<Auction> auction = nullptr);
 
     Promise<> create(const std::shared_ptr<Player>& player);
     Promise<CAuctions::List> get(const AuctionFilter& filter);
@@ -16,7 +23,12 @@ public:
                                                 const AuctionFilter& filter);
 
 private:
-    CAuctions::List handleAuctions(const Value& reply);
+    /// `asked` is the number of the last change sent before the request.
+    CAuctions::List handleAuctions(const Value& reply, unsigned asked);
+
+    /// The changes of the recruiter points on their way, by the order in which they were sent.
+    std::map<unsigned, std::shared_ptr<Auction>> onTheirWay_;
+    unsigned sent_ = 0;
 };
 
 } // namespace fc::game

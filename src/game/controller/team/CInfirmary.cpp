@@ -18,6 +18,12 @@ namespace {
 
 constexpr const char* injuryMessage = "player.injury";
 
+Value withoutPlace(Value player)
+{
+    player.erase("position");
+    return player;
+}
+
 } // namespace
 
 void CInfirmary::init()
@@ -70,11 +76,23 @@ bool CInfirmary::applyInjury(const Value& injured, const Value& swap)
     const auto player = team().getPlayer(injured["playerId"].textOr());
     if (!player)
         return false;
-    cmain.creferences->fromJSON(*player, injured);
-    if (swap.isRecord()) {
-        if (const auto substitute = team().getPlayer(swap["playerId"].textOr()))
-            cmain.creferences->fromJSON(*substitute, swap);
-        else
+    const auto substitute = swap.isRecord() ? team().getPlayer(swap["playerId"].textOr()) : nullptr;
+    if (substitute) {
+        // The places were written before any swap that the player has made since, and that the server then makes
+        // from the places that the squad had here: set as they stand, they would put two players on one and field
+        // a side that nobody chose. So the injured player goes to the place that the news gives him, and whoever
+        // holds it takes the place that he has now, as the server does with such a swap.
+        const int bench = toInt32(injured["position"].numberOr(player->position));
+        const int place = player->position;
+        cmain.creferences->fromJSON(*player, withoutPlace(injured));
+        cmain.creferences->fromJSON(*substitute, withoutPlace(swap));
+        for (const auto& other : team().players)
+            if (other != player && other->position == bench)
+                other->position = place;
+        player->position = bench;
+    } else {
+        cmain.creferences->fromJSON(*player, injured);
+        if (swap.isRecord())
             team().addPlayer(cmain.creferences->read<std::shared_ptr<Player>>(swap));
     }
     team().sortPlayers();

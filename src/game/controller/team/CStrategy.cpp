@@ -30,6 +30,12 @@ void CStrategy::formation(const std::string& name)
     save();
 }
 
+void CStrategy::send()
+{
+    for (auto& [name, planned] : plannedSaves_)
+        planned.now();
+}
+
 void CStrategy::save()
 {
     const auto strategy = team().strategy;

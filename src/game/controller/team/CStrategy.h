@@ -17,6 +17,8 @@ public:
     void edit(Slider slider, double value);
     /// An unknown name is ignored.
     void formation(const std::string& name);
+    /// Saves at once the tactics that wait.
+    void send();
 
 private:
     void save();

@@ -19,6 +19,12 @@
 #include "game/model/Clock.h"
 #include "game/model/city/City.h"
 #include "game/model/team/Team.h"
+#include "minigames/MiniGame.h"
+#include "minigames/boot/MiniGameBoot.h"
+#include "multiplatform/ExternalAPI.h"
+#include "multiplatform/device/DeviceAPI.h"
+#include "platform/runtime/Window.h"
+#include "platform/scene/Stage.h"
 
 #include <algorithm>
 
@@ -46,6 +52,16 @@ void CTeam::init(std::shared_ptr<Team> playersTeam)
     if (ccity) {
         cauctions->init();
         cinfirmary->init();
+        // The fixture's score may come no more in this game, which may end in the background: the changes go now,
+        // and the fixture is played again at the next start, with the squad as they leave it.
+        const auto letGo = [this] {
+            playing_ = 0;
+            releaseHeld();
+        };
+        multiplatform::DeviceAPI& device = *game.external.device();
+        game.booter->signalLeaving.add(this, letGo);
+        device.signalDeactivated.add(this, letGo);
+        device.stage.window().signalClosing.add(this, letGo);
     }
     chcup->init();
     cleague->init();
@@ -168,7 +184,56 @@ void CTeam::sendPendingBatches()
     for (const auto& cteam : {ccity->cteam, ccity->cteamJunior}) {
         cteam->ctraining->send();
         cteam->cinfirmary->send();
+        cteam->cstrategy->send();
     }
+}
+
+CTeam& CTeam::first()
+{
+    return ccity && ccity->cteam ? *ccity->cteam : *this;
+}
+
+void CTeam::sendChange(std::function<void()> send)
+{
+    CTeam& club = first();
+    if (club.playing_ > 0)
+        return club.held_.push_back(std::move(send));
+    club.sendResults();
+    send();
+}
+
+bool CTeam::changesWait()
+{
+    return first().playing_ > 0;
+}
+
+void CTeam::holdChanges()
+{
+    if (first().playing_ == 0)
+        sendPendingBatches();
+    ++first().playing_;
+}
+
+void CTeam::releaseChanges()
+{
+    CTeam& club = first();
+    if (club.playing_ > 0 && --club.playing_ == 0)
+        club.releaseHeld();
+}
+
+void CTeam::releaseHeld()
+{
+    if (held_.empty())
+        return;
+    sendResults();
+    for (const auto& send : std::exchange(held_, {}))
+        send();
+}
+
+void CTeam::sendResults()
+{
+    cleague->sendBatch();
+    chcup->sendBatch();
 }
 
 bool CTeam::holds(const PlayerPtr& player) const

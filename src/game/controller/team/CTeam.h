@@ -3,6 +3,7 @@
 #include "game/controller/Controller.h"
 #include "game/model/team/ClubRecord.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,12 +56,33 @@ public:
     /// The newest first.
     Promise<std::vector<ClubRecord>> getRecords();
 
-    /// Sends the trainings and heals that wait in either team, as is due before a player leaves one.
+    /// Sends the trainings, heals and tactics that wait in either team, as is due before a player leaves one or the
+    /// squads are read again.
     void sendPendingBatches();
+
+    /// Sends a change of either squad. The server keeps a team for the replay of a fixture as the team is when the
+    /// fixture's score comes, so while a fixture of the first team is played off the screen the change waits for its
+    /// score, and a score that waits in a batch goes first.
+    void sendChange(std::function<void()> send);
+    /// Whether a change sent now would wait.
+    bool changesWait();
+    /// From the kick-off of a fixture of this team played off the screen, whose squad is then fixed, until its score
+    /// is on its way or the fixture has failed. What waits to be sent goes before the kick-off.
+    void holdChanges();
+    void releaseChanges();
 
 private:
     bool holds(const PlayerPtr& player) const;
+    /// The team that keeps the changes of both squads in order.
+    CTeam& first();
+    /// The scores of the fixtures played off the screen that wait in a batch.
+    void sendResults();
+    void releaseHeld();
     void addReplacement(const Value& reply);
+
+    /// The fixtures between their kick-off and their score's send.
+    int playing_ = 0;
+    std::vector<std::function<void()>> held_;
 };
 
 } // namespace fc::game

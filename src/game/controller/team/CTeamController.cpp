@@ -2,6 +2,8 @@
 
 #include "game/CMain.h"
 #include "game/controller/city/CCity.h"
+#include "minigames/MiniGame.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/ads/AdsAPI.h"
 #include "multiplatform/device/DeviceAPI.h"
@@ -24,15 +26,12 @@ CCurrencies& CTeamController::currencies() const
 
 void CTeamController::PlannedSend::plan(CTeamController& owner, double delay, std::function<void()> send)
 {
-    const auto once = [this, send = std::move(send)] {
-        timer_.cancel();
-        leaving_.cancel();
-        closing_.cancel();
-        send();
-    };
+    send_ = std::move(send);
+    const auto once = [this] { now(); };
     multiplatform::DeviceAPI& device = *owner.game.external.device();
     // Once the window closes the loop turns no more, so nothing planned can wait.
     closing_ = device.stage.window().signalClosing.addOnce(&owner, once);
+    rebooting_ = owner.game.booter->signalLeaving.addOnce(&owner, once);
     // A change can still come in the background, at the end of a chain that began before.
     if (!device.active()) {
         leaving_.cancel();
@@ -41,6 +40,16 @@ void CTeamController::PlannedSend::plan(CTeamController& owner, double delay, st
     }
     timer_ = owner.cmain.juggler().delayCall(&owner, delay, once);
     leaving_ = device.signalDeactivated.addOnce(&owner, once);
+}
+
+void CTeamController::PlannedSend::now()
+{
+    timer_.cancel();
+    leaving_.cancel();
+    closing_.cancel();
+    rebooting_.cancel();
+    if (const auto send = std::exchange(send_, nullptr))
+        send();
 }
 
 void CTeamController::preloadAd(const std::string& placement)

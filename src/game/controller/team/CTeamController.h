@@ -26,16 +26,20 @@ protected:
 
     /// The send of a batch, a moment after its last change. It waits on the juggler, which stands still while the game
     /// is in the background, and the game may be shut down there before it moves again. What the batch holds is already
-    /// applied and paid for on the device, so going to the background or closing the window sends it at once.
+    /// applied and paid for on the device, so going to the background, closing the window or a reboot sends it at once.
     class PlannedSend {
     public:
         /// Replaces the former plan.
         void plan(CTeamController& owner, double delay, std::function<void()> send);
+        /// Sends what is planned, if anything, without waiting.
+        void now();
 
     private:
+        std::function<void()> send_;
         Subscription timer_;
         Subscription leaving_;
         Subscription closing_;
+        Subscription rebooting_;
     };
 
     CCurrencies& currencies() const;

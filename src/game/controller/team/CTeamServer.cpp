@@ -52,20 +52,35 @@ Promise<Value> CTeamServer::post(const std::string& uri, const Record& params, O
     return cmain.cserver->post(uri.substr(path), std::move(fields), options);
 }
 
+Promise<Value> CTeamServer::postChange(const std::string& uri, const Record& params, Options options, LateParams late)
+{
+    // Handed to the pipeline at once when it need not wait, so that its reply is handled before the request behind it
+    // goes, as with any other: a request about a recruit reads the name that this reply gives him.
+    if (!cteam.changesWait()) {
+        std::optional<Promise<Value>> sent;
+        cteam.sendChange([&] { sent = post(uri, params, options, std::move(late)); });
+        return *sent;
+    }
+    const Deferred<Value> sent;
+    cteam.sendChange(
+        [this, sent, uri, params, options, late = std::move(late)] { sent.resolve(post(uri, params, options, late)); });
+    return sent.promise();
+}
+
 Promise<Value> CTeamServer::postAbout(const std::string& uri, std::vector<PlayerPtr> players,
                                       std::function<Record()> fields, Options options)
 {
     // An id known now is the one that the server knows when this request reaches it, even if a recruitment that
     // follows it changes the id.
     if (allNamed(players))
-        return post(uri, fields(), options);
-    return post(uri, {}, options,
-                [players = std::move(players), fields = std::move(fields)]() -> std::optional<Record> {
-                    // Still without an id, he was refused to the club, and the server would refuse this too.
-                    if (!allNamed(players))
-                        return std::nullopt;
-                    return fields();
-                });
+        return postChange(uri, fields(), options);
+    return postChange(uri, {}, options,
+                      [players = std::move(players), fields = std::move(fields)]() -> std::optional<Record> {
+                          // Still without an id, he was refused to the club, and the server would refuse this too.
+                          if (!allNamed(players))
+                              return std::nullopt;
+                          return fields();
+                      });
 }
 
 Promise<CTeamServer::TeamPtr> CTeamServer::get(const std::string& teamId)
@@ -77,10 +92,11 @@ Promise<CTeamServer::TeamPtr> CTeamServer::get(const std::string& teamId)
 
 Promise<std::map<std::string, CTeamServer::TeamPtr>> CTeamServer::get(const std::vector<std::string>& teamIds)
 {
-    // The reply replaces the players, so the server must know of all that has been done to them.
+    // The reply replaces the players, so the server must know of all that has been done to them, also of the changes
+    // that wait for a fixture's score: the read waits with them.
     cteam.sendPendingBatches();
     const Value ids = Value::List(teamIds.begin(), teamIds.end());
-    return post("GET/teams", {{"teamIds", ids.toText()}}).then(this, [this](const Value& reply) {
+    return postChange("GET/teams", {{"teamIds", ids.toText()}}).then(this, [this](const Value& reply) {
         auto teams = cmain.creferences->read<std::map<std::string, TeamPtr>>(reply);
         for (const auto& [id, found] : teams)
             found->init();
@@ -127,17 +143,21 @@ Promise<> CTeamServer::swap(const PlayerPtr& first, const PlayerPtr& second)
 
 Promise<> CTeamServer::saveStrategy(const Strategy& strategy)
 {
-    return post("/strategies", {{"name", strategy.name}, {"strategy", Json::stringify(JSONUtils::toJSON(strategy))}});
+    return postChange("/strategies",
+                      {{"name", strategy.name}, {"strategy", Json::stringify(JSONUtils::toJSON(strategy))}});
 }
 
 Promise<Value> CTeamServer::recruitJunior(const Player& player)
 {
+    // He joins as a substitute, who plays no fixture, and what is done to him later waits for his name in the reply.
     return post("/juniors/recruit", {{"playerId", player.playerId}});
 }
 
 Promise<> CTeamServer::sell(const PlayerPtr& player)
 {
-    return postAbout("/players/sell", {player}, [player] { return Record{{"playerId", player->playerId}}; });
+    return auctions->follow(postAbout("/players/sell", {player}, [player] {
+        return Record{{"playerId", player->playerId}};
+    }));
 }
 
 Promise<Value> CTeamServer::dismiss(const PlayerPtr&)

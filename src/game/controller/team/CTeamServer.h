@@ -40,7 +40,11 @@ public:
     /// request's turn comes.
     virtual Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {},
                                 LateParams late = {});
-    /// A request that names players by their ids: read at once when all of them have one, else when its turn comes,
+    /// A change of a squad, or a read of one, which keeps its order with the scores of the fixtures played with the
+    /// squad (CTeam::sendChange).
+    Promise<Value> postChange(const std::string& uri, const Record& params = {}, Options options = {},
+                              LateParams late = {});
+    /// A change that names players by their ids: read at once when all of them have one, else when its turn comes,
     /// since the one who has just been recruited gets his in the reply to a request before it.
     Promise<Value> postAbout(const std::string& uri, std::vector<PlayerPtr> players, std::function<Record()> fields,
                              Options options = {});
