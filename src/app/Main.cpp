@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "app/WorldAlert.h"
+#include "foundation/localization/Lang.h"
 #include "foundation/log/Log.h"
 #include "foundation/utils/LocalData.h"
 #include "game/CMain.h"
@@ -9,6 +11,7 @@
 #include "platform/desktop/KeyringStore.h"
 #include "platform/runtime/Files.h"
 #include "server/LocalServer.h"
+#include "server/core/Database.h"
 
 namespace fc::app {
 
@@ -38,9 +41,7 @@ void Main::run()
     if (!options_.server.empty())
         product.hostUrl = options_.server;
     else if (!options_.local)
-        product.hostUrl =
-            builtIn.emplace(server::LocalServer::Options{profile_.folder / "world.db", Files::bundleFolder()}, clock_)
-                .url();
+        product.hostUrl = startBuiltIn(builtIn, desktop).url();
 
     const auto makeGame = [this](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
         return minigames::MiniGame::make<game::CMain>(stage, std::move(external), options_.local);
@@ -50,6 +51,23 @@ void Main::run()
     loop_.run();
     loop_.finishAnswers(closingGrace);
     LocalData::flushAll();
+}
+
+server::LocalServer& Main::startBuiltIn(std::optional<server::LocalServer>& server, desktop::Desktop& desktop)
+{
+    try {
+        return server.emplace(server::LocalServer::Options{profile_.folder / "world.db", Files::bundleFolder()},
+                              clock_);
+    } catch (const server::UnusableWorld& error) {
+        // Only the player can mend the world, so the window tells him how until he closes it. The line on standard
+        // error follows, for whoever started the game from a terminal.
+        const std::unique_ptr<Lang> lang = WorldAlert::language(Files::bundleFolder());
+        WorldAlert::show(desktop.stage(), *lang, error).then(Owner::forever(), [&desktop] {
+            desktop.window().close();
+        });
+        loop_.run();
+        throw;
+    }
 }
 
 Record Main::startUpValues() const

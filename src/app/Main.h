@@ -5,6 +5,15 @@
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/Value.h"
 
+#include <optional>
+
+namespace fc::desktop {
+class Desktop;
+}
+namespace fc::server {
+class LocalServer;
+}
+
 namespace fc::app {
 
 /// The entry object: it brings together the profile, the window, the server and the game.
@@ -13,10 +22,13 @@ public:
     /// Takes the profile's folder for this process.
     explicit Main(CommandLine options);
 
-    /// Plays until the window is closed. What keeps the game from starting is thrown as one line for the player.
+    /// Plays until the window is closed. What keeps the game from starting is thrown as one line for the player; a
+    /// world that the built-in server cannot use is told in the window first.
     void run();
 
 private:
+    /// Tells the player in the window what keeps the built-in server from starting, and then throws it.
+    server::LocalServer& startBuiltIn(std::optional<server::LocalServer>& server, desktop::Desktop& desktop);
     Record startUpValues() const;
 
     CommandLine options_;
