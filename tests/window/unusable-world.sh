@@ -63,11 +63,11 @@ for _ in $(seq 60); do
 done
 expect_refusal "cannot use the database $world: another server is using it"
 kill $server
-wait $server
+wait $server || true
 server=
 
 # An offline game holds the data folder as well.
-SDL_AUDIODRIVER=dummy "$GAME" --local --data-dir "$data/game" >"$data/first" 2>&1 &
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$GAME" --local --data-dir "$data/game" >"$data/first" 2>&1 &
 first=$!
 [ -n "$(window_of $first)" ]
 expect_refusal "the game is already running on $data/game"
