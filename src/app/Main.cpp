@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "app/StartAlert.h"
+#include "foundation/localization/Lang.h"
 #include "foundation/log/Log.h"
 #include "foundation/utils/LocalData.h"
 #include "game/CMain.h"
@@ -9,6 +11,7 @@
 #include "platform/desktop/KeyringStore.h"
 #include "platform/runtime/Files.h"
 #include "server/LocalServer.h"
+#include "server/core/Database.h"
 
 namespace fc::app {
 
@@ -22,13 +25,25 @@ constexpr double closingGrace = 3000;
 
 Main::Main(CommandLine options) : options_(std::move(options))
 {
-    Files::setStorageFolder(profile_.folder);
-    ProtectedStore::install(std::make_unique<desktop::KeyringStore>(profile_.name));
+    try {
+        profile_.emplace(options_);
+    } catch (const UnusableProfile& error) {
+        unusableProfile_.emplace(error);
+        return;
+    }
+    Files::setStorageFolder(profile_->folder);
+    ProtectedStore::install(std::make_unique<desktop::KeyringStore>(profile_->name));
 }
 
 void Main::run()
 {
     desktop::Desktop desktop({.title = "Football Club", .width = options_.width, .height = options_.height});
+    if (unusableProfile_) {
+        tellPlayer(desktop, [this](scene::Stage& stage, const Lang& lang) {
+            return StartAlert::show(stage, lang, *unusableProfile_);
+        });
+        throw *unusableProfile_;
+    }
     // Said once for the process: the window and its sound card outlive every reboot of the game.
     if (!desktop.whySilent().empty())
         Log::named("app.Main").warn("no sound:", desktop.whySilent());
@@ -38,9 +53,7 @@ void Main::run()
     if (!options_.server.empty())
         product.hostUrl = options_.server;
     else if (!options_.local)
-        product.hostUrl =
-            builtIn.emplace(server::LocalServer::Options{profile_.folder / "world.db", Files::bundleFolder()}, clock_)
-                .url();
+        product.hostUrl = startBuiltIn(builtIn, desktop).url();
 
     const auto makeGame = [this](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
         return minigames::MiniGame::make<game::CMain>(stage, std::move(external), options_.local);
@@ -50,6 +63,27 @@ void Main::run()
     loop_.run();
     loop_.finishAnswers(closingGrace);
     LocalData::flushAll();
+}
+
+server::LocalServer& Main::startBuiltIn(std::optional<server::LocalServer>& server, desktop::Desktop& desktop)
+{
+    try {
+        return server.emplace(server::LocalServer::Options{profile_->folder / "world.db", Files::bundleFolder()},
+                              clock_);
+    } catch (const server::UnusableWorld& error) {
+        tellPlayer(desktop,
+                   [&error](scene::Stage& stage, const Lang& lang) { return StartAlert::show(stage, lang, error); });
+        throw;
+    }
+}
+
+void Main::tellPlayer(desktop::Desktop& desktop, const std::function<Promise<>(scene::Stage&, const Lang&)>& alert)
+{
+    // Only the player can mend it, so the window tells him how until he closes it. The line on standard error follows,
+    // for whoever started the game from a terminal.
+    const std::unique_ptr<Lang> lang = StartAlert::language(Files::bundleFolder());
+    alert(desktop.stage(), *lang).then(Owner::forever(), [&desktop] { desktop.window().close(); });
+    loop_.run();
 }
 
 Record Main::startUpValues() const

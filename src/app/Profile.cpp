@@ -26,9 +26,10 @@ std::filesystem::path dataFolderOf(const CommandLine& options)
     return options.dataDir.empty() ? Files::storageFolder() : std::filesystem::absolute(options.dataDir);
 }
 
-std::runtime_error unwritable(const std::filesystem::path& folder, std::error_code cause)
+UnusableProfile unwritable(const std::filesystem::path& folder, std::error_code cause)
 {
-    return std::runtime_error(fmt::format("cannot write in {}: {}", folder.string(), cause.message()));
+    return {UnusableProfile::Reason::unwritable, folder,
+            fmt::format("cannot write in {}: {}", folder.string(), cause.message())};
 }
 
 } // namespace
@@ -49,7 +50,8 @@ Profile::Profile(const CommandLine& options) : name(nameOf(options)), folder(dat
         throw unwritable(data, {errno, std::generic_category()});
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
         close(lock_);
-        throw std::runtime_error(fmt::format("the game is already running on {}", data.string()));
+        throw UnusableProfile(UnusableProfile::Reason::inUse, data,
+                              fmt::format("the game is already running on {}", data.string()));
     }
 }
 

@@ -26,10 +26,19 @@ TEST_F(ProfileTest, EachServerHasItsOwnFolderInsideTheDataFolder)
 TEST_F(ProfileTest, AFolderThatIsInUseOrCannotBeMadeIsRefused)
 {
     const Profile running({.dataDir = root() / "data"});
-    EXPECT_THROW(Profile({.dataDir = root() / "data"}), std::runtime_error);
-
     Files::write(root() / "file", "");
-    EXPECT_THROW(Profile({.dataDir = root() / "file" / "data"}), std::runtime_error);
+    const std::pair<Files::Path, UnusableProfile::Reason> cases[] = {
+        {root() / "data", UnusableProfile::Reason::inUse},
+        {root() / "file" / "data", UnusableProfile::Reason::unwritable}};
+    for (const auto& [folder, reason] : cases) {
+        try {
+            const Profile refused({.dataDir = folder});
+            ADD_FAILURE() << "Taken: " << folder;
+        } catch (const UnusableProfile& error) {
+            EXPECT_EQ(error.reason, reason) << error.what();
+            EXPECT_EQ(error.folder, folder) << error.what();
+        }
+    }
 }
 
 } // namespace

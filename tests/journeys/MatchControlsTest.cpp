@@ -162,6 +162,61 @@ TEST_F(MatchControlsJourney, NobodyWhomTheStickKeepsAwayFromTheOpponentsHoldsThe
     }
 }
 
+TEST_F(MatchControlsJourney, PlayingTheBallToHimselfGivesASteeredHolderNoMoreTime)
+{
+    // A short click ahead of the holder, well within his time, sends the ball a few metres on, where he takes it again
+    // before anyone else can. The time runs from the last touch of another player all the same.
+    const struct {
+        int index;
+        Point spot;
+        double longest;
+        double everySeconds;
+        double ahead;
+    } holders[] = {{5, {35, 33.5}, 85 / 5.5, 12, 4}, {0, {20, 33.5}, 1.6, 1, 1.5}};
+    for (const auto& [index, spot, longest, everySeconds, ahead] : holders) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(playUntil([&] {
+            const MatchPlayer* player = holder();
+            return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
+        }));
+        MatchPlayer& player = match->side(true).players[static_cast<std::size_t>(index)];
+        match->ball.player = &player;
+        player.place(spot);
+        match->ball.place(player.stop().point());
+        const double start = match->time;
+        double lastHeld = start;
+        double lastClick = start;
+        int clicks = 0;
+        ASSERT_TRUE(playUntil([&] {
+            // The opponents are kept out of reach, so that only the time can take the ball from him.
+            for (MatchPlayer& opponent : player.team->opponent().players)
+                if (const double distance = opponent.getDistance(player.point()); distance > 0 && distance < 12)
+                    opponent.place(player.point() + (opponent.point() - player.point()) * (12 / distance));
+            const MatchPlayer* nearest = player.team->opponent().getClosestPlayer(player.point());
+            Point away = (player.point() - nearest->point()) * (1 / nearest->getDistance(player.point()));
+            if (player.x < 15 || player.x > pitch::length - 15 || player.y < 15 || player.y > pitch::width - 15)
+                away = away + (pitch::center - player.point()) * (2 / (pitch::center - player.point()).length());
+            if (match->ball.player == &player) {
+                lastHeld = match->time;
+                if (match->time - lastClick >= everySeconds && !player.forceMove) {
+                    const Point click =
+                        get("stadium").localToGlobal(pitchPixels::of(player.point() + away * (ahead / away.length())));
+                    press(click);
+                    release(click);
+                    lastClick = match->time;
+                    ++clicks;
+                }
+            }
+            runTowards(player.point(), match->ball.player ? player.point() + away * 10 : match->ball.point());
+            return (match->ball.player && match->ball.player != &player) || match->time > start + 60;
+        }));
+        EXPECT_GT(clicks, 0);
+        EXPECT_LE(lastHeld - start, longest + 0.5);
+        for (const int key : {Key::left, Key::right, Key::up, Key::down})
+            hold(key, false);
+    }
+}
+
 TEST_F(MatchControlsJourney, APlayerWhoRunsPassesAndShootsCanScoreOnEvenTerms)
 {
     for (const auto attribute : {Player::Attribute::attack, Player::Attribute::defense, Player::Attribute::quality})

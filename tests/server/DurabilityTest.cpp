@@ -1,4 +1,6 @@
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
+#include "server/LocalServer.h"
 #include "server/core/Database.h"
 #include "support/runtime/TestFolders.h"
 #include "support/server/TestClient.h"
@@ -133,23 +135,80 @@ TEST_F(DurabilityTest, OnAFullDiskARequestIsRefusedAndTheClubStaysAsLastAcknowle
     EXPECT_EQ(newest, lastNewcomer.toInt());
 }
 
+/// What the server's program printed on both streams, and its exit status, when it refuses to start. One that starts
+/// is killed once it says so.
+std::pair<std::string, int> startRefused(const Files::Path& program, const Files::Path& database)
+{
+    FILE* output =
+        popen(("echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "' 2>&1").c_str(), "r");
+    int process = 0;
+    EXPECT_EQ(std::fscanf(output, "%d\n", &process), 1);
+    std::string printed;
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), line.size(), output)) {
+        printed += line.data();
+        if (printed.starts_with("Listening on"))
+            kill(process, SIGKILL);
+    }
+    const int status = pclose(output);
+    return {printed, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST_F(DurabilityTest, ASecondServerOnAWorldInUseRefusesToStartAndTheFirstServesOn)
+{
+    const std::string refusal =
+        "football-club-server: cannot use the database " + database.string() + ": another server is using it\n";
+    const SystemClock clock;
+    const server::LocalServer::Options builtIn{database, program.parent_path() / "bundle"};
+    std::optional<TestClient> member;
+    Value newcomer;
+    {
+        const ServerProcess first(program, database);
+        member.emplace(first.url);
+        EXPECT_EQ(startRefused(program, database), std::pair(refusal, 1));
+        try {
+            const server::LocalServer second(builtIn, clock);
+            ADD_FAILURE() << "The built-in server started on a world in use";
+        } catch (const server::UnusableWorld& error) {
+            EXPECT_EQ(error.reason, server::UnusableWorld::Reason::inUse);
+            EXPECT_EQ(error.file, database);
+        }
+        const Value leaving = member->record["juniorTeam"]["players"].at(5)["playerId"];
+        newcomer = member->call("DELETE /juniors", {{"playerId", leaving}})["player"]["playerId"];
+    }
+    // Killed, the first let go of the world; a built-in server keeps it from the program in turn.
+    const server::LocalServer builtInServer(builtIn, clock);
+    EXPECT_EQ(startRefused(program, database), std::pair(refusal, 1));
+    member->hostUrl = builtInServer.url();
+    const Value juniors = member->login()["juniorTeam"]["players"];
+    EXPECT_TRUE(
+        std::ranges::any_of(juniors.list(), [&](const Value& player) { return player["playerId"] == newcomer; }));
+}
+
 TEST_F(DurabilityTest, ADamagedEmptiedOrNewerDatabaseIsRefusedAndLeftUntouched)
 {
+    using Reason = server::UnusableWorld::Reason;
     server::Database(database).putEntry("kind", "name", "value");
     const std::string sound = Files::read(database);
     constexpr std::size_t versionByte = 63, pageSize = 4096;
-    const std::pair<std::string, std::string> cases[] = {
-        {std::string(sound).replace(versionByte, 1, "\x09"), "newer server"},
-        {std::string(sound).replace(pageSize, 64, 64, '\x7F'), "world.db"},
-        {std::string(pageSize, 'x'), "not a database"},
-        {"", "holds no world"}};
-    for (const auto& [contents, message] : cases) {
+    const struct {
+        std::string contents;
+        std::string message;
+        Reason reason;
+    } cases[] = {{std::string(sound).replace(versionByte, 1, "\x09"), "newer server", Reason::newer},
+                 {std::string(sound).replace(versionByte, 1, 1, '\0'), "not a world of this game", Reason::foreign},
+                 {std::string(sound).replace(pageSize, 64, 64, '\x7F'), "world.db", Reason::damaged},
+                 {std::string(pageSize, 'x'), "not a database", Reason::damaged},
+                 {"", "holds no world", Reason::emptied}};
+    for (const auto& [contents, message, reason] : cases) {
         Files::write(database, contents);
         try {
             const server::Database refused(database);
             ADD_FAILURE() << "Opened in spite of: " << message;
-        } catch (const std::runtime_error& error) {
+        } catch (const server::UnusableWorld& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+            EXPECT_EQ(error.reason, reason) << error.what();
+            EXPECT_EQ(error.file, database);
         }
         EXPECT_TRUE(Files::read(database) == contents);
     }

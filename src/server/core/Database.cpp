@@ -3,8 +3,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fc::server {
 
@@ -36,6 +42,41 @@ void create(const std::filesystem::path& file)
     std::filesystem::rename(part, file);
 }
 
+/// Thrown inside the connection, and completed with the file's name on the way out.
+struct Refusal : std::runtime_error {
+    Refusal(UnusableWorld::Reason reason, const std::string& why) : std::runtime_error(why), reason(reason) {}
+    UnusableWorld::Reason reason;
+};
+
+/// Keeps other servers off the world while it lives. Each keeps documents in its own cache and takes them for true, so
+/// two of them on one file would write over each other's changes.
+///
+/// The lock is on a file of its own beside the world: SQLite's locks on the world itself are lost when any other
+/// descriptor of it is closed, and the world may not exist yet. Reading the world with other tools stays possible.
+class ServerLock {
+public:
+    explicit ServerLock(const std::filesystem::path& world)
+    {
+        std::filesystem::path file = std::filesystem::weakly_canonical(world);
+        file += ".lock";
+        descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor_ < 0)
+            throw Refusal(UnusableWorld::Reason::unopenable,
+                          fmt::format("cannot make {}: {}", file.string(), std::strerror(errno)));
+        // The system lets go of it however the process ends, so a crash leaves nothing to clean up.
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            close(descriptor_);
+            throw Refusal(UnusableWorld::Reason::inUse, "another server is using it");
+        }
+    }
+    ServerLock(const ServerLock&) = delete;
+    ServerLock& operator=(const ServerLock&) = delete;
+    ~ServerLock() { close(descriptor_); }
+
+private:
+    int descriptor_ = -1;
+};
+
 /// The file's name, once a world is there.
 std::string worldAt(const std::filesystem::path& file)
 {
@@ -48,19 +89,19 @@ std::string worldAt(const std::filesystem::path& file)
 
 struct Database::Connection {
     explicit Connection(const std::filesystem::path& file)
-        : sqlite(worldAt(file), SQLite::OPEN_READWRITE, busyTimeoutMs)
+        : lock(file), sqlite(worldAt(file), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
+        using Reason = UnusableWorld::Reason;
         const int version = sqlite.execAndGet("PRAGMA user_version").getInt();
         if (version > schemaVersion)
-            throw std::runtime_error("it was written by a newer server");
+            throw Refusal(Reason::newer, "it was written by a newer server");
         if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
-            throw std::runtime_error("it is damaged");
+            throw Refusal(Reason::damaged, "it is damaged");
         if (sqlite.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0)
-            throw std::runtime_error(
-                "it holds no world: restore it from a copy (with its -wal file, if it had one), or "
-                "move it away to begin a new world");
+            throw Refusal(Reason::emptied, "it holds no world: restore it from a copy (with its -wal file, if it had "
+                                           "one), or move it away to begin a new world");
         if (version == 0)
-            throw std::runtime_error("it is not a world of this game");
+            throw Refusal(Reason::foreign, "it is not a world of this game");
 
         // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
         sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -85,14 +126,29 @@ struct Database::Connection {
         return text;
     }
 
+    // Taken first and let go last.
+    ServerLock lock;
     SQLite::Database sqlite;
     std::map<const char*, SQLite::Statement> statements;
 };
 
+UnusableWorld::UnusableWorld(Reason reason, std::filesystem::path file, const std::string& why)
+    : std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), why)),
+      reason(reason),
+      file(std::move(file))
+{}
+
 Database::Database(const std::filesystem::path& file)
 try : connection_(std::make_unique<Connection>(file)) {
+} catch (const Refusal& refusal) {
+    throw UnusableWorld(refusal.reason, file, refusal.what());
+} catch (const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    throw UnusableWorld(code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? UnusableWorld::Reason::damaged
+                                                                        : UnusableWorld::Reason::unopenable,
+                        file, error.what());
 } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+    throw UnusableWorld(UnusableWorld::Reason::unopenable, file, error.what());
 }
 
 Database::~Database() = default;

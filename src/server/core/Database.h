@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,34 @@ struct Query {
     int limit = -1;
 };
 
+/// Why a file cannot be the world. what() says it in one line for the operator; the file is left as it was.
+class UnusableWorld : public std::runtime_error {
+public:
+    enum class Reason {
+        /// It cannot be read as a database, or its pages do not hold together.
+        damaged,
+        /// It was emptied, or copied without its log.
+        emptied,
+        /// A database of something else.
+        foreign,
+        newer,
+        /// Another server has it open.
+        inUse,
+        /// The system would not let the server open it.
+        unopenable,
+    };
+
+    UnusableWorld(Reason reason, std::filesystem::path file, const std::string& why);
+
+    const Reason reason;
+    const std::filesystem::path file;
+};
+
 /// The world's one SQLite file. It holds documents, by kind and id, and plain entries, by kind and name.
 class Database {
 public:
-    /// A missing file becomes a new world. Throws, with a line for the operator, when the file is damaged, holds no
-    /// world (an emptied file) or is from a newer server. It is then left untouched.
+    /// A missing file becomes a new world. Throws UnusableWorld when the file is damaged, holds no world (an emptied
+    /// file), is from a newer server or is in use by another one.
     explicit Database(const std::filesystem::path& file);
     ~Database();
 

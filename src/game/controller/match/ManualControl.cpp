@@ -84,11 +84,14 @@ void inputChange(const Ball& ball, const MatchTeam& side, Input& input)
         input.defender = side.getClosestPlayer(*touch);
 }
 
-/// Starts the clock of a steered holder who has just taken the ball, and stops it for any other.
+/// Starts the clock of a steered holder who has just taken the ball from anyone else, and stops it when another player
+/// takes it. A free ball stops nothing: a holder who plays it to himself and runs on to it has had it all along.
 void timeHold(MatchRun& run)
 {
     const MatchPlayer* holder = run.ball.player;
-    if (!holder || !holder->team->input)
+    if (!holder)
+        return;
+    if (!holder->team->input)
         run.steeredHolder = nullptr;
     else if (holder != run.steeredHolder) {
         run.steeredHolder = holder;

@@ -24,7 +24,8 @@ public:
     double pauseTime = 0;
     /// Who stood offside when a pass left, until somebody takes the ball.
     std::vector<const MatchPlayer*> offside;
-    /// The holder on a steered side, and the match time at which he took the ball; a set piece starts afresh.
+    /// The player of a steered side who took the ball last, as long as nobody else has touched it since, and the match
+    /// time at which he took it; a set piece starts afresh.
     const MatchPlayer* steeredHolder = nullptr;
     double steeredSince = 0;
 
