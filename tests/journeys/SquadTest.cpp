@@ -29,6 +29,16 @@ struct PlayerJourney : test::SquadJourney {
         return get<ui::Button>(name, get<VTraining>().getItem(index).get());
     }
 
+    /// Two fingers that lift in the same frame, so that both clicks come before anything that they start has settled.
+    void tapInOneFrame(const scene::DisplayObject& one, const scene::DisplayObject& two)
+    {
+        for (const auto action : {PointerInput::Action::press, PointerInput::Action::release}) {
+            send(PointerInput{action, centerOf(one), 1});
+            send(PointerInput{action, centerOf(two), 2});
+            frames();
+        }
+    }
+
     void showProfile(const std::shared_ptr<Player>& player)
     {
         pages().showPlayer(player);
@@ -78,6 +88,42 @@ TEST_F(PlayerJourney, TrainingSpendsPointsAndAShortfallOffersThePurchase)
     tapAndWait("confirm");
     EXPECT_EQ(keeper->defense, defense + 2);
     EXPECT_LT(city().premium(), 100);
+}
+
+// A fast finger trains both ratings of a player in one frame with points for one training. The second is paid at the
+// price that the first left, and what is short is offered for purchase: the server must find the same balance.
+TEST_F(PlayerJourney, TwoTrainingsTappedInOneFramePayOneAfterTheOther)
+{
+    start();
+    setBuildingLevel("training", 1);
+    grant({.premium = 100});
+    for (const bool buys : {false, true}) {
+        SCOPED_TRACE(buys ? "buys the shortfall" : "declines it");
+        const double cost = team().players[0]->trainingCost();
+        change([&](server::World&, server::Member& member) { member.city.setBalance(Currency::TRAINING, cost); });
+        const int boots = bootCount();
+        const auto keeper = team().players[0];
+        const Player before = *keeper;
+        pages().showTraining();
+        frames();
+
+        tapInOneFrame(trainButton(0, "trainDefense"), trainButton(0, "trainAttack"));
+        advance(transition);
+        EXPECT_GE(city().trainingPoints(), 0);
+        ASSERT_TRUE(find<VSpendConfirm>());
+        tapAndWait(buys ? "confirm" : "close");
+        EXPECT_FALSE(find<VSpendConfirm>());
+        EXPECT_EQ(keeper->defense, before.defense + 1);
+        EXPECT_EQ(keeper->attack, before.attack + (buys ? 1 : 0));
+        EXPECT_GE(city().trainingPoints(), 0);
+        advance(3100); // Trainings are sent together, once they rest.
+        EXPECT_EQ(bootCount(), boots) << "the server took the batch";
+
+        restart();
+        EXPECT_GE(city().trainingPoints(), 0);
+        EXPECT_EQ(team().players[0]->attack, before.attack + (buys ? 1 : 0));
+        EXPECT_EQ(team().players[0]->defense, before.defense + 1);
+    }
 }
 
 TEST_F(PlayerJourney, TheStrategyBuildingRaisesTheCapOnceItsWorkIsDone)

@@ -51,18 +51,33 @@ Promise<> CCurrencies::usePremium(double value, bool confirm, const SpendData& d
 
 Promise<> CCurrencies::useMoney(double value, bool confirm, const SpendData& data)
 {
+    const Payment payment{Currency::MONEY, {this, [value] { return std::optional(value); }}, {}};
     // A purchase has a confirmation of its own.
-    const bool asks = confirm && value > 0 && city().money() >= value;
-    return (asks ? spendConfirm(Currency::MONEY, value, data) : withCurrency(Currency::MONEY, value))
-        .then(this, [this, value] {
-            city().add(Currency::MONEY, -value);
-            city().signalMoney.dispatch();
-        });
+    if (!(confirm && value > 0 && city().money() >= value))
+        return pay(payment);
+    return spendConfirm(Currency::MONEY, value, data).then(this, [this, payment] { return pay(payment); });
 }
 
 Promise<> CCurrencies::spend(Currency::Kind kind, double value)
 {
-    return withCurrency(kind, value).then(this, [this, kind, value] { add(kind, -value); });
+    return pay({kind, {this, [value] { return std::optional(value); }}, {}});
+}
+
+Promise<> CCurrencies::pay(const Payment& payment)
+{
+    const std::optional<double> price = payment.price();
+    if (!price)
+        return rejectedWith(Err::CANCELLED);
+    const double missing = *price - city().balance(payment.kind);
+    if (missing <= 0) {
+        take(payment.kind, *price);
+        payment.apply();
+        return resolved();
+    }
+    // Tested in one turn and taken in a later one, a balance could pay twice for what it holds once: two trainings
+    // tapped in one frame would leave it below zero, and the server would refuse their batch. So the price is taken
+    // only where it is read, and once the shortfall has been bought both are read again.
+    return buy(payment.kind, std::ceil(missing)).then(this, [this, payment] { return pay(payment); });
 }
 
 Promise<> CCurrencies::withCurrency(Currency::Kind kind, double value)
@@ -109,6 +124,14 @@ void CCurrencies::add(Currency::Kind kind, double value)
 {
     city().add(kind, value);
     cmain.presenters.shell->updateCurrencies();
+}
+
+void CCurrencies::take(Currency::Kind kind, double value)
+{
+    if (kind != Currency::MONEY)
+        return add(kind, -value);
+    city().add(Currency::MONEY, -value);
+    city().signalMoney.dispatch();
 }
 
 } // namespace fc::game
