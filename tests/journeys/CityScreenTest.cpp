@@ -227,6 +227,43 @@ TEST_F(CityJourney, TheUpgradeDialogListsOnlyRealFiguresAndPricesLikeTheRing)
     }
 }
 
+// A price in reach shows in the bonus colour, and follows the money both ways while it shows: on the ring, in the
+// upgrade dialog and on the cards of the build list.
+TEST_F(CityJourney, PricesFollowTheMoneyWhileTheyShow)
+{
+    start();
+    setBuildingLevel("main", 2);
+    showCity();
+    const auto follows = [this](const char* where, const std::function<scene::Color()>& price, double cost) {
+        SCOPED_TRACE(where);
+        ccity().ccurrencies->addMoney(cost - city().money(), true);
+        frames();
+        EXPECT_EQ(price(), Theme::colorBonus);
+        ASSERT_TRUE(await(ccity().ccurrencies->useMoney(1)).resolved());
+        frames();
+        EXPECT_EQ(price(), scene::white) << "after a spending";
+        ccity().ccurrencies->addMoney(1, true);
+        frames();
+        EXPECT_EQ(price(), Theme::colorBonus) << "after a credit";
+    };
+
+    tapGround("main");
+    const double upgrade = building("main")->upgradeCost();
+    follows(
+        "ring", [this] { return get<ui::Button>("action.upgrade").tag->label->format().color; }, upgrade);
+    tapNamed("action.details");
+    advance(500);
+    follows(
+        "dialog", [this] { return get<VBuildingUpgradeDialog>().upgradeButton->tag->label->format().color; }, upgrade);
+    tapNamed("close");
+    advance(500);
+
+    openBuildList();
+    follows(
+        "build list", [this] { return get<ui::IconLabel>("price", find("build.strategy")).label->format().color; },
+        Data::current().buildings.getType("strategy")->cost(1));
+}
+
 TEST_F(CityJourney, ACardAnswersAgainAfterItsPurchaseWasDeclined)
 {
     start();

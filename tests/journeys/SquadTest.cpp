@@ -2,6 +2,7 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/player/VFormationFieldPlayer.h"
@@ -124,6 +125,62 @@ TEST_F(PlayerJourney, TwoTrainingsTappedInOneFramePayOneAfterTheOther)
         EXPECT_EQ(team().players[0]->attack, before.attack + (buys ? 1 : 0));
         EXPECT_EQ(team().players[0]->defense, before.defense + 1);
     }
+}
+
+// Two trainings tapped in one frame, both short of points: the second purchase is sized once the first has been
+// bought and paid, so that each training is offered once, for what it still lacks.
+TEST_F(PlayerJourney, TwoShortTrainingsInOneFrameOfferOnePurchaseEach)
+{
+    start();
+    setBuildingLevel("training", 1);
+    grant({.premium = 100});
+    const double cost = team().players[0]->trainingCost();
+    change([&](server::World&, server::Member& member) { member.city.setBalance(Currency::TRAINING, cost - 1); });
+    const int boots = bootCount();
+    const Player keeper = *team().players[0], back = *team().players[1];
+    pages().showTraining();
+    frames();
+
+    tapInOneFrame(trainButton(0, "trainDefense"), trainButton(1, "trainDefense"));
+    int offers = 0;
+    for (; offers < 4 && find<VSpendConfirm>(); ++offers) {
+        EXPECT_EQ(std::ranges::count_if(shown(), [](auto* shown) { return dynamic_cast<VSpendConfirm*>(shown); }), 1)
+            << "one offer at a time";
+        tapAndWait("confirm");
+        EXPECT_GE(city().trainingPoints(), 0);
+    }
+    EXPECT_EQ(offers, 2);
+    EXPECT_EQ(team().players[0]->defense, keeper.defense + 1);
+    EXPECT_EQ(team().players[1]->defense, back.defense + 1);
+    advance(3100);
+    EXPECT_EQ(bootCount(), boots) << "the server took the batch";
+}
+
+// The prices on the open page follow the points as they come and go: from the training centre, a reward, a spending.
+TEST_F(PlayerJourney, TrainingPricesFollowThePointsWhileThePageIsOpen)
+{
+    start();
+    setBuildingLevel("training", 1);
+    const double cost = team().players[0]->trainingCost();
+    change([&](server::World&, server::Member& member) { member.city.setBalance(Currency::TRAINING, cost - 1); });
+    pages().showTraining();
+    frames();
+    const auto price = [this] { return trainButton(0, "trainDefense").tag->label->color(); };
+    ASSERT_EQ(price(), Theme::colorAlert);
+
+    jump(TimeUtils::HOUR); // The training centre produces.
+    frames();
+    ASSERT_GE(city().trainingPoints(), cost);
+    EXPECT_EQ(price(), scene::white) << "after production";
+
+    ASSERT_TRUE(await(ccity().ccurrencies->useTrainingPoints(city().trainingPoints())).resolved());
+    frames();
+    EXPECT_EQ(price(), Theme::colorAlert) << "after a spending";
+
+    ccity().ccurrencies->addReward(Reward{.trainingPoints = cost});
+    frames();
+    EXPECT_EQ(price(), scene::white) << "after a reward";
+    screenshot("training-refilled");
 }
 
 TEST_F(PlayerJourney, TheStrategyBuildingRaisesTheCapOnceItsWorkIsDone)

@@ -77,7 +77,13 @@ Promise<> CCurrencies::pay(const Payment& payment)
     // Tested in one turn and taken in a later one, a balance could pay twice for what it holds once: two trainings
     // tapped in one frame would leave it below zero, and the server would refuse their batch. So the price is taken
     // only where it is read, and once the shortfall has been bought both are read again.
-    return buy(payment.kind, std::ceil(missing)).then(this, [this, payment] { return pay(payment); });
+    std::optional<Promise<>>& offered = purchases_[payment.kind];
+    // A shortfall is sized when it is offered, so one that comes while another is offered waits for its outcome
+    // rather than pay for what the first buys, or push its offer aside.
+    if (offered && !offered->completed())
+        return offered->after(this, [this, payment] { return pay(payment); });
+    offered = buy(payment.kind, std::ceil(missing));
+    return offered->then(this, [this, payment] { return pay(payment); });
 }
 
 Promise<> CCurrencies::withCurrency(Currency::Kind kind, double value)

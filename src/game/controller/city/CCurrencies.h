@@ -3,6 +3,8 @@
 #include "game/controller/city/CCityController.h"
 #include "game/controller/presenters/ShellPresenter.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace fc::game {
@@ -52,6 +54,9 @@ private:
     void take(Currency::Kind kind, double value);
     Promise<> spend(Currency::Kind kind, double value);
     Promise<> buy(Currency::Kind kind, double missing);
+
+    /// The last purchase offered for a payment, by currency.
+    std::array<std::optional<Promise<>>, Currency::kinds.size()> purchases_;
 };
 
 } // namespace fc::game
