@@ -13,6 +13,7 @@
 #include "game/view/city/VSky.h"
 #include "game/view/city/VTooltip.h"
 #include "game/view/city/VUpgradeProgress.h"
+#include "game/view/common/VSpendConfirm.h"
 #include "game/view/shell/VUI.h"
 #include "game/view/theme/Theme.h"
 #include "platform/scene/skeleton/Skeleton.h"
@@ -262,6 +263,45 @@ TEST_F(CityJourney, PricesFollowTheMoneyWhileTheyShow)
     follows(
         "build list", [this] { return get<ui::IconLabel>("price", find("build.strategy")).label->format().color; },
         Data::current().buildings.getType("strategy")->cost(1));
+}
+
+// The price of an acceleration falls while its confirmation is open, and the work may end there by itself: the
+// premium taken is what the work costs when the player confirms, as the server counts it, and none once it is over.
+TEST_F(CityJourney, AnAccelerationPaysWhatIsLeftWhenItIsConfirmed)
+{
+    start();
+    setBuildingLevel("main", 8);
+    grant({.premium = 10000, .money = 1e10});
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "the work ends meanwhile" : "the price falls meanwhile");
+        ASSERT_TRUE(await(ccity().cbuildings->upgrade(building("main"))).resolved());
+        restart(); // The stadium's work has offered the rating prompt.
+        showCity();
+        const double work = *building("main")->remainingTime();
+        const int boots = bootCount();
+        // As the ring's button asks.
+        ccity().cbuildings->accelerate(building("main"), true);
+        advance(500);
+        ASSERT_TRUE(find<VSpendConfirm>());
+        const double asked = building("main")->accelerateCost();
+        jump(ends ? work : work / 2);
+        // What came meanwhile, such as an offer, is closed first.
+        for (int dialogs = 0; dialogs < 3 && get("close").parent() != find<VSpendConfirm>(); ++dialogs) {
+            tapNamed("close");
+            advance(500);
+        }
+        const double price = building("main")->accelerateCost();
+        EXPECT_LT(price, asked);
+        const double premium = city().premium();
+        tapNamed("confirm");
+        advance(500);
+        EXPECT_FALSE(building("main")->isUpgrading());
+        EXPECT_EQ(city().premium(), premium - price);
+        advance(1000);
+        EXPECT_EQ(bootCount(), boots);
+        restart();
+        EXPECT_EQ(city().premium(), premium - price) << "as the server counts it";
+    }
 }
 
 TEST_F(CityJourney, ACardAnswersAgainAfterItsPurchaseWasDeclined)

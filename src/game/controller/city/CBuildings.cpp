@@ -249,12 +249,23 @@ Promise<CBuildings::Ptr> CBuildings::accelerate(const Ptr& building, bool confir
     logger.info("accelerate", building->toString());
     if (!building->isUpgrading())
         return {};
-    return ccity.ccurrencies->usePremium(building->accelerateCost(), confirm, {.building = building})
-        .then(this, [this, building] {
+    const unsigned asked = building->accelerateCost();
+    const Promise<> confirmed = confirm && asked > 0
+                                    ? ccity.ccurrencies->spendConfirm(Currency::PREMIUM, asked, {.building = building})
+                                    : resolved();
+    return confirmed.then(this, [this, building]() -> Promise<Ptr> {
+        // The price falls while the confirmation is open, and the work may end there by itself: what is paid is what
+        // is left of the work when the player confirms, as the server counts it, and nothing once it is over.
+        if (!building->isUpgrading())
+            return {};
+        const auto price = [building] { return std::optional<double>(building->accelerateCost()); };
+        const auto finish = [this, building] {
             ccity.cserver->accelerateBuilding(building);
             complete(building);
-            return building;
-        });
+        };
+        return ccity.ccurrencies->pay({Currency::PREMIUM, {this, price}, {this, finish}, {.building = building}})
+            .thenReturn(building);
+    });
 }
 
 Promise<CBuildings::Ptr> CBuildings::move(const Ptr& building, int position)

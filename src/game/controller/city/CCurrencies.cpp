@@ -41,11 +41,8 @@ Promise<> CCurrencies::usePremium(double value, bool confirm, const SpendData& d
     if (!city().member)
         return error("cities.noMember");
     const Promise<> confirmed = confirm && value > 0 ? spendConfirm(Currency::PREMIUM, value, data) : resolved();
-    const char* purpose = data.building ? "building" : data.currency ? "currency" : "";
-    return confirmed.then(this, [this, value, purpose] {
-        // It opens the shop when the premium is short.
-        if (!cmain.payments->consumePremium(toUint32(value), purpose))
-            throw Err("cities.lackPremium");
+    return confirmed.then(this, [this, value, data] {
+        return pay({Currency::PREMIUM, {this, [value] { return std::optional(value); }}, {}, data});
     });
 }
 
@@ -68,6 +65,18 @@ Promise<> CCurrencies::pay(const Payment& payment)
     const std::optional<double> price = payment.price();
     if (!price)
         return rejectedWith(Err::CANCELLED);
+    if (payment.kind == Currency::PREMIUM) {
+        if (!city().member)
+            return error("cities.noMember");
+        const SpendData& data = payment.data;
+        // It opens the shop when the premium is short.
+        if (!cmain.payments->consumePremium(toUint32(*price), data.building   ? "building"
+                                                              : data.currency ? "currency"
+                                                                              : ""))
+            return rejectedWith(Err("cities.lackPremium"));
+        payment.apply();
+        return resolved();
+    }
     const double missing = *price - city().balance(payment.kind);
     if (missing <= 0) {
         take(payment.kind, *price);

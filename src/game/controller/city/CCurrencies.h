@@ -15,13 +15,15 @@ class CCurrencies : public CCityController {
 public:
     using CCityController::CCityController;
 
-    /// An action paid in one of the currencies that can be bought.
+    /// An action paid in one currency.
     struct Payment {
         Currency::Kind kind;
         /// What the action costs at the moment it is paid, or none once it may no longer be made.
         Callback<std::optional<double>()> price;
         /// Makes the action, in the turn in which its price is taken.
         Callback<void()> apply;
+        /// What premium pays for.
+        SpendData data = {};
     };
 
     /// Those that produce just now. CBuildings keeps the list.
@@ -39,7 +41,8 @@ public:
     /// Takes the price and makes the action in one turn: at once when the balance covers it, and otherwise once the
     /// player has bought what is short, when the price and the balance are read again. Whatever else was paid in
     /// between, such as a second tap in the same frame, is thus seen, and no balance goes below zero. An action that
-    /// may no longer be made by then fails with "cancelled".
+    /// may no longer be made by then fails with "cancelled". Premium is not bought: short of it, the shop opens and
+    /// the payment fails with "cities.lackPremium". Nothing here asks for a confirmation.
     Promise<> pay(const Payment& payment);
     /// Buys what the balance lacks of this value, and spends none of it.
     Promise<> withCurrency(Currency::Kind kind, double value);
