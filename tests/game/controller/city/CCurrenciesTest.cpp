@@ -48,6 +48,7 @@ struct Spending : testing::Test, ScriptedClub {
     }
 
     std::vector<std::shared_ptr<Auction>> auctions;
+    std::shared_ptr<Player> sold;
 };
 
 // Two actions made in one turn, as two taps in one frame are, with enough for one of them: each is paid at the price
@@ -61,6 +62,8 @@ TEST_F(Spending, TwoActionsInOneTurnPayOneAfterTheOther)
         /// Readies the club on the server, and gives what the first action costs once the game has restarted.
         std::function<double(Spending&)> prepare;
         std::function<Promise<>(Spending&, int)> act;
+        /// When the second is the first again: why it may no longer be made once the first has been.
+        const char* again = nullptr;
     };
     const std::vector<Case> cases{
         {"one player trained twice", Currency::TRAINING, [](Spending& club) { return club.first(5)->trainingCost(); },
@@ -79,6 +82,14 @@ TEST_F(Spending, TwoActionsInOneTurnPayOneAfterTheOther)
              return club.first(10)->requiredHeals();
          },
          [](Spending& club, int nth) { return club.firstTeam().cinfirmary->heal(club.first(10 + nth)); }},
+        {"the last substitute put up for auction twice", Currency::RECRUITER,
+         [](Spending&) { return double(Data::current().team.auctionPrice); },
+         [](Spending& club, int nth) {
+             if (nth == 0)
+                 club.sold = club.first(11);
+             return club.firstTeam().cauctions->sell(club.sold);
+         },
+         "players.invalidPlayer"},
         {"two bids", Currency::RECRUITER, [](Spending& club) { return club.market().at(0)->value + 1; },
          [](Spending& club, int nth) {
              const auto& auction = club.auctions.at(nth);
@@ -95,6 +106,8 @@ TEST_F(Spending, TwoActionsInOneTurnPayOneAfterTheOther)
     grant({.premium = 100000});
     for (const Case& example : cases) {
         for (const bool buys : {false, true}) {
+            if (buys && example.again)
+                continue; // The squad has no substitute left to sell.
             SCOPED_TRACE(std::string(example.what) + (buys ? ", the shortfall bought" : ", the shortfall declined"));
             const double price = example.prepare(*this);
             change([&](server::World&, server::Member& member) { member.city.setBalance(example.kind, price); });
@@ -105,7 +118,7 @@ TEST_F(Spending, TwoActionsInOneTurnPayOneAfterTheOther)
             // Both are asked for before anything of the first has settled.
             const Promise<> one = example.act(*this, 0), two = example.act(*this, 1);
             EXPECT_EQ(outcome(one), "");
-            EXPECT_EQ(outcome(two), buys ? "" : "cancelled");
+            EXPECT_EQ(outcome(two), example.again ? example.again : buys ? "" : "cancelled");
             EXPECT_GE(city().balance(example.kind), 0);
             EXPECT_EQ(city().premium() < premium, buys);
             advance(3100); // Batches go once they rest.
