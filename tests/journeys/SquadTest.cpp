@@ -505,6 +505,9 @@ TEST_P(SquadScreens, AllShow)
     shoot("tactics", "markingRange");
     pages().showTraining();
     shoot("training", "trainAttack");
+    // The prices on the open page turn red once the points are spent elsewhere.
+    ASSERT_TRUE(await(ccity().ccurrencies->useTrainingPoints(city().trainingPoints())).resolved());
+    shoot("training-short", "trainAttack");
     pages().showAuctions();
     shoot("auctions", "auctions");
     tap(get("auctions"));
