@@ -13,6 +13,7 @@
 #include "game/view/city/VSky.h"
 #include "game/view/city/VTooltip.h"
 #include "game/view/city/VUpgradeProgress.h"
+#include "game/view/common/VSpendConfirm.h"
 #include "game/view/shell/VUI.h"
 #include "game/view/theme/Theme.h"
 #include "platform/scene/skeleton/Skeleton.h"
@@ -224,6 +225,82 @@ TEST_F(CityJourney, TheUpgradeDialogListsOnlyRealFiguresAndPricesLikeTheRing)
         EXPECT_EQ(find<VUnlockedBuildingItem>() != nullptr, type == std::string("main"));
         tapNamed("close");
         advance(500);
+    }
+}
+
+// A price in reach shows in the bonus colour, and follows the money both ways while it shows: on the ring, in the
+// upgrade dialog and on the cards of the build list.
+TEST_F(CityJourney, PricesFollowTheMoneyWhileTheyShow)
+{
+    start();
+    setBuildingLevel("main", 2);
+    showCity();
+    const auto follows = [this](const char* where, const std::function<scene::Color()>& price, double cost) {
+        SCOPED_TRACE(where);
+        ccity().ccurrencies->addMoney(cost - city().money(), true);
+        frames();
+        EXPECT_EQ(price(), Theme::colorBonus);
+        ASSERT_TRUE(await(ccity().ccurrencies->useMoney(1)).resolved());
+        frames();
+        EXPECT_EQ(price(), scene::white) << "after a spending";
+        ccity().ccurrencies->addMoney(1, true);
+        frames();
+        EXPECT_EQ(price(), Theme::colorBonus) << "after a credit";
+    };
+
+    tapGround("main");
+    const double upgrade = building("main")->upgradeCost();
+    follows(
+        "ring", [this] { return get<ui::Button>("action.upgrade").tag->label->format().color; }, upgrade);
+    tapNamed("action.details");
+    advance(500);
+    follows(
+        "dialog", [this] { return get<VBuildingUpgradeDialog>().upgradeButton->tag->label->format().color; }, upgrade);
+    tapNamed("close");
+    advance(500);
+
+    openBuildList();
+    follows(
+        "build list", [this] { return get<ui::IconLabel>("price", find("build.strategy")).label->format().color; },
+        Data::current().buildings.getType("strategy")->cost(1));
+}
+
+// The price of an acceleration falls while its confirmation is open, and the work may end there by itself: the
+// premium taken is what the work costs when the player confirms, as the server counts it, and none once it is over.
+TEST_F(CityJourney, AnAccelerationPaysWhatIsLeftWhenItIsConfirmed)
+{
+    start();
+    setBuildingLevel("main", 8);
+    grant({.premium = 10000, .money = 1e10});
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "the work ends meanwhile" : "the price falls meanwhile");
+        ASSERT_TRUE(await(ccity().cbuildings->upgrade(building("main"))).resolved());
+        restart(); // The stadium's work has offered the rating prompt.
+        showCity();
+        const double work = *building("main")->remainingTime();
+        const int boots = bootCount();
+        // As the ring's button asks.
+        ccity().cbuildings->accelerate(building("main"), true);
+        advance(500);
+        ASSERT_TRUE(find<VSpendConfirm>());
+        const double asked = building("main")->accelerateCost();
+        jump(ends ? work : work / 2);
+        // What came meanwhile, such as an offer, is closed first.
+        for (int dialogs = 0; dialogs < 3 && get("close").parent() != find<VSpendConfirm>(); ++dialogs) {
+            tapNamed("close");
+            advance(500);
+        }
+        const double price = building("main")->accelerateCost();
+        EXPECT_LT(price, asked);
+        const double premium = city().premium();
+        tapNamed("confirm");
+        advance(500);
+        EXPECT_FALSE(building("main")->isUpgrading());
+        EXPECT_EQ(city().premium(), premium - price);
+        advance(1000);
+        EXPECT_EQ(bootCount(), boots);
+        restart();
+        EXPECT_EQ(city().premium(), premium - price) << "as the server counts it";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/player/VFormationFieldPlayer.h"
@@ -28,6 +29,16 @@ struct PlayerJourney : test::SquadJourney {
     ui::Button& trainButton(int index, const char* name)
     {
         return get<ui::Button>(name, get<VTraining>().getItem(index).get());
+    }
+
+    /// Two fingers that lift in the same frame, so that both clicks come before anything that they start has settled.
+    void tapInOneFrame(const scene::DisplayObject& one, const scene::DisplayObject& two)
+    {
+        for (const auto action : {PointerInput::Action::press, PointerInput::Action::release}) {
+            send(PointerInput{action, centerOf(one), 1});
+            send(PointerInput{action, centerOf(two), 2});
+            frames();
+        }
     }
 
     void showProfile(const std::shared_ptr<Player>& player)
@@ -79,6 +90,98 @@ TEST_F(PlayerJourney, TrainingSpendsPointsAndAShortfallOffersThePurchase)
     tapAndWait("confirm");
     EXPECT_EQ(keeper->defense, defense + 2);
     EXPECT_LT(city().premium(), 100);
+}
+
+// A fast finger trains both ratings of a player in one frame with points for one training. The second is paid at the
+// price that the first left, and what is short is offered for purchase: the server must find the same balance.
+TEST_F(PlayerJourney, TwoTrainingsTappedInOneFramePayOneAfterTheOther)
+{
+    start();
+    setBuildingLevel("training", 1);
+    grant({.premium = 100});
+    for (const bool buys : {false, true}) {
+        SCOPED_TRACE(buys ? "buys the shortfall" : "declines it");
+        const double cost = team().players[0]->trainingCost();
+        change([&](server::World&, server::Member& member) { member.city.setBalance(Currency::TRAINING, cost); });
+        const int boots = bootCount();
+        const auto keeper = team().players[0];
+        const Player before = *keeper;
+        pages().showTraining();
+        frames();
+
+        tapInOneFrame(trainButton(0, "trainDefense"), trainButton(0, "trainAttack"));
+        advance(transition);
+        EXPECT_GE(city().trainingPoints(), 0);
+        ASSERT_TRUE(find<VSpendConfirm>());
+        tapAndWait(buys ? "confirm" : "close");
+        EXPECT_FALSE(find<VSpendConfirm>());
+        EXPECT_EQ(keeper->defense, before.defense + 1);
+        EXPECT_EQ(keeper->attack, before.attack + (buys ? 1 : 0));
+        EXPECT_GE(city().trainingPoints(), 0);
+        advance(3100); // Trainings are sent together, once they rest.
+        EXPECT_EQ(bootCount(), boots) << "the server took the batch";
+
+        restart();
+        EXPECT_GE(city().trainingPoints(), 0);
+        EXPECT_EQ(team().players[0]->attack, before.attack + (buys ? 1 : 0));
+        EXPECT_EQ(team().players[0]->defense, before.defense + 1);
+    }
+}
+
+// Two trainings tapped in one frame, both short of points: the second purchase is sized once the first has been
+// bought and paid, so that each training is offered once, for what it still lacks.
+TEST_F(PlayerJourney, TwoShortTrainingsInOneFrameOfferOnePurchaseEach)
+{
+    start();
+    setBuildingLevel("training", 1);
+    grant({.premium = 100});
+    const double cost = team().players[0]->trainingCost();
+    change([&](server::World&, server::Member& member) { member.city.setBalance(Currency::TRAINING, cost - 1); });
+    const int boots = bootCount();
+    const Player keeper = *team().players[0], back = *team().players[1];
+    pages().showTraining();
+    frames();
+
+    tapInOneFrame(trainButton(0, "trainDefense"), trainButton(1, "trainDefense"));
+    int offers = 0;
+    for (; offers < 4 && find<VSpendConfirm>(); ++offers) {
+        EXPECT_EQ(std::ranges::count_if(shown(), [](auto* shown) { return dynamic_cast<VSpendConfirm*>(shown); }), 1)
+            << "one offer at a time";
+        tapAndWait("confirm");
+        EXPECT_GE(city().trainingPoints(), 0);
+    }
+    EXPECT_EQ(offers, 2);
+    EXPECT_EQ(team().players[0]->defense, keeper.defense + 1);
+    EXPECT_EQ(team().players[1]->defense, back.defense + 1);
+    advance(3100);
+    EXPECT_EQ(bootCount(), boots) << "the server took the batch";
+}
+
+// The prices on the open page follow the points as they come and go: from the training centre, a reward, a spending.
+TEST_F(PlayerJourney, TrainingPricesFollowThePointsWhileThePageIsOpen)
+{
+    start();
+    setBuildingLevel("training", 1);
+    const double cost = team().players[0]->trainingCost();
+    change([&](server::World&, server::Member& member) { member.city.setBalance(Currency::TRAINING, cost - 1); });
+    pages().showTraining();
+    frames();
+    const auto price = [this] { return trainButton(0, "trainDefense").tag->label->color(); };
+    ASSERT_EQ(price(), Theme::colorAlert);
+
+    jump(TimeUtils::HOUR); // The training centre produces.
+    frames();
+    ASSERT_GE(city().trainingPoints(), cost);
+    EXPECT_EQ(price(), scene::white) << "after production";
+
+    ASSERT_TRUE(await(ccity().ccurrencies->useTrainingPoints(city().trainingPoints())).resolved());
+    frames();
+    EXPECT_EQ(price(), Theme::colorAlert) << "after a spending";
+
+    ccity().ccurrencies->addReward(Reward{.trainingPoints = cost});
+    frames();
+    EXPECT_EQ(price(), scene::white) << "after a reward";
+    screenshot("training-refilled");
 }
 
 TEST_F(PlayerJourney, TheStrategyBuildingRaisesTheCapOnceItsWorkIsDone)
@@ -412,6 +515,9 @@ TEST_P(SquadScreens, AllShow)
     shoot("tactics", "markingRange");
     pages().showTraining();
     shoot("training", "trainAttack");
+    // The prices on the open page turn red once the points are spent elsewhere.
+    ASSERT_TRUE(await(ccity().ccurrencies->useTrainingPoints(city().trainingPoints())).resolved());
+    shoot("training-short", "trainAttack");
     pages().showAuctions();
     shoot("auctions", "auctions");
     tap(get("auctions"));

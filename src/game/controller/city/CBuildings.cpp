@@ -134,12 +134,41 @@ Promise<CBuildings::Ptr> CBuildings::upgrade(const Ptr& building)
     if (building->level >= type->getLevelMax(getMainBuildingLevel()))
         return error("building.upgradeMain", {{"level", type->getUpgradeRequiredLevel(building->level)}});
 
-    return freeBuilder()
-        .then(this, [this, cost = building->upgradeCost()] { return ccity.ccurrencies->useMoney(cost); })
-        .then(this, [this, building] {
-            startWork(building);
-            return building;
-        });
+    return freeBuilder().then(this, [this, building] { return start(building); }).then(this, [building] {
+        return building;
+    });
+}
+
+Promise<> CBuildings::start(const Ptr& building)
+{
+    // The builder is freed in one turn and the work paid for in a later one, and another work, such as a second
+    // building tapped in the same frame, may have taken the builder, or the last instance of the type or the slot, in
+    // between. A purchase of the money that is short may wait for the player too.
+    if (city().builders >= 0 && std::ssize(wipBuildings) >= city().builders)
+        return freeBuilder().then(this, [this, building] { return start(building); });
+    const auto price = [this, building]() -> std::optional<double> {
+        if (!mayStart(*building))
+            return std::nullopt;
+        return building->upgradeCost();
+    };
+    return ccity.ccurrencies->pay({Currency::MONEY, {this, price}, {this, [this, building] { startWork(building); }}});
+}
+
+bool CBuildings::mayStart(const Building& building) const
+{
+    const BuildingType* type = building.typeData();
+    if (!type || building.isUpgrading() || building.level >= type->levelMax() ||
+        building.level >= type->getLevelMax(getMainBuildingLevel()))
+        return false;
+    const bool planned =
+        std::ranges::none_of(city().buildings, [&](const Ptr& built) { return built.get() == &building; });
+    if (planned) {
+        const int count = city().getNbInstances(building.type);
+        if (count >= type->maxInstances() || count >= type->getMaxInstances(getMainBuildingLevel()) ||
+            getBuildingPerPosition(building.position))
+            return false;
+    }
+    return city().builders < 0 || std::ssize(wipBuildings) < city().builders;
 }
 
 Promise<> CBuildings::freeBuilder()
@@ -222,12 +251,23 @@ Promise<CBuildings::Ptr> CBuildings::accelerate(const Ptr& building, bool confir
     logger.info("accelerate", building->toString());
     if (!building->isUpgrading())
         return {};
-    return ccity.ccurrencies->usePremium(building->accelerateCost(), confirm, {.building = building})
-        .then(this, [this, building] {
+    const unsigned asked = building->accelerateCost();
+    const Promise<> confirmed = confirm && asked > 0
+                                    ? ccity.ccurrencies->spendConfirm(Currency::PREMIUM, asked, {.building = building})
+                                    : resolved();
+    return confirmed.then(this, [this, building]() -> Promise<Ptr> {
+        // The price falls while the confirmation is open, and the work may end there by itself: what is paid is what
+        // is left of the work when the player confirms, as the server counts it, and nothing once it is over.
+        if (!building->isUpgrading())
+            return {};
+        const auto price = [building] { return std::optional<double>(building->accelerateCost()); };
+        const auto finish = [this, building] {
             ccity.cserver->accelerateBuilding(building);
             complete(building);
-            return building;
-        });
+        };
+        return ccity.ccurrencies->pay({Currency::PREMIUM, {this, price}, {this, finish}, {.building = building}})
+            .thenReturn(building);
+    });
 }
 
 Promise<CBuildings::Ptr> CBuildings::move(const Ptr& building, int position)

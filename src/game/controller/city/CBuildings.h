@@ -62,6 +62,10 @@ private:
     void handleBuilding(const Ptr& building, const Fields& fields);
     void unlockAchievements(int stadiumLevel);
     Promise<> freeBuilder();
+    /// Pays for the building's next level and starts it, once a builder is free.
+    Promise<> start(const Ptr& building);
+    /// Whether the building may start its next level now: what upgrade() checks, and a free builder.
+    bool mayStart(const Building& building) const;
     void startWork(const Ptr& building);
     Ptr complete(Ptr building);
 };

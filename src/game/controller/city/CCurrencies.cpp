@@ -41,28 +41,58 @@ Promise<> CCurrencies::usePremium(double value, bool confirm, const SpendData& d
     if (!city().member)
         return error("cities.noMember");
     const Promise<> confirmed = confirm && value > 0 ? spendConfirm(Currency::PREMIUM, value, data) : resolved();
-    const char* purpose = data.building ? "building" : data.currency ? "currency" : "";
-    return confirmed.then(this, [this, value, purpose] {
-        // It opens the shop when the premium is short.
-        if (!cmain.payments->consumePremium(toUint32(value), purpose))
-            throw Err("cities.lackPremium");
+    return confirmed.then(this, [this, value, data] {
+        return pay({Currency::PREMIUM, {this, [value] { return std::optional(value); }}, {}, data});
     });
 }
 
 Promise<> CCurrencies::useMoney(double value, bool confirm, const SpendData& data)
 {
+    const Payment payment{Currency::MONEY, {this, [value] { return std::optional(value); }}, {}};
     // A purchase has a confirmation of its own.
-    const bool asks = confirm && value > 0 && city().money() >= value;
-    return (asks ? spendConfirm(Currency::MONEY, value, data) : withCurrency(Currency::MONEY, value))
-        .then(this, [this, value] {
-            city().add(Currency::MONEY, -value);
-            city().signalMoney.dispatch();
-        });
+    if (!(confirm && value > 0 && city().money() >= value))
+        return pay(payment);
+    return spendConfirm(Currency::MONEY, value, data).then(this, [this, payment] { return pay(payment); });
 }
 
 Promise<> CCurrencies::spend(Currency::Kind kind, double value)
 {
-    return withCurrency(kind, value).then(this, [this, kind, value] { add(kind, -value); });
+    return pay({kind, {this, [value] { return std::optional(value); }}, {}});
+}
+
+Promise<> CCurrencies::pay(const Payment& payment)
+{
+    const std::optional<double> price = payment.price();
+    if (!price)
+        return rejectedWith(Err::CANCELLED);
+    if (payment.kind == Currency::PREMIUM) {
+        if (!city().member)
+            return error("cities.noMember");
+        const SpendData& data = payment.data;
+        // It opens the shop when the premium is short.
+        if (!cmain.payments->consumePremium(toUint32(*price), data.building   ? "building"
+                                                              : data.currency ? "currency"
+                                                                              : ""))
+            return rejectedWith(Err("cities.lackPremium"));
+        payment.apply();
+        return resolved();
+    }
+    const double missing = *price - city().balance(payment.kind);
+    if (missing <= 0) {
+        take(payment.kind, *price);
+        payment.apply();
+        return resolved();
+    }
+    // Tested in one turn and taken in a later one, a balance could pay twice for what it holds once: two trainings
+    // tapped in one frame would leave it below zero, and the server would refuse their batch. So the price is taken
+    // only where it is read, and once the shortfall has been bought both are read again.
+    std::optional<Promise<>>& offered = purchases_[payment.kind];
+    // A shortfall is sized when it is offered, so one that comes while another is offered waits for its outcome
+    // rather than pay for what the first buys, or push its offer aside.
+    if (offered && !offered->completed())
+        return offered->after(this, [this, payment] { return pay(payment); });
+    offered = buy(payment.kind, std::ceil(missing));
+    return offered->then(this, [this, payment] { return pay(payment); });
 }
 
 Promise<> CCurrencies::withCurrency(Currency::Kind kind, double value)
@@ -109,6 +139,14 @@ void CCurrencies::add(Currency::Kind kind, double value)
 {
     city().add(kind, value);
     cmain.presenters.shell->updateCurrencies();
+}
+
+void CCurrencies::take(Currency::Kind kind, double value)
+{
+    if (kind != Currency::MONEY)
+        return add(kind, -value);
+    city().add(Currency::MONEY, -value);
+    city().signalMoney.dispatch();
 }
 
 } // namespace fc::game

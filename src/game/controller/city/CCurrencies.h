@@ -3,6 +3,8 @@
 #include "game/controller/city/CCityController.h"
 #include "game/controller/presenters/ShellPresenter.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace fc::game {
@@ -12,6 +14,17 @@ namespace fc::game {
 class CCurrencies : public CCityController {
 public:
     using CCityController::CCityController;
+
+    /// An action paid in one currency.
+    struct Payment {
+        Currency::Kind kind;
+        /// What the action costs at the moment it is paid, or none once it may no longer be made.
+        Callback<std::optional<double>()> price;
+        /// Makes the action, in the turn in which its price is taken.
+        Callback<void()> apply;
+        /// What premium pays for.
+        SpendData data = {};
+    };
 
     /// Those that produce just now. CBuildings keeps the list.
     std::vector<std::shared_ptr<Building>> productionBuildings;
@@ -25,6 +38,12 @@ public:
     Promise<> useHeals(double value) { return spend(Currency::HEALS, value); }
     Promise<> useTrainingPoints(double value) { return spend(Currency::TRAINING, value); }
     Promise<> useRecruiterPoints(double value) { return spend(Currency::RECRUITER, value); }
+    /// Takes the price and makes the action in one turn: at once when the balance covers it, and otherwise once the
+    /// player has bought what is short, when the price and the balance are read again. Whatever else was paid in
+    /// between, such as a second tap in the same frame, is thus seen, and no balance goes below zero. An action that
+    /// may no longer be made by then fails with "cancelled". Premium is not bought: short of it, the shop opens and
+    /// the payment fails with "cities.lackPremium". Nothing here asks for a confirmation.
+    Promise<> pay(const Payment& payment);
     /// Buys what the balance lacks of this value, and spends none of it.
     Promise<> withCurrency(Currency::Kind kind, double value);
     Promise<> spendConfirm(Currency::Kind kind, double quantity, const SpendData& data = {});
@@ -35,8 +54,12 @@ public:
 
 private:
     void add(Currency::Kind kind, double value);
+    void take(Currency::Kind kind, double value);
     Promise<> spend(Currency::Kind kind, double value);
     Promise<> buy(Currency::Kind kind, double missing);
+
+    /// The last purchase offered for a payment, by currency.
+    std::array<std::optional<Promise<>>, Currency::kinds.size()> purchases_;
 };
 
 } // namespace fc::game

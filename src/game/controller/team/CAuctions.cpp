@@ -116,17 +116,22 @@ Promise<> CAuctions::sell(std::shared_ptr<Player> player)
 {
     logger.info("sell", player->toString());
     const DataTeam& rules = Data::current().team;
-    const auto listed = std::ranges::find(team().players, player);
-    if (listed == team().players.end())
+    const auto position = [this, player] { return std::ranges::find(team().players, player) - team().players.begin(); };
+    if (position() == std::ssize(team().players))
         return error("players.invalidPlayer");
-    if (listed - team().players.begin() < rules.nbPlayers)
+    if (position() < rules.nbPlayers)
         return error("players.notSubstitute");
 
-    return currencies().useRecruiterPoints(rules.auctionPrice).then(this, [this, player] {
-        cteam.sendPendingBatches();
-        team().removePlayer(*player);
-        cteam.cserver->auctions->create(player);
-    });
+    // A sale that waited for a purchase finds the squad as it is then.
+    const auto price = [this, position, substitutes = rules.nbPlayers, cost = rules.auctionPrice] {
+        const auto at = position();
+        return at < std::ssize(team().players) && at >= substitutes ? std::optional<double>(cost) : std::nullopt;
+    };
+    return currencies().pay({Currency::RECRUITER, {this, price}, {this, [this, player] {
+                                                                      cteam.sendPendingBatches();
+                                                                      team().removePlayer(*player);
+                                                                      cteam.cserver->auctions->create(player);
+                                                                  }}});
 }
 
 Promise<> CAuctions::bid(std::shared_ptr<Auction> auction, double value)
@@ -139,9 +144,15 @@ Promise<> CAuctions::bid(std::shared_ptr<Auction> auction, double value)
     if (!(value > auction->value))
         return error("auctions.insufficientOffer");
     // A leader who bids under his own maximum pays nothing and keeps that maximum (below), as the server keeps its
-    // `leaderMax`: lowering it would throw away the higher bid that he chose, and give back points for it.
-    const double raise = std::max(0.0, value - auction->valueMax.value_or(0));
-    return currencies().useRecruiterPoints(raise).then(this, [this, auction, value] { placeBid(auction, value); });
+    // `leaderMax`: lowering it would throw away the higher bid that he chose, and give back points for it. The raise
+    // is read when it is paid, since a bid placed in between has moved that maximum.
+    const auto raise = [auction, value]() -> std::optional<double> {
+        if (auction->finished() || !(value > auction->value))
+            return std::nullopt;
+        return std::max(0.0, value - auction->valueMax.value_or(0));
+    };
+    return currencies().pay(
+        {Currency::RECRUITER, {this, raise}, {this, [this, auction, value] { placeBid(auction, value); }}});
 }
 
 void CAuctions::placeBid(const std::shared_ptr<Auction>& auction, double value)

@@ -45,12 +45,16 @@ Promise<> CInfirmary::heal(const std::shared_ptr<Player>& player)
 {
     if (!player->injured())
         return resolved();
-    return currencies().useHeals(player->requiredHeals()).then(this, [this, player] {
-        player->injuryTime.reset();
-        cteam.vcteam->onTeamUpdate();
-        healed_.push_back(player);
-        sending_.plan(*this, batchDelay, [this] { send(); });
-    });
+    // The heals that he needs fall as his injury runs, and a second tap that waited for a purchase finds him healed.
+    return currencies().pay(
+        {Currency::HEALS,
+         {this, [player] { return player->injured() ? std::optional<double>(player->requiredHeals()) : std::nullopt; }},
+         {this, [this, player] {
+              player->injuryTime.reset();
+              cteam.vcteam->onTeamUpdate();
+              healed_.push_back(player);
+              sending_.plan(*this, batchDelay, [this] { send(); });
+          }}});
 }
 
 void CInfirmary::send()

@@ -7,14 +7,20 @@ namespace fc::game {
 
 Promise<> CTraining::train(const std::shared_ptr<Player>& player, Player::Attribute attribute)
 {
-    if (player->get(attribute) >= team().caracMax)
+    const auto allowed = [this, player, attribute] { return player->get(attribute) < team().caracMax; };
+    if (!allowed())
         return error("training.max");
-    return currencies().useTrainingPoints(player->trainingCost()).then(this, [this, player, attribute] {
-        ++(attribute == Player::Attribute::attack ? player->attack : player->defense);
-        ++player->trainings;
-        stack_.push_back({player, attribute});
-        sending_.plan(*this, batchDelay, [this] { send(); });
-    });
+    // The price grows with each training, and a second tap in the same frame, or one that waited for a purchase,
+    // must pay the price and meet the cap that the first left: the server counts them so.
+    return currencies().pay(
+        {Currency::TRAINING,
+         {this, [player, allowed] { return allowed() ? std::optional<double>(player->trainingCost()) : std::nullopt; }},
+         {this, [this, player, attribute] {
+              ++(attribute == Player::Attribute::attack ? player->attack : player->defense);
+              ++player->trainings;
+              stack_.push_back({player, attribute});
+              sending_.plan(*this, batchDelay, [this] { send(); });
+          }}});
 }
 
 void CTraining::send()

@@ -33,9 +33,12 @@ double City::balance(Currency::Kind kind) const
 
 void City::setBalance(Currency::Kind kind, double value)
 {
-    if (kind != Currency::PREMIUM)
+    if (kind != Currency::PREMIUM) {
+        if (balances_[kind].value() == value)
+            return;
         balances_[kind].setValue(value);
-    else if (member)
+        signalBalance.dispatch(kind);
+    } else if (member)
         member->setPremium(toUint32(std::max(value, 0.0)));
 }
 

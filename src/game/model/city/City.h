@@ -34,6 +34,8 @@ public:
     CityOwner* member = nullptr;
     /// Dispatched by whoever changes the money or its cap.
     Signal<> signalMoney;
+    /// Dispatched whenever a balance kept here changes, by whatever means: the prices shown follow it.
+    Signal<Currency::Kind> signalBalance;
 
     /// Premium is the member's: without one it reads 0 and cannot be set.
     double balance(Currency::Kind kind) const;

@@ -34,6 +34,7 @@ VBuildingTypeItem::VBuildingTypeItem(const VBuildingsModalList& owner) : ViewCon
     lock_->setHeight(76);
     time_ = addChild(theme().createIconLabelImage(assets().ui("icons/icon_time")));
     price_ = addChild(theme().createIconLabelImage(assets().ui("icons/icon_money")));
+    price_->name = "price"; // Journeys find it by this name.
     for (const auto& amount : {time_, price_})
         amount->setHorizontalAlign(ui::HAlign::center);
     build_ = addChild(theme().createButtonColor("green", lang().t("buildings.actions.build")));
@@ -52,7 +53,7 @@ void VBuildingTypeItem::setData(const BuildingType* const& type)
     CityLook::showPrice(*price_, lang(), city, type->cost(1));
     setEnabled(buildable);
     build_->setEnabled(buildable);
-    moneyChanges_ = CityLook::whenAffordable(this, city, type->cost(1), [this, type] { setData(type); });
+    moneyChanges_ = CityLook::whenAffordabilityChanges(this, city, type->cost(1), [this, type] { setData(type); });
 }
 
 std::string VBuildingTypeItem::lockReason(const BuildingType& type, const City& city) const

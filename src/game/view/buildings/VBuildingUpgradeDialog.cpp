@@ -116,7 +116,7 @@ void VBuildingUpgradeDialog::updateUpgrade()
     CityLook::showPrice(*upgradeButton->tag, lang(), *building_->city, cost);
     upgradeButton->setW(upgradeButton->w());
     upgradeButton->label->setWidth(upgradeButton->tag->x() - upgradeButton->innerL());
-    moneyChanges_ = CityLook::whenAffordable(this, *building_->city, cost, [this] { updateUpgrade(); });
+    moneyChanges_ = CityLook::whenAffordabilityChanges(this, *building_->city, cost, [this] { updateUpgrade(); });
 }
 
 void VBuildingUpgradeDialog::resize(double width, double height)

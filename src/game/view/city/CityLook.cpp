@@ -9,6 +9,8 @@
 #include "ui/display/Image.h"
 #include "ui/text/IconLabel.h"
 
+#include <utility>
+
 namespace fc::game::CityLook {
 
 bool isStadium(const Building& building)
@@ -69,14 +71,15 @@ void showPrice(ui::IconLabel& label, const GXLang& lang, const City& city, doubl
     label.label->format().color = city.money() < price ? scene::white : Theme::colorBonus;
 }
 
-Subscription whenAffordable(Owner owner, City& city, double price, std::function<void()> callback)
+Subscription whenAffordabilityChanges(Owner owner, City& city, double price, std::function<void()> callback)
 {
-    if (!(city.money() < price))
-        return {};
-    return city.signalMoney.add(std::move(owner), [&city, price, callback = std::move(callback)] {
-        if (city.money() >= price)
-            callback();
-    });
+    // A price turns white again when the money falls below it, such as after a spending elsewhere.
+    return city.signalMoney.add(
+        std::move(owner), [&city, price, callback = std::move(callback), affordable = city.money() >= price]() mutable {
+            const bool now = city.money() >= price;
+            if (std::exchange(affordable, now) != now)
+                callback();
+        });
 }
 
 } // namespace fc::game::CityLook

@@ -48,8 +48,8 @@ std::shared_ptr<scene::Filter> greyFilter();
 void setIcon(ui::IconLabel& label, const scene::Texture& texture);
 /// Green when the city can pay it, and white otherwise.
 void showPrice(ui::IconLabel& label, const GXLang& lang, const City& city, double price);
-/// Calls back whenever the money changes to the price or more; never when the city can pay it already.
-Subscription whenAffordable(Owner owner, City& city, double price, std::function<void()> callback);
+/// Calls back whenever the money rises to the price or falls below it.
+Subscription whenAffordabilityChanges(Owner owner, City& city, double price, std::function<void()> callback);
 
 } // namespace CityLook
 } // namespace fc::game

@@ -155,7 +155,7 @@ void VActions::scheduleRefresh()
     const auto refresh = [this] { update(); };
     const unsigned price = building_->accelerateCost();
     if (price == 0) {
-        refresh_ = CityLook::whenAffordable(this, *building_->city, building_->upgradeCost(), refresh);
+        refresh_ = CityLook::whenAffordabilityChanges(this, *building_->city, building_->upgradeCost(), refresh);
         return;
     }
     // Rounding can leave the price as it was at the very moment of its drop, and must not make this spin.

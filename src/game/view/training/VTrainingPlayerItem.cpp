@@ -37,6 +37,20 @@ void VTrainingPlayerItem::setData(const Item& player)
     VPlayerItem::setData(player);
     player_ = player;
     cells.show(player.get());
+    updateButtons();
+    // The colour of a price says whether the club holds it, and the points come and go while the page is open.
+    const auto team = player_ ? player_->team.lock() : nullptr;
+    const auto city = team ? team->city.lock() : nullptr;
+    points_ = city ? city->signalBalance.add(this,
+                                             [this](Currency::Kind kind) {
+                                                 if (kind == Currency::TRAINING)
+                                                     updateButtons();
+                                             })
+                   : Subscription();
+}
+
+void VTrainingPlayerItem::updateButtons()
+{
     updateButton(*trainAttack_, Player::Attribute::attack);
     updateButton(*trainDefense_, Player::Attribute::defense);
 }

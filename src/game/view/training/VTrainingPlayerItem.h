@@ -3,6 +3,7 @@
 #include "foundation/promise/Promise.h"
 #include "game/model/team/Player.h"
 #include "game/view/player/VPlayerItem.h"
+#include "platform/runtime/Subscription.h"
 
 namespace fc::ui {
 class Button;
@@ -26,10 +27,12 @@ public:
 
 private:
     std::shared_ptr<ui::Button> createTrainButton(const std::string& color, Player::Attribute attribute);
+    void updateButtons();
     void updateButton(ui::Button& button, Player::Attribute attribute) const;
 
     TrainFn trainFn_;
     Item player_;
+    Subscription points_;
     std::shared_ptr<ui::Button> trainAttack_;
     std::shared_ptr<ui::Button> trainDefense_;
 };
