@@ -397,25 +397,31 @@ struct ShopJourneyWhileTheVerificationFails : ShopJourneyOnAFaultyHost,
 
 TEST_P(ShopJourneyWhileTheVerificationFails, APurchaseThatTheHostCouldNotConfirmIsOnItsWayAndArrivesOnce)
 {
+    using Fault = test::FaultyNetwork::Fault;
+    // The news is drawn in each script.
     network.enable(false);
-    start({.host = network.url()});
+    start({.language = GetParam() == Fault::refuse    ? "en"
+                       : GetParam() == Fault::gateway ? "de"
+                                                      : "fa",
+           .host = network.url()});
+    const auto says = [&](const char* key) { return shows(cmain().lang->t(key)); };
     expectError("IOErrorEvent");
     openBank();
     network.spoilPath(verification, GetParam());
     tapNamed(bundle);
-    tapNamed("Buy");
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
     advance(2000);
-    screenshot("purchase-unconfirmed");
-    EXPECT_TRUE(shows("On its way"));
-    EXPECT_FALSE(shows("did not go through"));
+    screenshot("purchase-unconfirmed-" + cmain().lang->language());
+    EXPECT_TRUE(says("lib.payments.waiting.title"));
+    EXPECT_FALSE(says("lib.error.payment.failed"));
     EXPECT_FALSE(shows("JSON"));
     tapNamed("accept");
     // The player taps the bundle again before the game has sent the purchase once more.
     tapNamed(bundle);
     advance(1000);
-    EXPECT_FALSE(shows("did not go through"));
+    EXPECT_FALSE(says("lib.error.payment.failed"));
     EXPECT_FALSE(shows("already_validated"));
-    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, 10 * MINUTE));
+    ASSERT_TRUE(advanceUntil([&] { return says("lib.payments.complete.title"); }, 10 * MINUTE));
     tapNamed("accept");
     advance(4000);
     EXPECT_EQ(me().premium(), 550u);
