@@ -491,6 +491,33 @@ TEST_F(ShopJourney, APackBoughtOnAnotherDeviceIsNotSoldAgainHere)
     EXPECT_TRUE(device().billing.owned().empty());
 }
 
+TEST_F(ShopJourney, TwoTapsInOneFrameBuyOnce)
+{
+    start();
+    openBank();
+    offerPack("money");
+    const double money = city().money();
+    const auto pack = me().packs.front();
+    const auto bundleItem = *std::ranges::find(me().iaps, std::string(bundle), &multiplatform::PaymentItem::id);
+    using Tap = std::function<Promise<>()>;
+    for (const auto& [name, tapped] :
+         {std::pair<const char*, Tap>{"bundle", [&] { return cmain().cpayments->purchaseItem(bundleItem); }},
+          {"pack", [&] { return cmain().cpayments->purchasePack(pack); }}}) {
+        SCOPED_TRACE(name);
+        const Promise<> first = tapped();
+        const Promise<> second = tapped();
+        advance(1000);
+        EXPECT_FALSE(shows("did not go through"));
+        tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+        tapNamed("accept");
+        advance(4000);
+        EXPECT_FALSE(find("accept")) << "bought twice";
+        EXPECT_TRUE(first.resolved() && second.resolved());
+    }
+    EXPECT_EQ(me().premium(), 1100u);
+    EXPECT_EQ(city().money() - money, pack->content.front()["money"].toNumber());
+}
+
 TEST_F(ShopJourney, GemsSpentBeforeTheNewsOfACreditArriveStaySpent)
 {
     start();

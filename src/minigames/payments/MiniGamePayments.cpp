@@ -140,6 +140,13 @@ void MiniGamePayments::changePremium(double change, const std::string& event, co
 
 Promise<> MiniGamePayments::purchaseItem(const Item& item, const std::string& option)
 {
+    if (!purchasing_ || purchasing_->completed())
+        purchasing_ = sell(item, option);
+    return *purchasing_;
+}
+
+Promise<> MiniGamePayments::sell(const Item& item, const std::string& option)
+{
     game.ui->showLoadingModal();
     return buy(item, option)
         .otherwise(this,
@@ -202,6 +209,13 @@ void MiniGamePayments::withdraw(const PaymentItem& item)
 
 Promise<> MiniGamePayments::purchasePack(const std::shared_ptr<Pack>& pack)
 {
+    if (!purchasing_ || purchasing_->completed())
+        purchasing_ = sellPack(pack);
+    return *purchasing_;
+}
+
+Promise<> MiniGamePayments::sellPack(const std::shared_ptr<Pack>& pack)
+{
     // Another device of the club may have bought the pack, which the server then took off the shelf, while this one
     // still offers it: the store would take the money, and nothing would come. The server says first whether it sells.
     const auto onSale =
@@ -214,7 +228,7 @@ Promise<> MiniGamePayments::purchasePack(const std::shared_ptr<Pack>& pack)
             this,
             [this, pack](bool sold) -> Promise<> {
                 if (sold)
-                    return purchaseItem(pack->item, pack->name);
+                    return sell(pack->item, pack->name);
                 std::erase(me().packs, pack);
                 me().signalPacksChanged.dispatch();
                 game.errors->handleWarning(Err::PAYMENT_PACK_ALREADY_BOUGHT);
