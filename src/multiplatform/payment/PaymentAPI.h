@@ -70,7 +70,8 @@ public:
     Promise<PaymentItems> getPacks() { return getItems(packs_); }
     Promise<Payment> purchasePack(const std::string& serverId, const std::string& memberId, const std::string& packId);
     /// Whether the member may buy the pack now: another of his devices may have bought it.
-    Promise<bool> mayBuyPack(const std::string& serverId, const std::string& memberId, const std::string& packId);
+    virtual Promise<bool> mayBuyPack(const std::string& serverId, const std::string& memberId,
+                                     const std::string& packId);
 
 protected:
     /// Asks the store about the items and resolves with those that it lists.
