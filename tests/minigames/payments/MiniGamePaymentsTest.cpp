@@ -146,6 +146,27 @@ TEST_F(MiniGamePaymentsTest, APaidPackIsBoughtThoughThePollFailsAndOneWithoutAnI
     EXPECT_TRUE(shows("payment.failed"));
 }
 
+TEST_F(MiniGamePaymentsTest, APurchaseThatTheStoreTookIsNeverToldAsFailed)
+{
+    boot();
+    const auto item = *std::ranges::find(me().iaps, std::string("small_0.99usd"), &multiplatform::PaymentItem::id);
+    // Credited at a request whose reply was lost, it has arrived; unanswered by the host, it is on its way.
+    const std::tuple<const char*, bool> cases[] = {{"already_validated", true}, {Err::PAYMENT_UNCONFIRMED, false}};
+    for (const auto& [refusal, arrived] : cases) {
+        SCOPED_TRACE(refusal);
+        store->failure = Err(refusal, Record{{"error", refusal}});
+        const Promise<> bought = payments().purchaseItem(item);
+        advance(1000);
+        EXPECT_EQ(await(bought).resolved(), arrived);
+        EXPECT_FALSE(shows("payment.failed"));
+        EXPECT_FALSE(shows("already_validated"));
+        EXPECT_EQ(shows("payment.unconfirmed"), !arrived);
+        if (!arrived)
+            tapNamed("accept");
+        advance(1000);
+    }
+}
+
 TEST_F(MiniGamePaymentsTest, TheShopOpensTheOfferWallAndACreditReloadsTheMember)
 {
     struct Wall : multiplatform::OfferWallService {
