@@ -69,6 +69,8 @@ public:
     static constexpr const char* PAYMENT_ALREADY_OWNED = "payment.alreadyOwned";
     static constexpr const char* PAYMENT_INVALID_RECEIPT = "payment.invalidReceipt";
     static constexpr const char* PAYMENT_PACK_ALREADY_BOUGHT = "payment.packAlreadyBought";
+    /// The store took the purchase, and the host could not be heard from about it yet.
+    static constexpr const char* PAYMENT_UNCONFIRMED = "payment.unconfirmed";
     static constexpr const char* PAYMENT_FAILED = "payment.failed";
     static constexpr const char* FACEBOOK_LOGIN_READ_FAILED = "facebook.loginReadFailed";
     static constexpr const char* FACEBOOK_LOGIN_PUBLISH_FAILED = "facebook.loginPublishFailed";

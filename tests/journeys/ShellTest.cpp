@@ -491,6 +491,34 @@ TEST_F(ShellJourney, ARenameCountsThePremiumThatTheServerTook)
     EXPECT_EQ(me().pseudo, "Gamma FC");
 }
 
+TEST_F(ShellJourney, ARenameIsPaidOnlyAtThePriceThatThePlayerConfirmed)
+{
+    start();
+    grant({.premium = 1000});
+    test::TestClient other(server.url(), {{"c", me().c}});
+    // The other device gave the club its first name, which was free, so this one offers the next for free too.
+    other.call("POST /member", {{"pseudo", "Alpha FC"}, {"country", me().country}});
+    ASSERT_EQ(me().premiumChangePseudo, 0u);
+    const double premium = city().premium();
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "confirmed " << confirmed);
+        const Promise<> renamed = cmain().cmember->changePseudo();
+        advance(1000);
+        get<ui::Input>("pseudo").setText("Beta FC");
+        tapNamed("ok");
+        advance(1000);
+        ASSERT_TRUE(find<VSpendConfirm>()) << "taken without asking";
+        EXPECT_EQ(city().premium(), premium);
+        EXPECT_TRUE(shows("100"));
+        tapNamed(confirmed ? "confirm" : "close");
+        advance(2000);
+        EXPECT_EQ(other.login()["premium"].toNumber(), confirmed ? premium - 100 : premium);
+        EXPECT_EQ(city().premium(), other.login()["premium"].toNumber());
+        EXPECT_EQ(other.record["pseudo"], confirmed ? "Beta FC" : "Alpha FC");
+        EXPECT_EQ(renamed.resolved(), confirmed);
+    }
+}
+
 TEST_F(ShellJourney, TheNameDialogRefusesWhatTheServerWouldBeforeAnythingIsSent)
 {
     start();

@@ -226,6 +226,9 @@ struct ShopJourneyOnAFaultyHost : ShopJourney {
         tapNamed(bundle);
         tapNamed("Buy");
         advance(2000);
+        // Paid for, it is on its way, not failed.
+        EXPECT_TRUE(shows("On its way"));
+        tapNamed("accept");
     }
 
     void creditedAtTheNextStartOnceTheVerificationIsBack()
@@ -243,7 +246,6 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatCouldNotBeVerifiedIsCreditedOnceIn
 {
     buyWhileTheVerificationIsDown();
     EXPECT_EQ(me().premium(), 0u);
-    tapNamed("close");
     advance(Data::pollingDefault * 1000);
     advance(Data::pollingDefault * 1000);
 
@@ -267,8 +269,6 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatCouldNotBeVerifiedIsCreditedOnceIn
 TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatArrivesWhileThePlayerIsToldItIsOnItsWayClosesThatNews)
 {
     buyWhileTheVerificationIsDown();
-    tapNamed("close");
-
     // The store still holds the purchase that the server has not confirmed.
     tapNamed(bundle);
     advance(1000);
@@ -297,7 +297,6 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatArrivesWhileThePlayerIsToldItIsOnI
 TEST_F(ShopJourneyOnAFaultyHost, AVerificationThatStaysDownKeepsThePurchaseForALaterStart)
 {
     buyWhileTheVerificationIsDown();
-    tapNamed("close");
     const auto tries = [&] {
         return std::ranges::count(network.spoilt(), std::string(verification), &test::FaultyNetwork::Spoilt::request);
     };
@@ -320,7 +319,6 @@ TEST_F(ShopJourneyOnAFaultyHost, AVerificationThatStaysDownKeepsThePurchaseForAL
 TEST_F(ShopJourneyOnAFaultyHost, APurchaseAskedForAgainAndAgainWhileItsVerificationIsDownStillArrivesLater)
 {
     buyWhileTheVerificationIsDown();
-    tapNamed("close");
     // The player, told that it is on its way, keeps tapping the bundle, and each tap sends the purchase again.
     for (int tap = 0; tap < 12; ++tap) {
         tapNamed(bundle);
@@ -337,7 +335,6 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseAskedForAgainAndAgainWhileItsVerificat
 TEST_F(ShopJourneyOnAFaultyHost, APurchaseWhoseVerificationIsDownOutlivesRebootsAfterErrorsWithinTheSession)
 {
     buyWhileTheVerificationIsDown();
-    tapNamed("close");
     // An error's message reboots the game when it closes, and each reboot logs in again and prices the bank anew.
     // The game did not start.
     for (int reboot = 0; reboot < 12; ++reboot) {
@@ -354,7 +351,6 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseWhoseVerificationIsDownOutlivesReboots
 TEST_F(ShopJourneyOnAFaultyHost, APurchaseAwaitingItsLastRequestArrivesWhenTheFirstLoginOfAStartFailed)
 {
     buyWhileTheVerificationIsDown();
-    tapNamed("close");
     for (int tap = 0; tap < 12; ++tap) {
         tapNamed(bundle);
         advance(1000);
@@ -382,8 +378,6 @@ TEST_F(ShopJourneyOnAFaultyHost,
 {
     using Type = extensions::MobileServices::NetworkType;
     buyWhileTheVerificationIsDown();
-    tapNamed("close");
-
     device().mobileServices.setNetworkType(Type::none);
     advance(60 * MINUTE);
     device().mobileServices.setNetworkType(Type::wifi);
@@ -394,6 +388,157 @@ TEST_F(ShopJourneyOnAFaultyHost,
     advance(4000);
     EXPECT_EQ(me().premium(), 550u);
     EXPECT_TRUE(device().billing.owned().empty());
+}
+
+/// Before the server saw it: the connection breaks, or a proxy answers. After it credited the purchase: the reply is
+/// lost.
+struct ShopJourneyWhileTheVerificationFails : ShopJourneyOnAFaultyHost,
+                                              testing::WithParamInterface<test::FaultyNetwork::Fault> {};
+
+TEST_P(ShopJourneyWhileTheVerificationFails, APurchaseThatTheHostCouldNotConfirmIsOnItsWayAndArrivesOnce)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    // The news is drawn in each script.
+    network.enable(false);
+    start({.language = GetParam() == Fault::refuse    ? "en"
+                       : GetParam() == Fault::gateway ? "de"
+                                                      : "fa",
+           .host = network.url()});
+    const auto says = [&](const char* key) { return shows(cmain().lang->t(key)); };
+    expectError("IOErrorEvent");
+    openBank();
+    network.spoilPath(verification, GetParam());
+    tapNamed(bundle);
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+    advance(2000);
+    screenshot("purchase-unconfirmed-" + cmain().lang->language());
+    EXPECT_TRUE(says("lib.payments.waiting.title"));
+    EXPECT_FALSE(says("lib.error.payment.failed"));
+    EXPECT_FALSE(shows("JSON"));
+    tapNamed("accept");
+    // The player taps the bundle again before the game has sent the purchase once more.
+    tapNamed(bundle);
+    advance(1000);
+    EXPECT_FALSE(says("lib.error.payment.failed"));
+    EXPECT_FALSE(shows("already_validated"));
+    ASSERT_TRUE(advanceUntil([&] { return says("lib.payments.complete.title"); }, 10 * MINUTE));
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_TRUE(device().billing.owned().empty());
+    advance(30 * MINUTE);
+    EXPECT_FALSE(find("accept")) << "credited twice";
+    EXPECT_EQ(me().premium(), 550u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ShopJourneyWhileTheVerificationFails,
+                         testing::Values(test::FaultyNetwork::Fault::refuse, test::FaultyNetwork::Fault::gateway,
+                                         test::FaultyNetwork::Fault::drop),
+                         [](const auto& info) {
+                             using Fault = test::FaultyNetwork::Fault;
+                             return info.param == Fault::refuse    ? "refused"
+                                    : info.param == Fault::gateway ? "proxied"
+                                                                   : "lostAfterTheCredit";
+                         });
+
+TEST_F(ShopJourneyOnAFaultyHost, AGiftThatTheServerStillHoldsFliesAgainAfterItsRequestFailed)
+{
+    network.enable(false);
+    start({.host = network.url()});
+    expectError("IOErrorEvent");
+    expectError("request.failed");
+    sendHelicopter(false);
+    const double expected = city().money() + std::ceil(city().moneyMax() / 10);
+    network.breakPath("/rest/offer");
+    get<VHelicopter>().clickFn();
+    ASSERT_TRUE(advanceUntil([&] { return find("message") != nullptr; }, 30000));
+    network.breakPath("/rest/offer", false);
+    tapNamed("close");
+    ASSERT_TRUE(advanceUntil([&] { return bootCount() == 2; }) && awaitReady());
+    cmain().vcui->showStadium();
+    advance(7000);
+    ASSERT_TRUE(find<VHelicopter>()) << "the gift was lost";
+    get<VHelicopter>().clickFn();
+    advance(1000);
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_EQ(city().money(), expected);
+}
+
+TEST_F(ShopJourney, APackBoughtOnAnotherDeviceIsNotSoldAgainHere)
+{
+    start();
+    openBank();
+    offerPack("player");
+    const auto pack = me().packs.front();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    Record order = Json::parse(other.post("/store/sign", {{"productId", pack->productId}})).record();
+    order.set("key", "local-" + other.id());
+    other.post(std::string(verification) + "?option=" + pack->name, order);
+
+    const auto players = me().team->players.size();
+    const unsigned premium = me().premium();
+    tapNamed("pack");
+    advance(2000);
+    EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton"))) << "sold again";
+    EXPECT_TRUE(shows("You have already bought this offer."));
+    EXPECT_FALSE(shows("Thank you!"));
+    tapNamed("accept");
+    advance(2000);
+    EXPECT_FALSE(find("pack"));
+    EXPECT_EQ(me().team->players.size(), players);
+    EXPECT_EQ(me().premium(), premium);
+    EXPECT_TRUE(device().billing.owned().empty());
+}
+
+TEST_F(ShopJourney, TwoTapsInOneFrameBuyOnce)
+{
+    start();
+    openBank();
+    offerPack("money");
+    const double money = city().money();
+    const auto pack = me().packs.front();
+    const auto bundleItem = *std::ranges::find(me().iaps, std::string(bundle), &multiplatform::PaymentItem::id);
+    using Tap = std::function<Promise<>()>;
+    for (const auto& [name, tapped] :
+         {std::pair<const char*, Tap>{"bundle", [&] { return cmain().cpayments->purchaseItem(bundleItem); }},
+          {"pack", [&] { return cmain().cpayments->purchasePack(pack); }}}) {
+        SCOPED_TRACE(name);
+        const Promise<> first = tapped();
+        const Promise<> second = tapped();
+        advance(1000);
+        EXPECT_FALSE(shows("did not go through"));
+        tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+        tapNamed("accept");
+        advance(4000);
+        EXPECT_FALSE(find("accept")) << "bought twice";
+        EXPECT_TRUE(first.resolved() && second.resolved());
+    }
+    EXPECT_EQ(me().premium(), 1100u);
+    EXPECT_EQ(city().money() - money, pack->content.front()["money"].toNumber());
+}
+
+TEST_F(ShopJourney, GemsSpentBeforeTheNewsOfACreditArriveStaySpent)
+{
+    start();
+    grant({.premium = 300});
+    // The club buys gems on another device, and this one spends some of its own before it hears of them.
+    test::TestClient other(server.url(), {{"c", me().c}});
+    Record order = Json::parse(other.post("/store/sign", {{"productId", bundle}})).record();
+    order.set("key", "local-" + other.id());
+    other.post(verification, order);
+    openBank();
+    tapNamed("bundle.heals");
+    tapNamed("confirm");
+    advance(2000);
+    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, 10 * MINUTE));
+    tapNamed("accept");
+    advance(4000);
+    const double server = other.login()["premium"].toNumber();
+    EXPECT_LT(server, 850);
+    EXPECT_EQ(me().premium(), server);
+    restart();
+    EXPECT_EQ(me().premium(), server);
 }
 
 TEST_F(ShopJourney, TheStoresSheetsTakeTheBackKeyBeforeTheGame)

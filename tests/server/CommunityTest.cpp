@@ -235,6 +235,23 @@ TEST_F(CommunityTest, APackIsCreditedOnceAndOnlyByItsOwnProduct)
     EXPECT_NE(ann.post("/payment/pack", question), "OK");
 }
 
+TEST_F(CommunityTest, AnOrderThatWouldBringNothingIsRefusedAndLeftUnbooked)
+{
+    const Value star = offer("player");
+    buy(star, star["productId"]);
+    const auto players = ann.login()["team"]["players"].size();
+    // Both devices of the club were told that the pack was on sale, and the second pays after the first.
+    Record order = Json::parse(ann.post("/store/sign", {{"productId", star["productId"]}})).record();
+    order.set("key", "main-" + ann.id());
+    order.set("option", star["name"]);
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(Json::parse(ann.post("/rest/action/payment", order))["error"], "payment.packAlreadyBought") << time;
+    order.erase("option");
+    EXPECT_EQ(Json::parse(ann.post("/rest/action/payment", order))["error"], "payment.packAlreadyBought");
+    EXPECT_EQ(ann.login()["team"]["players"].size(), players);
+    EXPECT_EQ(ann.poll(), "packs,payment");
+}
+
 TEST_F(CommunityTest, AGrownClubIsOfferedEachKindOfPackAndTheHelicopterPaysOnce)
 {
     EXPECT_EQ(ann.login()["packs"].size(), 0u);

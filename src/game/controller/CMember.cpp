@@ -6,8 +6,10 @@
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/model/ClubName.h"
+#include "game/model/city/Reward.h"
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameUI.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/runtime/Utf8.h"
 
 namespace fc::game {
@@ -46,9 +48,23 @@ Promise<> CMember::submitPseudo(const std::string& pseudo, const std::string& co
     // only by those is no change: it is neither paid for nor sent.
     if (ClubName::kept(pseudo).value_or(pseudo) == me->pseudo && country == me->country)
         return resolved();
-    return cmain_.ccity->ccurrencies->usePremium(cmain_.gxmember().premiumChangePseudo)
-        .then(this, [this, pseudo,
-                     country] { return game.ui->withLoadingModal(cmain_.cserver->editMember(pseudo, country), 0); })
+    const double price = cmain_.gxmember().premiumChangePseudo;
+    return cmain_.ccity->ccurrencies->usePremium(price)
+        .then(this,
+              [this, pseudo, country, price] {
+                  return game.ui->withLoadingModal(cmain_.cserver->editMember(pseudo, country, price), 0);
+              })
+        .otherwise(this,
+                   [this, pseudo, country, price](const Err& error) -> Promise<> {
+                       // The price changed on another device, and the server took nothing: what was taken here comes
+                       // back, and the player is asked again at the server's price.
+                       const double real = error.params()["premiumChangePseudo"].numberOr(price);
+                       if (!error.is(CServer::renamePriceChanged) || real == price)
+                           throw error;
+                       cmain_.ccity->ccurrencies->addReward(Reward{.premium = price}, true);
+                       cmain_.gxmember().premiumChangePseudo = toUint32(real);
+                       return submitPseudo(pseudo, country);
+                   })
         .then(this, [this] { cmain_.presenters.shell->updateShell(); });
 }
 

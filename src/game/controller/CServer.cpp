@@ -163,23 +163,26 @@ void CServer::handleRelativeTimestamp(Value& json, double now)
     }
 }
 
-Promise<> CServer::editMember(const std::string& pseudo, const std::string& country)
+Promise<> CServer::editMember(const std::string& pseudo, const std::string& country, double price)
 {
-    return post("/member", {{"pseudo", pseudo}, {"country", country}}).then(this, [this](const Value& reply) {
-        GXMember& me = cmain.gxmember();
-        me.pseudo = reply["pseudo"].textOr(me.pseudo);
-        me.country = reply["country"].textOr(me.country);
-        me.premiumChangePseudo = toUint32(reply["premiumChangePseudo"].numberOr(me.premiumChangePseudo));
-        me.city->name = reply["city"]["name"].textOr(me.city->name);
-        readIdentity(*me.team, reply["team"]);
-        readIdentity(*me.juniorTeam, reply["juniorTeam"]);
-        // The price was taken here before the request went, at what this device knew of the name and the price; the
-        // server takes its own, and nothing for a name that another device already gave, so its count holds.
-        if (reply["premium"].isNumber()) {
-            me.setPremium(toUint32(reply["premium"].toNumber()));
-            me.signalChanged.dispatch();
-        }
-    });
+    minigames::RequestOptions options = defaultOptions;
+    options.expectedRefusal = renamePriceChanged;
+    return post("/member", {{"pseudo", pseudo}, {"country", country}, {"price", price}}, options)
+        .then(this, [this](const Value& reply) {
+            GXMember& me = cmain.gxmember();
+            me.pseudo = reply["pseudo"].textOr(me.pseudo);
+            me.country = reply["country"].textOr(me.country);
+            me.premiumChangePseudo = toUint32(reply["premiumChangePseudo"].numberOr(me.premiumChangePseudo));
+            me.city->name = reply["city"]["name"].textOr(me.city->name);
+            readIdentity(*me.team, reply["team"]);
+            readIdentity(*me.juniorTeam, reply["juniorTeam"]);
+            // The price was taken here before the request went, at what this device knew of the name and the price; the
+            // server takes its own, and nothing for a name that another device already gave, so its count holds.
+            if (reply["premium"].isNumber()) {
+                me.setPremium(toUint32(reply["premium"].toNumber()));
+                me.signalChanged.dispatch();
+            }
+        });
 }
 
 } // namespace fc::game

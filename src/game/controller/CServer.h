@@ -40,7 +40,10 @@ public:
     /// Logs in, then hands the server what a failing host could not take before.
     Promise<> connection() override;
 
-    Promise<> editMember(const std::string& pseudo, const std::string& country);
+    /// Refused with `renamePriceChanged`, and the server's price as `premiumChangePseudo`, when that price is not the
+    /// one given.
+    Promise<> editMember(const std::string& pseudo, const std::string& country, double price);
+    static constexpr const char* renamePriceChanged = "member.priceChanged";
 
     /// The server sends times as milliseconds from now, under keys that end in "Time". This makes them absolute.
     static void handleRelativeTimestamp(Value& json, double now);

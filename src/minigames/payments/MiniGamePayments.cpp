@@ -140,6 +140,13 @@ void MiniGamePayments::changePremium(double change, const std::string& event, co
 
 Promise<> MiniGamePayments::purchaseItem(const Item& item, const std::string& option)
 {
+    if (!purchasing_ || purchasing_->completed())
+        purchasing_ = sell(item, option);
+    return *purchasing_;
+}
+
+Promise<> MiniGamePayments::sell(const Item& item, const std::string& option)
+{
     game.ui->showLoadingModal();
     return buy(item, option)
         .otherwise(this,
@@ -155,6 +162,10 @@ Promise<> MiniGamePayments::purchaseItem(const Item& item, const std::string& op
                            waitingNews_ = game.errors->handleWarning(Err::PAYMENT_ALREADY_OWNED, {},
                                                                      game.lang->t("lib.payments.waiting.title"));
                            replayPurchases();
+                       } else if (error.is(Err::PAYMENT_UNCONFIRMED)) {
+                           // Paid for, and sent again until the host answers: it has not failed, it is on its way.
+                           waitingNews_ =
+                               game.errors->handleWarning(error, {}, game.lang->t("lib.payments.waiting.title"));
                        } else {
                            game.errors->handleError(error, game.lang->t("lib.error.payment.failed"));
                        }
@@ -169,7 +180,15 @@ Promise<> MiniGamePayments::buy(const Item& item, const std::string& option)
         return rejectedWith(Err::PAYMENT_ITEM_NOT_LOADED);
     return store()
         .checkPurchaseAllowed(*item)
-        .then(this, [this, item, option] { return store().purchase(game.serverId(), me().memberId, item->id, option); })
+        .then(this, [this, item,
+                     option] { return Promise<>(store().purchase(game.serverId(), me().memberId, item->id, option)); })
+        .otherwise(this,
+                   [](const Err& error) {
+                       // The server credited the order at a request whose reply was lost: the purchase has arrived,
+                       // and its news waits for the next poll. It is no failure.
+                       if (!multiplatform::PaymentAPI::wasCreditedBefore(error))
+                           throw error;
+                   })
         .then(this, [this, item] {
             logger.info("purchaseItem: bought", item->id);
             if (item->unique())
@@ -190,10 +209,39 @@ void MiniGamePayments::withdraw(const PaymentItem& item)
 
 Promise<> MiniGamePayments::purchasePack(const std::shared_ptr<Pack>& pack)
 {
-    return purchaseItem(pack->item, pack->name).then(this, [this, pack] {
-        std::erase(me().packs, pack);
-        pack->signalPurchased.dispatch();
-    });
+    if (!purchasing_ || purchasing_->completed())
+        purchasing_ = sellPack(pack);
+    return *purchasing_;
+}
+
+Promise<> MiniGamePayments::sellPack(const std::shared_ptr<Pack>& pack)
+{
+    // Another device of the club may have bought the pack, which the server then took off the shelf, while this one
+    // still offers it: the store would take the money, and nothing would come. The server says first whether it sells.
+    const auto onSale =
+        store().mayBuyPack(game.serverId(), me().memberId, pack->name).otherwise(this, [](const Err& error) -> bool {
+            logger.warn("purchasePack: no answer", error);
+            throw Err(Err::REQUEST_FAILED);
+        });
+    return game.ui->withLoadingModal(onSale, 0)
+        .then(
+            this,
+            [this, pack](bool sold) -> Promise<> {
+                if (sold)
+                    return sell(pack->item, pack->name);
+                std::erase(me().packs, pack);
+                me().signalPacksChanged.dispatch();
+                game.errors->handleWarning(Err::PAYMENT_PACK_ALREADY_BOUGHT);
+                return rejectedWith(Err::CANCELLED);
+            },
+            [this](const Err& error) -> Promise<> {
+                game.errors->handleError(error, game.lang->t("lib.error.payment.failed"));
+                throw error;
+            })
+        .then(this, [this, pack] {
+            std::erase(me().packs, pack);
+            pack->signalPurchased.dispatch();
+        });
 }
 
 Promise<> MiniGamePayments::confirmPurchase()
@@ -207,9 +255,16 @@ void MiniGamePayments::onReceivePayment(const Value& message)
     // The news that the purchase is on its way is out of date once it has come.
     if (const auto news = waitingNews_.lock())
         game.ui->hideDialog(*news, true);
-    showPurchaseComplete().then(this, [this, message](const Object& button) {
-        // The record that came with the login holds the credit already.
-        if (!message["isOffline"].truthy())
+    // The record that came with the login holds the credit already.
+    const bool offline = message["isOffline"].truthy();
+    // The balance that the news carries is the server's when it was written, before the spendings of this device
+    // that reached the server later: set as it stands, it would give those gems back, and the server would refuse the
+    // next spending. The credit is added to the balance as it is, at once, since any later reply that tells the
+    // balance counts it already.
+    if (const Value& quantity = message["data"]["quantity"]; !offline && quantity.isNumber())
+        me().setPremium(toUint32(me().premium() + std::max(quantity.toNumber(), 0.0)));
+    showPurchaseComplete().then(this, [this, message, offline](const Object& button) {
+        if (!offline)
             showPurchaseCredit(message["data"], button);
     });
 }
@@ -226,7 +281,9 @@ Promise<MiniGamePayments::Object> MiniGamePayments::showPurchaseComplete()
 
 Promise<> MiniGamePayments::showPurchaseCredit(const Value& data, const Object&)
 {
-    me().setPremium(toUint32(data["premium"].numberOr(me().premium())));
+    // A credit that names its quantity was counted as it arrived. Only news without one says the balance.
+    if (!data["quantity"].isNumber())
+        me().setPremium(toUint32(data["premium"].numberOr(me().premium())));
     me().signalChanged.dispatch();
     return resolved();
 }

@@ -77,11 +77,16 @@ private:
     Member& me() const;
     multiplatform::PaymentAPI& store() const;
     void changePremium(double change, const std::string& event, const std::string& type, const std::string& option);
+    Promise<> sell(const Item& item, const std::string& option);
     Promise<> buy(const Item& item, const std::string& option);
+    Promise<> sellPack(const std::shared_ptr<Pack>& pack);
     void withdraw(const multiplatform::PaymentItem& item);
 
     /// From the moment the shop is asked for until it has gone.
     bool open_ = false;
+    /// The purchase under way. A second tap before it has settled, in the same frame, shares it: the store is busy
+    /// with the first, and would refuse the second as a failed purchase.
+    std::optional<Promise<>> purchasing_;
     Subscription offerwallUpdates_;
     /// The news that an unconfirmed purchase is on its way, while it may be shown.
     std::weak_ptr<VMiniGameDialog> waitingNews_;

@@ -124,9 +124,8 @@ bool PaymentAPI::isOnOffer(const PaymentItem& pack) const
 Promise<Payment> PaymentAPI::purchasePack(const std::string& serverId, const std::string& memberId,
                                           const std::string& packId)
 {
-    const auto buy = [=, this](const Value& reply) {
-        return reply.text() == "OK" ? purchase(serverId, memberId, packId)
-                                    : rejectedWith(Err::PAYMENT_PACK_ALREADY_BOUGHT);
+    const auto buy = [=, this](bool onSale) {
+        return onSale ? purchase(serverId, memberId, packId) : rejectedWith(Err::PAYMENT_PACK_ALREADY_BOUGHT);
     };
     const auto markBought = [this, packId](const Payment& payment) {
         boughtPacks_->data.set(packId, true);
@@ -137,11 +136,19 @@ Promise<Payment> PaymentAPI::purchasePack(const std::string& serverId, const std
     };
 
     const bool acceptedBefore = std::exchange(acceptLocalPayment, false);
-    const std::string query = Url::encodeForm({{"serverId", serverId}, {"memberId", memberId}, {"packId", packId}});
-    return Http::request("GET", Url::withQuery(hostUrl_ + "payment/pack", query))
+    return mayBuyPack(serverId, memberId, packId)
         .then(this, buy)
         .then(this, markBought)
         .always(this, [this, acceptedBefore] { acceptLocalPayment = acceptedBefore; });
+}
+
+Promise<bool> PaymentAPI::mayBuyPack(const std::string& serverId, const std::string& memberId,
+                                     const std::string& packId)
+{
+    const std::string query = Url::encodeForm({{"serverId", serverId}, {"memberId", memberId}, {"packId", packId}});
+    return Http::request("GET", Url::withQuery(hostUrl_ + "payment/pack", query)).then(this, [](const Value& reply) {
+        return reply.text() == "OK";
+    });
 }
 
 } // namespace fc::multiplatform

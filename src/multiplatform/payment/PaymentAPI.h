@@ -28,6 +28,8 @@ public:
     /// Whether the store refused a purchase because the player still owns the product from an earlier purchase, which
     /// is not consumed until the server has confirmed it. The refusal's type is the store's own text.
     static bool isAlreadyOwned(const Err& refusal) { return refusal.params()[alreadyOwnedKey].truthy(); }
+    /// Whether the server refused the order as one that it credited before: a repeat whose first reply was lost.
+    static bool wasCreditedBefore(const Err& refusal) { return refusal.is("already_validated"); }
 
     /// A verified payment that no purchase() was waiting for.
     Signal<const Payment&> signalPaymentReceived;
@@ -67,6 +69,9 @@ public:
     void setPacks(const Value& json);
     Promise<PaymentItems> getPacks() { return getItems(packs_); }
     Promise<Payment> purchasePack(const std::string& serverId, const std::string& memberId, const std::string& packId);
+    /// Whether the member may buy the pack now: another of his devices may have bought it.
+    virtual Promise<bool> mayBuyPack(const std::string& serverId, const std::string& memberId,
+                                     const std::string& packId);
 
 protected:
     /// Asks the store about the items and resolves with those that it lists.

@@ -45,6 +45,14 @@ Value parseReply(const Value& body)
     return reply;
 }
 
+/// The store has taken the purchase, which stays in the journal and is sent again: the player is told that it is on its
+/// way, and the parser's or the transport's text goes to the log only.
+Err unconfirmed(const Err& cause)
+{
+    logger.warn("verification unanswered:", cause);
+    return Err(Err::PAYMENT_UNCONFIRMED);
+}
+
 } // namespace
 
 void PaymentAPIMobile::checkTransactions(const std::string& serverId, const std::string& memberId)
@@ -151,7 +159,7 @@ void PaymentAPIMobile::verifTransaction(const Value& purchase, const Waiting& wa
             this, [this, orderId](const Value& body) { return answerTo(orderId, body); },
             [this, orderId](const Err& error) -> Value {
                 awaitAnswer(orderId);
-                throw error;
+                throw unconfirmed(error);
             })
         .then(this, [=, this](const Value& reply) { onVerified(purchase, reply, local, waiter()); })
         .otherwise(this,
@@ -192,7 +200,7 @@ Value PaymentAPIMobile::answerTo(const std::string& orderId, const Value& body)
     } catch (...) {
         // A page that is no reply of the server's, such as a proxy's, says that the host failed.
         awaitAnswer(orderId);
-        throw;
+        throw unconfirmed(Err::fromException(std::current_exception()));
     }
     unanswered_.erase(orderId);
     replayDelay_ = firstReplayDelay;

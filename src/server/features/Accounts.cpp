@@ -171,7 +171,13 @@ Value rename(Request& request)
     // The blanks that the club would not keep make no new name, and a change that changes nothing is not paid for.
     const bool changes = pseudo != member.pseudo || country != member.country;
     if (changes) {
-        Economy::spend(member, Currency::PREMIUM, priceOfRenaming(member));
+        // A device that offers the change at another price has not asked the player for this one: the free change
+        // may have been made on another device of the club. It is told the price, to ask for it. A client that sends
+        // no price pays the one here.
+        const double price = priceOfRenaming(member);
+        if (request.has("price") && request.number("price", 0, 1e9) != price)
+            throw Err("member.priceChanged", Record{{"premiumChangePseudo", price}});
+        Economy::spend(member, Currency::PREMIUM, price);
         ++member.renames;
     }
     member.pseudo = member.city.name = pseudo;

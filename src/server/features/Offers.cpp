@@ -60,6 +60,9 @@ struct Shelf {
     double nextPackTime = 0;
     /// What the last helicopter carries, until it is taken.
     Value gift;
+    bool giftNeedsVideo = false;
+    /// When the last helicopter leaves.
+    double giftLeaves = 0;
     int flights = 0;
     double nextFlightTime = 0;
     /// Of the store items that the client knows.
@@ -81,6 +84,8 @@ struct Shelf {
                                                            {"packsOffered", &Shelf::packsOffered},
                                                            {"nextPackTime", &Shelf::nextPackTime},
                                                            {"gift", &Shelf::gift},
+                                                           {"giftNeedsVideo", &Shelf::giftNeedsVideo},
+                                                           {"giftLeaves", &Shelf::giftLeaves},
                                                            {"flights", &Shelf::flights},
                                                            {"nextFlightTime", &Shelf::nextFlightTime},
                                                            {"itemsDigest", &Shelf::itemsDigest}});
@@ -148,6 +153,21 @@ void redeem(World& world, Member& member, const std::string& productId, const st
     message.set("pack", pack);
 }
 
+void announceGift(World& world, const Member& member, const Shelf& shelf)
+{
+    push(world, member.id, "offer",
+         Record{{"reward", shelf.gift}, {"video", shelf.giftNeedsVideo}, {"expiryTime", shelf.giftLeaves}});
+}
+
+/// The client takes the news of a helicopter before it has taken the gift, and forgets it at a restart, such as the
+/// one that follows a failed "/offer": a gift that is still here and in the sky flies in again.
+void offerHeldGift(World& world, Member& member)
+{
+    const Shelf* shelf = world.find<Shelf>(member.id);
+    if (shelf && shelf->gift.isRecord() && world.now < shelf->giftLeaves)
+        announceGift(world, member, *shelf);
+}
+
 Page mayBuy(Request& request)
 {
     const Shelf* shelf = request.world.find<Shelf>(request.id("memberId"));
@@ -190,8 +210,9 @@ void Offers::sendHelicopter(World& world, const Member& member, bool video)
     shelf.nextFlightTime = world.now + std::round(world.random(shortestFlightPause, longestFlightPause));
     shelf.gift = video ? Record{{"premium", videoGiftPremium}}
                        : Record{{"money", std::ceil(member.city.moneyMax() * giftMoneyShare)}};
-    push(world, member.id, "offer",
-         Record{{"reward", shelf.gift}, {"video", video}, {"expiryTime", world.now + helicopterStay}});
+    shelf.giftNeedsVideo = video;
+    shelf.giftLeaves = world.now + helicopterStay;
+    announceGift(world, member, shelf);
 }
 
 void addOffers(Routes& routes)
@@ -200,6 +221,7 @@ void addOffers(Routes& routes)
     routes.pages["/payment/pack"] = mayBuy;
     routes.purchases.push_back(redeem);
     routes.catchUps.push_back(restock);
+    routes.arrivals.push_back(offerHeldGift);
     routes.logins.push_back([](World& world, Member& member, Value& record) {
         record.set("packs", Shelf::of(world, member).packsOnSale(world.now));
     });

@@ -56,6 +56,9 @@ Page creditOrder(Request& request)
     Value message = Record{{"quantity", quantity}};
     for (const auto& deliver : allRoutes().purchases)
         deliver(world, member, product["id"].text(), pack, message);
+    // The products that bring no premium only buy packs. One whose pack was bought meanwhile, on another device of the
+    // club, would bring nothing and still be told as arrived: it is refused, and the refusal undoes the booking.
+    require(quantity > 0 || message.has("pack"), Err::PAYMENT_PACK_ALREADY_BOUGHT);
     message.set("premium", member.premium);
     push(world, member.id, "payment", message);
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace fc::test {
 namespace {
 
@@ -21,6 +23,13 @@ using namespace minigames;
 struct Store : multiplatform::PaymentAPI {
     std::optional<Err> failure;
     std::vector<std::string> orders;
+    /// The packs that another device has bought.
+    std::set<std::string> soldOut;
+
+    Promise<bool> mayBuyPack(const std::string&, const std::string&, const std::string& packId) override
+    {
+        return resolvedWith(!soldOut.contains(packId));
+    }
 
     Promise<multiplatform::Payment> purchase(const std::string&, const std::string&, const std::string& itemId,
                                              const std::string& option) override
@@ -121,10 +130,41 @@ TEST_F(MiniGamePaymentsTest, APaidPackIsBoughtThoughThePollFailsAndOneWithoutAnI
     EXPECT_EQ(store->orders, std::vector<std::string>{"star_9.99usd a"});
     EXPECT_EQ(me().packs.size(), 2u);
 
+    // Bought on another device, it is neither sold again nor offered any longer.
+    store->soldOut.insert("c");
+    EXPECT_TRUE(await(payments().purchasePack(packs[2])).rejected());
+    advance(1000);
+    EXPECT_TRUE(shows("payment.packAlreadyBought"));
+    EXPECT_EQ(store->orders.size(), 1u);
+    EXPECT_EQ(me().packs.size(), 1u);
+    tapNamed("accept");
+    advance(1000);
+
     store->failure = "declined";
     payments().purchasePack(packs[1]);
     advance(1500);
     EXPECT_TRUE(shows("payment.failed"));
+}
+
+TEST_F(MiniGamePaymentsTest, APurchaseThatTheStoreTookIsNeverToldAsFailed)
+{
+    boot();
+    const auto item = *std::ranges::find(me().iaps, std::string("small_0.99usd"), &multiplatform::PaymentItem::id);
+    // Credited at a request whose reply was lost, it has arrived; unanswered by the host, it is on its way.
+    const std::tuple<const char*, bool> cases[] = {{"already_validated", true}, {Err::PAYMENT_UNCONFIRMED, false}};
+    for (const auto& [refusal, arrived] : cases) {
+        SCOPED_TRACE(refusal);
+        store->failure = Err(refusal, Record{{"error", refusal}});
+        const Promise<> bought = payments().purchaseItem(item);
+        advance(1000);
+        EXPECT_EQ(await(bought).resolved(), arrived);
+        EXPECT_FALSE(shows("payment.failed"));
+        EXPECT_FALSE(shows("already_validated"));
+        EXPECT_EQ(shows("payment.unconfirmed"), !arrived);
+        if (!arrived)
+            tapNamed("accept");
+        advance(1000);
+    }
 }
 
 TEST_F(MiniGamePaymentsTest, TheShopOpensTheOfferWallAndACreditReloadsTheMember)

@@ -114,7 +114,8 @@ TEST_F(PaymentTest, APurchaseIsJournalledVerifiedAndConsumed)
 TEST_F(PaymentTest, APurchaseSurvivesAnOutageAndARestartAndIsCreditedOnce)
 {
     payment().setPaymentUrl("http://127.0.0.1:1/payment/verify");
-    EXPECT_EQ(outcome(buy("starter")), "ioError");
+    // The store took it: the player is told that it is on its way, and the transport's text goes to the log.
+    EXPECT_EQ(outcome(buy("starter")), "payment.unconfirmed");
     EXPECT_EQ(logged("seal-order1"), 0);
 
     restart();
@@ -139,7 +140,7 @@ TEST_F(PaymentTest, OnlyAnAcceptedPurchaseLeavesTheJournal)
         {R"({"error":"already_validated"})", "already_validated", false},
         {"{}", "unknownError", false},
         {R"({"error":"payment.invalidReceipt"})", "payment.invalidReceipt", true},
-        {"null", "invalidData", true}};
+        {"null", "payment.unconfirmed", true}};
     for (const auto& [reply, failure, kept] : cases) {
         host.serve("/payment/verify", reply);
         EXPECT_EQ(outcome(buy()), failure);

@@ -101,6 +101,7 @@ struct FaultyNetwork::State {
     bool enabled = true;
     bool holding = false;
     std::set<std::string> brokenPaths;
+    std::map<std::string, std::pair<Fault, int>> spoiltPaths;
     std::vector<Spoilt> spoilt;
 
     State(ManualClock& clock, double lateness, int rarity, unsigned seed)
@@ -114,6 +115,13 @@ struct FaultyNetwork::State {
         if (brokenPaths.contains(name)) {
             spoilt.push_back({Fault::refuse, name});
             return Fault::refuse;
+        }
+        if (const auto chosen = spoiltPaths.find(name); chosen != spoiltPaths.end()) {
+            const Fault fault = chosen->second.first;
+            if (--chosen->second.second <= 0)
+                spoiltPaths.erase(chosen);
+            spoilt.push_back({fault, name});
+            return fault;
         }
         if (!enabled || name.ends_with("/connect") || random() % rarity != 0)
             return Fault::none;
@@ -131,6 +139,10 @@ struct FaultyNetwork::State {
         out.set_header("Connection", "close");
         if (fault == Fault::refuse)
             return breakAfter(out, {}, 0);
+        if (fault == Fault::gateway) {
+            out.status = 502;
+            return out.set_content("<html><body>Bad gateway</body></html>", "text/html");
+        }
 
         httplib::Client client(targetHost, targetPort);
         client.set_keep_alive(false);
@@ -223,6 +235,12 @@ void FaultyNetwork::breakPath(const std::string& path, bool broken)
         state_->brokenPaths.insert(path);
     else
         state_->brokenPaths.erase(path);
+}
+
+void FaultyNetwork::spoilPath(const std::string& path, Fault fault, int times)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->spoiltPaths[path] = {fault, times};
 }
 
 void FaultyNetwork::hold()

@@ -30,6 +30,8 @@ public:
         reshape,
         /// The server acts, and its reply comes after the client has given up: the clock moves by `lateness`.
         late,
+        /// A proxy's error page, and the server never saw the request.
+        gateway,
     };
 
     /// One in `rarity` posted requests is spoilt.
@@ -43,6 +45,8 @@ public:
     /// Breaks every request to the path, such as "/identity/token", before it reaches the server, whether or not the
     /// network is enabled, until it is mended.
     void breakPath(const std::string& path, bool broken = true);
+    /// Spoils the next `times` requests to the path in this way, whether or not the network is enabled.
+    void spoilPath(const std::string& path, Fault fault, int times = 1);
     /// A slow link: the server acts on what is posted, and its replies are kept back until release(). Turn
     /// TestLoop::waitsForAnswers off meanwhile, and release before the client's deadline of 5 s has passed.
     void hold();

@@ -69,7 +69,8 @@ std::shared_ptr<Pack> CPayments::getPack(std::string_view page) const
 
 Promise<> CPayments::purchasePack(const std::shared_ptr<Pack>& pack)
 {
-    return MiniGamePayments::purchasePack(pack).then(this, [this] { cmain.presenters.shell->updateOffer(); });
+    // A pack that the server no longer sells leaves the page too.
+    return MiniGamePayments::purchasePack(pack).always(this, [this] { cmain.presenters.shell->updateOffer(); });
 }
 
 void CPayments::onReceivePacks(const Value& message)
