@@ -286,10 +286,11 @@ TEST_F(CompetitionsTest, AnInjuredStarterGoesToTheBenchUntilHeIsHealed)
 TEST_F(CompetitionsTest, ASquadTrainedWithItsFirstPointsBeatsMostOfItsLeague)
 {
     const Value league = ann.call("GET /league");
+    // Until the points run out, which refuses the training and takes nothing.
     for (int i = 0;
-         ann.refusal("POST /players/train", {{"trainings", ann.record["team"]["players"].at(i % 11)["playerId"].text() +
-                                                               (i % 11 < 6 ? ":d" : ":a")}})
-             .empty();)
+         !ann.call("POST /players/train", {{"trainings", ann.record["team"]["players"].at(i % 11)["playerId"].text() +
+                                                             (i % 11 < 6 ? ":d" : ":a")}})
+              .has("refused");)
         ++i;
     const Value team = ann.login()["team"];
     int wins = 0;

@@ -1,0 +1,103 @@
+#include "game/controller/city/CClubSync.h"
+
+#include "foundation/log/Log.h"
+#include "game/CMain.h"
+#include "game/controller/CServer.h"
+#include "game/controller/CUniqueReference.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/GXMember.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CCityServer.h"
+#include "game/controller/community/CGuilds.h"
+#include "game/controller/competition/CHCup.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/presenters/CityPresenter.h"
+#include "game/controller/presenters/ShellPresenter.h"
+#include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CTeam.h"
+#include "game/model/team/Team.h"
+#include "minigames/MiniGameErrors.h"
+#include "minigames/server/MiniGamePolling.h"
+
+namespace fc::game {
+
+namespace {
+
+Log& logger = Log::named("game.CClubSync");
+
+/// Pushed to the member's other sessions after each change of the club.
+constexpr const char* clubMessage = "club";
+
+} // namespace
+
+CClubSync::CClubSync(CCity& ccity) : Controller(ccity.cmain), ccity_(ccity) {}
+
+void CClubSync::init()
+{
+    changes_ = game.polling->registerByType(clubMessage).add(this, [this](const Value& message) {
+        // The login has just read the club as it is.
+        if (!message["isOffline"].truthy())
+            resync();
+    });
+}
+
+void CClubSync::dispose()
+{
+    changes_ = {};
+    Controller::dispose();
+}
+
+void CClubSync::behind(const Err& refusal)
+{
+    logger.info("behind the server:", refusal);
+    game.errors->handleWarning(refusal, {}, lang().t("refusals.behind.title"));
+    resync();
+}
+
+Promise<> CClubSync::resync()
+{
+    if (running_) {
+        again_ = true;
+        return *running_;
+    }
+    for (const auto& cteam : {ccity_.cteam, ccity_.cteamJunior})
+        if (cteam)
+            cteam->sendPendingBatches();
+    running_ = cmain.cserver->post("/load").then(this, [this](const Value& club) { adopt(club); }).after(this, [this] {
+        running_.reset();
+        if (std::exchange(again_, false))
+            resync();
+    });
+    return *running_;
+}
+
+void CClubSync::adopt(const Value& club)
+{
+    GXMember& me = cmain.gxmember();
+    if (club["premium"].isNumber())
+        me.setPremium(toUint32(club["premium"].toNumber()));
+    me.guildAskTime = club["guildAskTime"].numberOr(me.guildAskTime);
+
+    if (club["city"].isRecord()) {
+        cmain.creferences->fromJSON(*ccity_.city, club["city"]);
+        ccity_.cserver->init();
+        ccity_.city->signalMoney.dispatch();
+        cmain.presenters.city->update();
+    }
+    for (const auto& [cteam, key] : {std::pair{ccity_.cteam, "team"}, std::pair{ccity_.cteamJunior, "juniorTeam"}}) {
+        if (!cteam || !club[key].isRecord())
+            continue;
+        cmain.creferences->fromJSON(*cteam->team, club[key]);
+        cteam->team->init();
+        cteam->cleague->init();
+        cteam->chcup->init();
+        cteam->vcteam->onTeamUpdate();
+        cteam->vcteam->onLeagueUpdate();
+        cteam->vcteam->onTournamentUpdate();
+    }
+    cmain.cguilds->adoptGuild(club["guild"]);
+    me.signalChanged.dispatch();
+    cmain.presenters.shell->updateShell();
+}
+
+} // namespace fc::game
