@@ -1,4 +1,5 @@
 #include "foundation/records/MiniGameGuild.h"
+#include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
@@ -21,9 +22,9 @@ namespace {
 struct TwoDevicesJourney : testing::Test, test::Journey {
     std::unique_ptr<test::TestClient> other;
 
-    void startBoth()
+    void startBoth(const Start& options = {})
     {
-        start();
+        start(options);
         grant({.money = 5000});
         // The pipeline logs each refusal, which the game then mends.
         expectError("http: error");
@@ -41,6 +42,7 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
 TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
 {
     startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
     struct Case {
         const char* what;
         std::function<void()> there;
@@ -49,13 +51,18 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
         std::function<bool()> mended;
     };
     std::string sold;
+    int slot = 0;
+    const auto shop = [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), slot); };
     const Case cases[] = {
         {"the builder taken by an upgrade there",
          [&] {
              other->call("POST /buildings", {{"buildingId", idOf("main")}});
          },
-         [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), 2); }, "No builder is available.",
-         [&] { return building("main")->isUpgrading() && !building("shop"); }},
+         [&] {
+             slot = ccity().cbuildings->getFreePosition();
+             shop();
+         },
+         "No builder is available.", [&] { return building("main")->isUpgrading() && !building("shop"); }},
         {"the work finished there with gems, then cancelled here",
          [&] {
              server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 1000; });
@@ -72,12 +79,21 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          [&] { return !firstTeam().team->getPlayer(sold) && firstTeam().team->players.size() == 13; }},
         {"the slot built there",
          [&] {
-             const Value built = other->call("PUT /buildings", {{"type", "shop"}, {"position", 2}});
+             const Value built = other->call("PUT /buildings", {{"type", "shop"}, {"position", slot}});
              other->call("POST /buildings/accelerate", {{"buildingId", built["buildingId"]}});
          },
-         [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), 2); },
-         "Something has already been built here.",
+         shop, "Something has already been built here.",
          [&] { return city().getNbInstances("shop") == 1 && building("shop")->level == 1; }},
+        {"a junior recruited there, then here",
+         [&] {
+             sold = juniorTeam().team->players.front()->playerId;
+             other->call("POST /juniors/recruit", {{"playerId", sold}});
+         },
+         [&] { firstTeam().recruitJunior(juniorTeam().team->players.front()); }, "This player isn't in your team.",
+         [&] {
+             return !juniorTeam().team->getPlayer(sold) && firstTeam().team->players.size() == 14 &&
+                    firstTeam().team->juniorRecruitDelay() > 0;
+         }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -88,6 +104,7 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
         if (row.told) {
             EXPECT_TRUE(shows(row.told));
             EXPECT_TRUE(shows("Your club has changed"));
+            screenshot("two-devices-refusal");
         }
         EXPECT_FALSE(shows("Error"));
         EXPECT_TRUE(row.mended());
@@ -196,6 +213,22 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
         EXPECT_TRUE(row.shown());
     }
 }
+
+/// The refusal of an upgrade whose builder the other device has taken, as the player reads it.
+struct TwoDevicesLanguage : TwoDevicesJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(TwoDevicesLanguage, TheRefusalReadsInTheGamesLanguage)
+{
+    startBoth({.language = GetParam()});
+    other->call("POST /buildings", {{"buildingId", idOf("main")}});
+    ccity().cbuildings->add(*Data::current().buildings.getType("shop"), ccity().cbuildings->getFreePosition());
+    advance(3000);
+    EXPECT_TRUE(shows(cmain().gxlang->t("refusals.behind.title")));
+    EXPECT_TRUE(shows(cmain().gxlang->t("error.building.noBuilder")));
+    screenshot(std::string("two-devices-refusal-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoDevicesLanguage, testing::Values("de", "fa"));
 
 } // namespace
 } // namespace fc::game
