@@ -110,8 +110,22 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
         EXPECT_TRUE(row.mended());
         EXPECT_TRUE(notRebooted(before));
         // The game goes on from there, and a restart finds the club as this device now shows it.
+        if (row.told)
+            tapNamed("accept");
         advance(10000);
     }
+    // Two taps on what the other device has sold are told once.
+    const auto subs = std::vector{firstTeam().team->players.at(12), firstTeam().team->players.at(11)};
+    for (const auto& player : subs)
+        other->call("POST /players/sell", {{"playerId", player->playerId}});
+    for (const auto& player : subs)
+        firstTeam().sell(player);
+    advance(3000);
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_FALSE(shows("Your club has changed"));
+    EXPECT_EQ(firstTeam().team->players.size(), 12U);
+
     const double money = city().money();
     restart();
     EXPECT_EQ(city().money(), money);

@@ -211,6 +211,17 @@ TEST_F(AccountsTest, EachDeviceOfAClubHearsTheServersNewsAndTheOtherDevicesChang
     EXPECT_EQ(other.poll(), "payment");
     EXPECT_EQ(other.poll(), "");
     EXPECT_EQ(ann.poll(), "");
+
+    // A device that starts again goes on from where it had got to, though a device in play has not yet read the news.
+    const Record phone{{"c", ann.record["c"]}, {"deviceId", "phone"}};
+    TestClient(server.url(), phone).poll();
+    news();
+    EXPECT_EQ(TestClient(server.url(), phone).record["polling"].list().size(), 1U);
+    TestClient started(server.url(), phone);
+    EXPECT_EQ(started.poll(), "payment");
+    EXPECT_EQ(started.poll(), "");
+    EXPECT_TRUE(TestClient(server.url(), phone).record["polling"].list().empty());
+    EXPECT_EQ(ann.poll(), "payment");
 }
 
 TEST_F(AccountsTest, AReplyComesInAmfWhenAsked)

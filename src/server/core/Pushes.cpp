@@ -40,16 +40,22 @@ struct Push {
     }
 };
 
+/// One device of the member, under the sessions that it has had lately: a device that starts again, or renews its
+/// session, goes on from where it had got to, and is not told again what it has already heard.
 struct Reader {
-    std::string client;
+    std::string key;
     Id acknowledged = 0;
     double seenTime = 0;
+    std::vector<std::string> sessions;
 };
 
-std::string clientOf(const std::string& sid)
+/// Those of a device that may still ask: the current one, and the one that a renewal has just replaced.
+constexpr std::size_t sessionsPerReader = 3;
+
+std::string hashOf(const std::string& secret)
 {
     // The session's own text is a secret, and is not stored.
-    return Crypto::sha256Hex(sid).substr(0, 32);
+    return Crypto::sha256Hex(secret).substr(0, 32);
 }
 
 std::vector<Reader> readersOf(World& world, Id memberId)
@@ -58,8 +64,8 @@ std::vector<Reader> readersOf(World& world, Id memberId)
     for (const auto& line :
          StringUtils::split(world.database.entry(readersEntry, std::to_string(memberId)).value_or(""), ";")) {
         const auto parts = StringUtils::split(line, " ");
-        if (parts.size() == 3)
-            readers.push_back({parts[0], std::stoi(parts[1]), std::stod(parts[2])});
+        if (parts.size() == 4)
+            readers.push_back({parts[0], std::stoi(parts[1]), std::stod(parts[2]), StringUtils::split(parts[3], ",")});
     }
     return readers;
 }
@@ -70,15 +76,30 @@ void keepReaders(World& world, Id memberId, std::vector<Reader> readers)
     if (readers.size() > readersKept)
         readers.resize(readersKept);
     std::string text;
-    for (const Reader& reader : readers)
-        text += fmt::format("{} {} {:.0f};", reader.client, reader.acknowledged, reader.seenTime);
+    for (const Reader& reader : readers) {
+        std::string sessions;
+        for (const std::string& session : reader.sessions)
+            sessions += (sessions.empty() ? "" : ",") + session;
+        text += fmt::format("{} {} {:.0f} {};", reader.key, reader.acknowledged, reader.seenTime, sessions);
+    }
     world.database.putEntry(readersEntry, std::to_string(memberId), text);
 }
 
-Reader& readerOf(std::vector<Reader>& readers, const std::string& client)
+Reader* readerWith(std::vector<Reader>& readers, const std::string& session)
 {
-    const auto found = std::ranges::find(readers, client, &Reader::client);
-    return found != readers.end() ? *found : readers.emplace_back(Reader{client});
+    const auto found = std::ranges::find_if(readers, [&](const Reader& reader) {
+        return std::ranges::find(reader.sessions, session) != reader.sessions.end();
+    });
+    return found != readers.end() ? &*found : nullptr;
+}
+
+/// The reader of the session, which is a device of its own when no login has said which it is.
+Reader& readerOf(std::vector<Reader>& readers, const std::string& sid)
+{
+    const std::string session = hashOf(sid);
+    if (Reader* reader = readerWith(readers, session))
+        return *reader;
+    return readers.emplace_back(Reader{.key = "s" + session, .sessions = {session}});
 }
 
 bool inPlayAt(const Reader& reader, double now)
@@ -101,53 +122,53 @@ void push(World& world, Id memberId, const std::string& type, Value data)
 
 void pushToOthers(World& world, Id memberId, const std::string& sid, const std::string& type, Value data)
 {
-    const std::string client = clientOf(sid);
     std::vector<Reader> others = readersOf(world, memberId);
-    std::erase_if(others,
-                  [&](const Reader& reader) { return reader.client == client || !inPlayAt(reader, world.now); });
+    const std::string sender = readerOf(others, sid).key;
+    std::erase_if(others, [&](const Reader& reader) { return reader.key == sender || !inPlayAt(reader, world.now); });
     if (others.empty())
         return;
     // One word of a change is enough while none of the others has read it: they read the whole club when they do.
     const auto last = world.select<Push>({.group = memberId, .descending = true, .limit = 1});
-    if (!last.empty() && last.front()->type == type && last.front()->from == client && last.front()->data == data &&
+    if (!last.empty() && last.front()->type == type && last.front()->from == sender && last.front()->data == data &&
         std::ranges::all_of(others, [&](const Reader& reader) { return reader.acknowledged < last.front()->id; }))
         return;
-    create(world, memberId, type, std::move(data), client);
+    create(world, memberId, type, std::move(data), sender);
 }
 
 Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id acknowledged)
 {
-    const std::string client = clientOf(sid);
     auto readers = readersOf(world, memberId);
-    Reader& me = readerOf(readers, client);
+    Reader& me = readerOf(readers, sid);
     me.acknowledged = std::max(me.acknowledged, acknowledged);
     me.seenTime = world.now;
 
     Value::List messages;
     for (const Push* message : world.select<Push>({.group = memberId})) {
-        // A message stays until every session in play has it, or has sent it; this one is in play.
+        // A message stays until every device in play has it, or has sent it; this one is in play.
         const bool readByAll = std::ranges::all_of(readers, [&](const Reader& reader) {
-            return !inPlayAt(reader, world.now) || reader.acknowledged >= message->id || reader.client == message->from;
+            return !inPlayAt(reader, world.now) || reader.acknowledged >= message->id || reader.key == message->from;
         });
         if (readByAll)
             world.erase<Push>(message->id);
-        else if (message->id > me.acknowledged && message->from != client && std::ssize(messages) < mostPerReply)
+        else if (message->id > me.acknowledged && message->from != me.key && std::ssize(messages) < mostPerReply)
             messages.push_back(Record{{"id", message->id}, {"type", message->type}, {"data", message->data}});
     }
     keepReaders(world, memberId, std::move(readers));
     return messages;
 }
 
-void carryPushes(World& world, Id memberId, const std::string& formerSid, const std::string& sid)
+void enterSession(World& world, Id memberId, const std::string& sid, const std::string& deviceId,
+                  const std::string& formerSid)
 {
     auto readers = readersOf(world, memberId);
-    const std::string former = clientOf(formerSid);
-    const auto found = std::ranges::find(readers, former, &Reader::client);
-    if (found == readers.end())
-        return;
-    // The renewed session is the former one under another name, and the former is heard of no more.
-    found->client = clientOf(sid);
-    found->seenTime = world.now;
+    const Reader* former = formerSid.empty() ? nullptr : readerWith(readers, hashOf(formerSid));
+    const std::string key = !deviceId.empty() ? "d" + hashOf(deviceId) : former ? former->key : "s" + hashOf(sid);
+    auto found = std::ranges::find(readers, key, &Reader::key);
+    Reader& reader = found != readers.end() ? *found : readers.emplace_back(Reader{.key = key});
+    reader.sessions.insert(reader.sessions.begin(), hashOf(sid));
+    if (reader.sessions.size() > sessionsPerReader)
+        reader.sessions.resize(sessionsPerReader);
+    reader.seenTime = world.now;
     keepReaders(world, memberId, std::move(readers));
 }
 

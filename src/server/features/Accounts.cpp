@@ -112,6 +112,7 @@ Value connect(Request& request, const Routes& hooks)
 {
     World& world = request.world;
     const std::string code = request.has("c") ? request.text("c") : "";
+    const std::string device = request.has("deviceId") ? request.text("deviceId") : "";
     Member& member = identify(request, code);
     if (request.has("lang") && member.language.empty())
         member.language = request.text("lang", 8);
@@ -129,10 +130,10 @@ Value connect(Request& request, const Routes& hooks)
     record.set("sid", Credentials::issue(world, Kind::session, member.id));
     // A client that only renews its session may be about to send its last request again. One that starts afresh
     // numbers its requests from the beginning, and must not be taken for the one before it.
-    if (const std::string& former = request.fields["sid"].text(); !request.flag("firstConnection") && !former.empty()) {
+    const std::string former = request.flag("firstConnection") ? "" : request.fields["sid"].text();
+    if (!former.empty())
         Repeats::carry(world, member.id, former, record["sid"].text());
-        carryPushes(world, member.id, former, record["sid"].text());
-    }
+    enterSession(world, member.id, record["sid"].text(), device, former);
     for (const auto& login : hooks.logins)
         login(world, member, record);
     // A client that only renews its session has its messages on the way, and would take these for new ones.

@@ -18,6 +18,7 @@
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameErrors.h"
 #include "minigames/server/MiniGamePolling.h"
+#include "minigames/view/dialogs/VMiniGameDialog.h"
 
 namespace fc::game {
 
@@ -50,7 +51,13 @@ void CClubSync::dispose()
 void CClubSync::behind(const Err& refusal)
 {
     logger.info("behind the server:", refusal);
-    game.errors->handleWarning(refusal, {}, lang().t("refusals.behind.title"));
+    // Two taps on what another device has changed are refused twice, and one word of it is enough.
+    if (!warningShown_) {
+        if (const auto warning = game.errors->handleWarning(refusal, {}, lang().t("refusals.behind.title"))) {
+            warningShown_ = true;
+            warning->signalClosed.addOnce(this, [this] { warningShown_ = false; });
+        }
+    }
     resync();
 }
 

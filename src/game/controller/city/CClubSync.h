@@ -33,6 +33,7 @@ private:
     CCity& ccity_;
     std::optional<Promise<>> running_;
     bool again_ = false;
+    bool warningShown_ = false;
     Subscription changes_;
 };
 
