@@ -188,6 +188,9 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
     const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
     const std::string first = firstTeam().team->players.at(0)->playerId;
     const std::string second = firstTeam().team->players.at(1)->playerId;
+    test::TestClient rival(server.url());
+    const Value lot = other->call("GET /auctions")["list"].at(0);
+    const auto points = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
     struct Case {
         const char* what;
         std::function<void()> there;
@@ -218,6 +221,16 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
                                            "kickDistance": 0.5, "markingRange": 0.5})"}});
          },
          [&] { return firstTeam().team->strategy->formation == "5-4-1"; }},
+        {"a bid there",
+         [&] {
+             other->call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 5}});
+         },
+         [&] { return city().recruiterPoints() == points() && points() < 100; }},
+        {"that bid overbid by another club",
+         [&] {
+             rival.call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 20}});
+         },
+         [&] { return city().recruiterPoints() == points() && points() == 100; }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
