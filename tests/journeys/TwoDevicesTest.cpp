@@ -203,11 +203,12 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
          },
          [&] { return me().guild && me().guild->guildId == guildId; }},
         {"the guild left", [&] { other->call("POST /guilds/leave"); }, [&] { return !me().guild; }},
+        // Of the stadium that the city shows, and that a selection or a step of the tutorial may hold.
         {"an upgrade",
          [&] {
              other->call("POST /buildings", {{"buildingId", idOf("main")}});
          },
-         [&] { return building("main")->isUpgrading(); }},
+         [&, stadium = building("main")] { return building("main") == stadium && stadium->isUpgrading(); }},
         {"a swap",
          [&] {
              other->call("POST /players/swap", {{"playerId1", first}, {"playerId2", second}});

@@ -15,10 +15,14 @@
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TeamPresenter.h"
 #include "game/controller/team/CTeam.h"
+#include "game/model/city/Building.h"
+#include "game/model/city/City.h"
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameErrors.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+
+#include <map>
 
 namespace fc::game {
 
@@ -86,7 +90,26 @@ void CClubSync::adopt(const Value& club)
     me.guildAskTime = club["guildAskTime"].numberOr(me.guildAskTime);
 
     if (club["city"].isRecord()) {
-        cmain.creferences->fromJSON(*ccity_.city, club["city"]);
+        City& city = *ccity_.city;
+        std::map<int, std::shared_ptr<Building>> held;
+        for (const auto& building : city.buildings)
+            held.emplace(building->buildingId, building);
+        cmain.creferences->fromJSON(city, club["city"]);
+        // A building that the server still has stays the object that its view, a selection or a step of the tutorial
+        // holds. Its production goes on as the device counts it, as after a login.
+        for (auto& building : city.buildings) {
+            const auto found = held.find(building->buildingId);
+            if (found == held.end())
+                continue;
+            const auto& kept = found->second;
+            kept->type = building->type;
+            kept->level = building->level;
+            kept->position = building->position;
+            kept->buildingTime = building->buildingTime;
+            kept->city = &city;
+            building = kept;
+            kept->signalUpdated.dispatch();
+        }
         ccity_.cserver->init();
         ccity_.city->signalMoney.dispatch();
         cmain.presenters.city->update();
