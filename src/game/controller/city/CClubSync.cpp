@@ -74,12 +74,16 @@ Promise<> CClubSync::resync()
     for (const auto& cteam : {ccity_.cteam, ccity_.cteamJunior})
         if (cteam)
             cteam->sendPendingBatches();
-    running_ = cmain.cserver->post("/load").then(this, [this](const Value& club) { adopt(club); }).after(this, [this] {
-        running_.reset();
-        if (std::exchange(again_, false))
-            resync();
-    });
-    return *running_;
+    const Promise<> reading =
+        cmain.cserver->post("/load").then(this, [this](const Value& club) { adopt(club); }).after(this, [this] {
+            running_.reset();
+            if (std::exchange(again_, false))
+                resync();
+        });
+    // A request layer that answers at once has settled it already, and the next call must read again.
+    if (!reading.completed())
+        running_ = reading;
+    return reading;
 }
 
 void CClubSync::adopt(const Value& club)
