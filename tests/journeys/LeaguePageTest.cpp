@@ -802,5 +802,28 @@ TEST_F(LeagueJourney, RoundsOfTheLeagueAFriendlyAndTheCityLeaveNothingBehind)
     EXPECT_LT(heldBytes() - heldAfterWarmUp, rounds * 4096.0) << "memory grows from round to round";
 }
 
+TEST_F(LeagueJourney, ASeasonEndedOnAnotherDeviceIsFollowedHereAndTheNextEndsHereToo)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().matchs.back()->startDelay() - 5000);
+    const auto season = [&] { return league().matchs.front()->matchId; };
+    const std::string first = season();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.call("POST /league/end");
+
+    const minigames::MiniGame* before = &game();
+    ASSERT_TRUE(advanceUntil([&] { return season() != first; }));
+    // With the reward that the other device's end credited.
+    const Value club = other.call("POST /load");
+    EXPECT_TRUE(advanceUntil([&] { return me().premium() == club["premium"].toNumber(); }, 61000));
+    EXPECT_EQ(city().money(), club["city"]["money"].toNumber());
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_EQ(&game(), before);
+    const std::string second = season();
+    jump(league().matchs.back()->startDelay() + 1000);
+    ASSERT_TRUE(advanceUntil([&] { return season() != second; }));
+    EXPECT_EQ(&game(), before);
+}
+
 } // namespace
 } // namespace fc::game

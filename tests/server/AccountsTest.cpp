@@ -1,7 +1,9 @@
 #include "foundation/utils/ObjectUtils.h"
+#include "foundation/utils/TimeUtils.h"
 #include "platform/runtime/Amf.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
+#include "server/core/Pushes.h"
 #include "server/features/Features.h"
 #include "support/server/ServerTest.h"
 
@@ -208,6 +210,75 @@ TEST_F(AccountsTest, AnOrderIsCreditedOnceAndAForgedOneNever)
     // The message stays until it is acknowledged.
     EXPECT_TRUE(ann.poll().ends_with("payment"));
     EXPECT_EQ(ann.poll(), "");
+}
+
+TEST_F(AccountsTest, EachDeviceOfAClubHearsTheServersNewsAndTheOtherDevicesChanges)
+{
+    TestClient other(server.url(), {{"c", ann.record["c"]}});
+    EXPECT_EQ(ann.poll(), "");
+    EXPECT_EQ(other.poll(), "");
+    const auto news = [&] {
+        server.editMember(
+            ann.id(), [](server::World& world, server::Member& member) { server::push(world, member.id, "payment"); });
+    };
+
+    // The server's news reach each device once, whichever acknowledges first.
+    news();
+    EXPECT_EQ(other.poll(), "payment");
+    EXPECT_EQ(other.poll(), "");
+    EXPECT_EQ(ann.poll(), "payment");
+    EXPECT_EQ(ann.poll(), "");
+
+    // A change made on one device is told to the other, once however many follow before it reads it; a reading, or a
+    // refusal, changes nothing.
+    const Value players = other.call("POST /load")["team"]["players"];
+    const Record swap{{"playerId1", players.at(0)["playerId"]}, {"playerId2", players.at(1)["playerId"]}};
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"a swap", [&] { other.call("POST /players/swap", swap); }, "club"},
+        {"two swaps", [&] { other.call("POST /players/swap", swap), other.call("POST /players/swap", swap); }, "club"},
+        {"a reading",
+         [&] {
+             other.call("POST /load"), other.send("POST /chats", {{"id", 0}});
+         },
+         ""},
+        {"a refusal",
+         [&] {
+             other.refusal("POST /players/sell", {{"playerId", 1}});
+         },
+         ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        EXPECT_EQ(other.poll(), "");
+        EXPECT_EQ(ann.poll(), row.heard);
+        EXPECT_EQ(ann.poll(), "");
+    }
+
+    // A device that has long stopped asking has been closed: it reads the whole club at its next login, and is kept
+    // nothing meanwhile.
+    pass(2 * TimeUtils::DAY);
+    other.call("POST /players/swap", swap);
+    news();
+    EXPECT_EQ(other.poll(), "payment");
+    EXPECT_EQ(other.poll(), "");
+    EXPECT_EQ(ann.poll(), "");
+
+    // A device that starts again goes on from where it had got to, though a device in play has not yet read the news.
+    const Record phone{{"c", ann.record["c"]}, {"deviceId", "phone"}};
+    TestClient(server.url(), phone).poll();
+    news();
+    EXPECT_EQ(TestClient(server.url(), phone).record["polling"].list().size(), 1U);
+    TestClient started(server.url(), phone);
+    EXPECT_EQ(started.poll(), "payment");
+    EXPECT_EQ(started.poll(), "");
+    EXPECT_TRUE(TestClient(server.url(), phone).record["polling"].list().empty());
+    EXPECT_EQ(ann.poll(), "payment");
 }
 
 TEST_F(AccountsTest, AReplyComesInAmfWhenAsked)

@@ -87,6 +87,33 @@ TEST_F(ClubTest, ARecruitedJuniorIsReplacedAndTheNextMustWait)
     EXPECT_EQ(ann.record["juniorTeam"]["players"].size(), juniors.size());
 }
 
+TEST_F(ClubTest, ABatchTakesWhatTheClubStillAllowsAndNamesTheRest)
+{
+    // Another device of the member has sold the substitute since these were made.
+    const Value players = ann.record["team"]["players"];
+    const std::string keeper = players.at(0)["playerId"].text(), sold = players.at(13)["playerId"].text();
+    ann.call("POST /players/sell", {{"playerId", sold}});
+    server.editMember(ann.id(), [&](server::World& world, server::Member& member) {
+        world.get<server::Squad>(member.id).team->getPlayer(keeper)->injuryTime = world.now + 30 * 60 * 1000;
+    });
+    const int defense = players.at(0)["defense"].toInt();
+
+    const Value trained =
+        ann.call("POST /players/train", {{"trainings", keeper + ":d," + sold + ":a," + keeper + ":d"}});
+    EXPECT_EQ(trained["refused"], Value::List{sold + ":a"});
+    EXPECT_EQ(trained["refusal"]["message"], "players.invalidPlayer");
+    const Value healed = ann.call("POST /players/heal", {{"playerIds", sold + "," + keeper}});
+    EXPECT_EQ(healed["refused"], Value::List{sold});
+    const Value team = ann.login()["team"]["players"].at(0);
+    EXPECT_EQ(team["defense"], defense + 2);
+    EXPECT_FALSE(team.has("injuryTime"));
+
+    // What the club cannot take of it is a refusal of no part, and a malformed batch is refused whole.
+    EXPECT_FALSE(ann.call("POST /players/train", {{"trainings", keeper + ":a"}}).has("refused"));
+    EXPECT_EQ(ann.refusal("POST /players/train", {{"trainings", keeper + ":a," + keeper + ":x"}}), "invalidData");
+    EXPECT_EQ(ann.login()["team"]["players"].at(0)["attack"], players.at(0)["attack"].toInt() + 1);
+}
+
 TEST_F(ClubTest, AnotherMembersClubIsOutOfReach)
 {
     TestClient bob(server.url());

@@ -267,7 +267,7 @@ TEST_F(CommunityTest, AGrownClubIsOfferedEachKindOfPackAndTheHelicopterPaysOnce)
     EXPECT_TRUE(ann.poll().ends_with("offer"));
     const double premium = ann.login()["premium"].toNumber();
     EXPECT_EQ(ann.call("POST /offer")["reward"]["premium"], 5);
-    EXPECT_EQ(ann.refusal("POST /offer"), "notFound");
+    EXPECT_EQ(ann.refusal("POST /offer"), "offer.taken");
     EXPECT_EQ(ann.login()["premium"], premium + 5);
 }
 

@@ -150,6 +150,13 @@ TEST_F(CompetitionsTest, AChampionWhoNeverLeftHisLastCupLeavesItForTheNext)
             EXPECT_FALSE(match.has("scoreDom"));
     EXPECT_EQ(ann.call("GET /records")["hcup"].at(0)["position"], 1);
     EXPECT_EQ(ann.login()["premium"].toNumber(), premium + 20 + ended["hcupReward"]["premium"].toNumber());
+
+    // Another device of the member still shows the first cup, and leaves it now: that changes nothing, and least of
+    // all the cup that the team has entered since.
+    const Value late = ann.call("DELETE /hcup", {{"hcupId", first["hcup"]["hcupId"]}});
+    EXPECT_EQ(late["late"], true);
+    EXPECT_EQ(ann.call("GET /hcup")["hcupId"], ended["hcup"]["hcupId"]);
+    EXPECT_EQ(ann.login()["premium"].toNumber(), premium + 20 + ended["hcupReward"]["premium"].toNumber());
 }
 
 TEST_F(CompetitionsTest, AWonChallengeTakesItsOpponentsPlaceWhichPaysByTheHour)
@@ -286,10 +293,11 @@ TEST_F(CompetitionsTest, AnInjuredStarterGoesToTheBenchUntilHeIsHealed)
 TEST_F(CompetitionsTest, ASquadTrainedWithItsFirstPointsBeatsMostOfItsLeague)
 {
     const Value league = ann.call("GET /league");
+    // Until the points run out, which refuses the training and takes nothing.
     for (int i = 0;
-         ann.refusal("POST /players/train", {{"trainings", ann.record["team"]["players"].at(i % 11)["playerId"].text() +
-                                                               (i % 11 < 6 ? ":d" : ":a")}})
-             .empty();)
+         !ann.call("POST /players/train", {{"trainings", ann.record["team"]["players"].at(i % 11)["playerId"].text() +
+                                                             (i % 11 < 6 ? ":d" : ":a")}})
+              .has("refused");)
         ++i;
     const Value team = ann.login()["team"];
     int wins = 0;

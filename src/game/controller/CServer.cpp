@@ -4,8 +4,11 @@
 #include "foundation/utils/LocalData.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/CMain.h"
+#include "game/controller/CErrors.h"
 #include "game/controller/CMember.h"
 #include "game/controller/GXMember.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameErrors.h"
 
@@ -129,9 +132,23 @@ Promise<Value> CServer::send(const std::string& method, const std::string& uri, 
                              const minigames::RequestOptions& chosen, LateParams late)
 {
     Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen, std::move(late));
+    // The request came after another device had changed what it was about: the server took nothing, and this device
+    // shows what it did not take.
+    reply.then(
+        this,
+        [this](const Value& answer) {
+            if (answer["late"].truthy() && cmain.ccity)
+                cmain.ccity->csync->resync();
+        },
+        [](const Err&) {});
     if (!chosen.silent)
         reply.otherwise(this, [this, expected = chosen.expectedRefusal](const Err& error) {
-            if (expected.empty() || !error.is(expected))
+            if (!expected.empty() && error.is(expected))
+                return;
+            // Only what the game cannot mend reboots it. A club that another device has changed is read again.
+            if (CErrors::isBehindServer(error) && cmain.ccity)
+                cmain.ccity->csync->behind(error);
+            else
                 game.errors->handleError(error, {}, true);
         });
     return reply;

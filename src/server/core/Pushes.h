@@ -4,10 +4,21 @@
 
 namespace fc::server {
 
-/// Queues a message for the member. It rides on every reply until the member has acknowledged it.
+/// Queues a message for the member. It rides on the replies to each of his devices until that device has acknowledged
+/// it: a club played on two devices hears it on both.
 void push(World& world, Id memberId, const std::string& type, Value data = Record());
 
-/// Drops the member's messages up to the one acknowledged, and gives the others.
-Value::List pendingPushes(World& world, Id memberId, Id acknowledged);
+/// Queues a message for the member's devices other than that of `sid`, as long as one of them is in play. It is how a
+/// change made on one device reaches the others.
+void pushToOthers(World& world, Id memberId, const std::string& sid, const std::string& type, Value data = Record());
+
+/// Takes note that the session's device has received the member's messages up to `acknowledged`, drops those that every
+/// device in play has received, and gives the others that are meant for this one.
+Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id acknowledged);
+
+/// A login has given the member a session: on the device that it names, or, when it names none, on the device of the
+/// session that it renews. A device that starts again is not told again what it has heard.
+void enterSession(World& world, Id memberId, const std::string& sid, const std::string& deviceId,
+                  const std::string& formerSid);
 
 } // namespace fc::server

@@ -16,6 +16,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <set>
+
 namespace fc::server {
 
 namespace {
@@ -23,6 +25,23 @@ namespace {
 constexpr std::string_view restRoot = "/rest";
 /// The largest whole number that a double holds exactly.
 constexpr double largestQid = 9007199254740992;
+
+/// The paths that leave the club as it was, though they are not asked with GET: what the member's other sessions show
+/// still holds after them.
+bool leavesClubAsItWas(const std::string& path)
+{
+    static const std::set<std::string, std::less<>> paths = {"/load",
+                                                             "/save",
+                                                             "/chats",
+                                                             "/messages",
+                                                             "/pushToken",
+                                                             "/linkService",
+                                                             "/linkService/reboot",
+                                                             "/unlinkService",
+                                                             "/guilds/request",
+                                                             "/guilds/invite"};
+    return paths.contains(path);
+}
 
 Value readConfig(const std::filesystem::path& bundle)
 {
@@ -212,8 +231,14 @@ Value Service::serve(Request& request, const Routes::Route& route)
 
     const bool repeatable = !request.has("qid") || request.fields["method"] == "GET";
     Value data = repeatable ? route.handler(request) : answerOnce(request, route);
+    const std::string& sid = request.fields["sid"].text();
+    // The member may play the club on another device too, which would go on showing it as it was, and be refused
+    // what it no longer holds. That one reads the club again when it hears of the change.
+    if (request.fields["method"].textOr("POST") != "GET" && !leavesClubAsItWas(request.path))
+        pushToOthers(world, memberId, sid, "club");
     if (request.has("pid"))
-        if (auto messages = pendingPushes(world, memberId, request.integer("pid", 0, std::numeric_limits<Id>::max()));
+        if (auto messages =
+                pendingPushes(world, memberId, sid, request.integer("pid", 0, std::numeric_limits<Id>::max()));
             !messages.empty())
             data.set("polling", std::move(messages));
     if (!data.isRecord())

@@ -112,6 +112,7 @@ Value connect(Request& request, const Routes& hooks)
 {
     World& world = request.world;
     const std::string code = request.has("c") ? request.text("c") : "";
+    const std::string device = request.has("deviceId") ? request.text("deviceId") : "";
     Member& member = identify(request, code);
     if (request.has("lang") && member.language.empty())
         member.language = request.text("lang", 8);
@@ -129,13 +130,15 @@ Value connect(Request& request, const Routes& hooks)
     record.set("sid", Credentials::issue(world, Kind::session, member.id));
     // A client that only renews its session may be about to send its last request again. One that starts afresh
     // numbers its requests from the beginning, and must not be taken for the one before it.
-    if (const std::string& former = request.fields["sid"].text(); !request.flag("firstConnection") && !former.empty())
+    const std::string former = request.flag("firstConnection") ? "" : request.fields["sid"].text();
+    if (!former.empty())
         Repeats::carry(world, member.id, former, record["sid"].text());
+    enterSession(world, member.id, record["sid"].text(), device, former);
     for (const auto& login : hooks.logins)
         login(world, member, record);
     // A client that only renews its session has its messages on the way, and would take these for new ones.
     if (request.flag("firstConnection"))
-        record.set("polling", pendingPushes(world, member.id, 0));
+        record.set("polling", pendingPushes(world, member.id, record["sid"].text(), 0));
     return record;
 }
 
@@ -154,10 +157,13 @@ Value save(Request& request)
     return Record();
 }
 
-Value load(Request& request)
+/// The club as a login has it, for a device that reads it again while it plays.
+Value load(Request& request, const Routes& hooks)
 {
     Value record = memberJSON(request.world, request.member());
     record.set("data", request.member().data);
+    for (const auto& login : hooks.logins)
+        login(request.world, request.member(), record);
     return record;
 }
 
@@ -216,7 +222,7 @@ void addAccounts(Routes& routes)
     routes.rest["POST /log/error"] = {.handler = logError, .open = true};
     routes.add("GET /polling", [](Request&) { return Record(); });
     routes.add("POST /save", save);
-    routes.add("POST /load", load);
+    routes.add("POST /load", [](Request& request) { return load(request, allRoutes()); });
     routes.add("POST /member", rename);
 }
 

@@ -59,7 +59,9 @@ Value add(Request& request)
     const game::BuildingType* type = game::Data::current().buildings.getType(request.text("type"));
     const int slot = slotOf(request);
     freeBuilder(request);
-    require(type && !buildingAt(city, slot));
+    require(type != nullptr);
+    // Another device of the member may have built here first.
+    require(!buildingAt(city, slot), "building.slotTaken");
     require(type->isBuildable(city), "building.maxReached");
 
     const auto building = std::make_shared<Building>(type->name, 0);
@@ -79,6 +81,13 @@ Value upgrade(Request& request)
 }
 
 // Here and in cancel(), a work that ended while the request travelled is no error.
+/// A request about a work that has ended meanwhile, finished or cancelled on another device of the member, changes
+/// nothing. It says so, and the device, which has shown the change already, reads the club as it is.
+Value tooLate()
+{
+    return Record{{"late", true}};
+}
+
 Value accelerate(Request& request)
 {
     if (Building& building = buildingOf(request); building.isUpgrading()) {
@@ -90,15 +99,16 @@ Value accelerate(Request& request)
         const double now = request.world.now;
         Economy::spend(member, Currency::PREMIUM, std::clamp(member.premium, priceAt(now + grace), priceAt(now + 1)));
         Economy::finishWork(member, building, now);
+        return Record();
     }
-    return Record();
+    return tooLate();
 }
 
 Value cancel(Request& request)
 {
     Building& building = buildingOf(request);
     if (!building.isUpgrading())
-        return Record();
+        return tooLate();
     Economy::credit(request.member(), {.money = std::floor(building.upgradeCost() * game::Data::refundRate)});
     building.buildingTime.reset();
     building.productionTime = request.world.now;

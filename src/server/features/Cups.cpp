@@ -141,6 +141,10 @@ Value quit(Request& request)
 {
     World& world = request.world;
     Squad& squad = request.squad();
+    // Another device of the member has left that cup already, perhaps at the end of a season, and the team may be in
+    // the next one, which this request is not about.
+    if (request.has("hcupId") && request.id("hcupId") != squad.cupId)
+        return Record{{"late", true}};
     Cup& cup = world.get<Cup>(squad.cupId);
     // A fixture that is due may have been played on the device, with its score still in a batch.
     for (Fixture* fixture : cup.fixtures()) {
@@ -228,7 +232,8 @@ Value Cups::cupJSON(World& world, const Member& member, const Squad& squad)
     Record rewards;
     for (int stage = 0; stage <= groupCount; stage = std::max(1, 2 * stage))
         rewards.set(std::to_string(stage), JSONUtils::toJSON(rewardOf(*cup, stage)));
-    return Record{{"level", cup->level},
+    return Record{{"hcupId", std::to_string(cup->id)},
+                  {"level", cup->level},
                   {"leagues", std::move(groups)},
                   {"cup", std::move(knockout)},
                   {"rewards", std::move(rewards)}};

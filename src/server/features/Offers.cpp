@@ -179,7 +179,8 @@ Page mayBuy(Request& request)
 Value takeGift(Request& request)
 {
     const Value gift = std::exchange(Shelf::of(request.world, request.member()).gift, {});
-    require(gift.isRecord(), Err::NOT_FOUND);
+    // Taken already, perhaps on another device of the member.
+    require(gift.isRecord(), "offer.taken");
     Economy::credit(request.member(), JSONUtils::read<game::Reward>(gift), true);
     return Record{{"reward", gift}};
 }

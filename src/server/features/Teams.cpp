@@ -73,31 +73,69 @@ Value ranking(Request& request)
     return Record{{"list", std::move(list)}};
 }
 
+/// A batch holds the changes of a few seconds, and another device of the member may have sold a player, reached the
+/// cap or spent the points meanwhile. What the club can still take is taken, and `refused` names the others with the
+/// first refusal, so that the device undoes only those.
+class Batch {
+public:
+    template <typename Item>
+    void tryItem(const Item& item, const std::function<void()>& apply)
+    {
+        try {
+            apply();
+        } catch (const Err& error) {
+            if (refused_.empty())
+                firstRefusal_ = error;
+            refused_.push_back(item);
+        }
+    }
+
+    Value reply() const
+    {
+        if (refused_.empty())
+            return Record();
+        return Record{{"refused", refused_},
+                      {"refusal", Record{{"message", firstRefusal_.message}, {"params", firstRefusal_.params()}}}};
+    }
+
+private:
+    Value::List refused_;
+    Err firstRefusal_;
+};
+
 Value train(Request& request)
 {
     Squad& squad = request.squad();
+    Batch batch;
     for (const auto& training : StringUtils::split(request.text("trainings", 32768), ",")) {
         const auto parts = StringUtils::split(training, ":");
+        // A malformed item is no change of the club's, and refuses the whole.
         require(parts.size() == 2 && (parts[1] == "a" || parts[1] == "d"));
-        game::Player& player = *squad.player(Request::checkedId(parts[0]));
-        int& rating = parts[1] == "a" ? player.attack : player.defense;
-        require(rating < Teams::caracMax(request.member(), squad), "training.max");
-        Economy::spend(request.member(), Currency::TRAINING, player.trainingCost());
-        ++rating;
-        ++player.trainings;
+        const Id playerId = Request::checkedId(parts[0]);
+        // Each item is checked before it changes anything, so a refused one leaves nothing behind.
+        batch.tryItem(training, [&] {
+            game::Player& player = *squad.player(playerId);
+            int& rating = parts[1] == "a" ? player.attack : player.defense;
+            require(rating < Teams::caracMax(request.member(), squad), "training.max");
+            Economy::spend(request.member(), Currency::TRAINING, player.trainingCost());
+            ++rating;
+            ++player.trainings;
+        });
     }
-    return Record();
+    return batch.reply();
 }
 
 Value heal(Request& request)
 {
-    for (const Id id : request.ids("playerIds")) {
-        game::Player& player = *request.squad().player(id);
-        const double remaining = std::max(0.0, player.injuryTime.value_or(0) - request.world.now);
-        Economy::spend(request.member(), Currency::HEALS, std::ceil(remaining / TimeUtils::HOUR));
-        player.injuryTime.reset();
-    }
-    return Record();
+    Batch batch;
+    for (const Id id : request.ids("playerIds"))
+        batch.tryItem(std::to_string(id), [&] {
+            game::Player& player = *request.squad().player(id);
+            const double remaining = std::max(0.0, player.injuryTime.value_or(0) - request.world.now);
+            Economy::spend(request.member(), Currency::HEALS, std::ceil(remaining / TimeUtils::HOUR));
+            player.injuryTime.reset();
+        });
+    return batch.reply();
 }
 
 // Injuries are not looked at: a swap may overtake the batch that heals its player.

@@ -40,7 +40,10 @@ TEST_F(RequestLayer, ARefusalRebootsTheGameButAGuildsDoesNot)
     EXPECT_FALSE(game().errors->isWarning("guil"));
 
     expectError("");
-    EXPECT_NE(outcome(cmain().cserver->post("/buildings", {{"buildingId", 999999}})), "");
+    // A refusal that no other device of the member explains: the game itself has gone wrong.
+    EXPECT_NE(
+        outcome(cmain().cserver->post("/strategies", {{"name", "default"}, {"strategy", R"({"formation": "1-1-8"})"}})),
+        "");
     tapNamed("close");
     EXPECT_TRUE(advanceUntil([&] { return bootCount() == 2; }));
 }

@@ -2,6 +2,7 @@
 
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCityServer.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/city/CHelp.h"
 #include "game/model/city/City.h"
@@ -13,7 +14,8 @@ CCity::CCity(CMain& cmain)
       cbuildings(std::make_unique<CBuildings>(*this)),
       ccurrencies(std::make_unique<CCurrencies>(*this)),
       cserver(std::make_unique<CCityServer>(*this)),
-      chelp(std::make_unique<CHelp>(*this))
+      chelp(std::make_unique<CHelp>(*this)),
+      csync(std::make_unique<CClubSync>(*this))
 {}
 
 CCity::~CCity() = default;
@@ -24,6 +26,7 @@ void CCity::init(std::shared_ptr<City> playersCity)
     cbuildings->init();
     ccurrencies->init();
     cserver->init();
+    csync->init();
 }
 
 void CCity::enterFrame()
@@ -43,6 +46,7 @@ void CCity::dispose()
     ccurrencies->dispose();
     cserver->dispose();
     chelp->dispose();
+    csync->dispose();
     Controller::dispose();
 }
 

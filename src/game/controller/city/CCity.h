@@ -8,6 +8,7 @@ namespace fc::game {
 
 class CBuildings;
 class CCityServer;
+class CClubSync;
 class CCurrencies;
 class CHelp;
 class City;
@@ -24,6 +25,7 @@ public:
     const std::unique_ptr<CCurrencies> ccurrencies;
     const std::unique_ptr<CCityServer> cserver;
     const std::unique_ptr<CHelp> chelp;
+    const std::unique_ptr<CClubSync> csync;
     std::shared_ptr<CTeam> cteam;
     std::shared_ptr<CTeam> cteamJunior;
 

@@ -90,9 +90,12 @@ void CGuilds::onDonation(const Value& message)
 void CGuilds::onGuildChanged(const Value& message)
 {
     // The login has brought the guild as it is now.
-    if (message["isOffline"].truthy())
-        return;
-    const Value& json = message["data"];
+    if (!message["isOffline"].truthy())
+        adoptGuild(message["data"]);
+}
+
+void CGuilds::adoptGuild(const Value& json)
+{
     if (!json.has("guildId")) {
         setPlayerGuild(nullptr);
         return;

@@ -28,6 +28,8 @@ public:
     Promise<minigames::GuildPtr> showCreate() override;
     Promise<> chatAskMoney();
     Promise<> chatGive(const minigames::MiniGameChatItem& ask);
+    /// The whole guild as the server has it now, or anything else for none.
+    void adoptGuild(const Value& json);
 
     CMain& cmain;
 

@@ -68,10 +68,11 @@ Promise<std::shared_ptr<Tournament>> CHCup::get()
 
 Promise<> CHCup::quit()
 {
+    const std::string left = team().hcup ? team().hcup->hcupId : "";
     team().hcup.reset();
     entrants_.clear();
     schedule({});
-    return cteam.cserver->post("DELETE/hcup");
+    return cteam.cserver->post("DELETE/hcup", left.empty() ? Record() : Record{{"hcupId", left}});
 }
 
 void CHCup::enter(std::shared_ptr<Tournament> cup)

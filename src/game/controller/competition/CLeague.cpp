@@ -31,6 +31,12 @@ void CLeague::init()
 {
     if (!team().league)
         return;
+    // The server refused the end of a season that another device of the member had ended already, and the league read
+    // since is the next one: its own end must not meet that refusal.
+    if (ending_ && ending_->rejected() && std::ranges::none_of(team().league->matchs, [&](const MatchPtr& match) {
+            return match->matchId == endingFixture_;
+        }))
+        ending_.reset();
     linkTeams();
     team().league->sortTeams();
     team().league->initMatches();
@@ -189,6 +195,7 @@ Promise<> CLeague::checkLeagueEnd()
 
     cteam.vcteam->showLeagueReward(league);
     currencies().addReward(league->getReward(league->getRank(&team())));
+    endingFixture_ = league->matchs.empty() ? "" : league->matchs.front()->matchId;
     ending_ = cteam.cserver->league->end().then(this, [this, league](const std::shared_ptr<League>& next) {
         league->releaseTeams();
         team().league = next;

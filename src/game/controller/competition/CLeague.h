@@ -51,6 +51,8 @@ private:
     std::optional<Promise<>> result_;
     /// It stays after a failure, so that no reward is credited twice.
     std::optional<Promise<>> ending_;
+    /// A fixture of the season that `ending_` ends.
+    std::string endingFixture_;
 };
 
 } // namespace fc::game

@@ -26,6 +26,8 @@ public:
     virtual void hideHelicopter(bool drop) = 0;
     /// The building has reached its next level.
     virtual void onUpgrade(const std::shared_ptr<Building>& building) = 0;
+    /// The city's buildings have been read again: some may be new, and some gone.
+    virtual void update() = 0;
 };
 
 } // namespace fc::game

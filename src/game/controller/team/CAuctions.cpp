@@ -4,6 +4,8 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/CMain.h"
 #include "game/controller/GXLang.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/TeamPresenter.h"
@@ -173,6 +175,10 @@ void CAuctions::placeBid(const std::shared_ptr<Auction>& auction, double value)
 
 void CAuctions::pollingHandler(const Value& message)
 {
+    // Each of these has credited recruiter points on the server: a won lot what was held above its price, an overbid
+    // the whole bid, a sale its price. The club is read again for them, on each of the member's devices.
+    if (cteam.ccity && !message["isOffline"].truthy())
+        cteam.ccity->csync->resync();
     const auto announce = [&](const char* titleKey) {
         const Value& player = message["data"];
         game.ui->showAlert(player["post"].textOr() + " " + player["name"].textOr(), lang().t(titleKey));

@@ -4,6 +4,8 @@
 #include "game/CMain.h"
 #include "game/controller/CServer.h"
 #include "game/controller/CUniqueReference.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/competition/CLeagueServer.h"
 #include "game/controller/team/CAuctionsServer.h"
 #include "game/model/match/Match.h"
@@ -116,22 +118,34 @@ Promise<> CTeamServer::train(const std::vector<Training>& trainings)
     std::vector<PlayerPtr> players;
     for (const auto& training : trainings)
         players.push_back(training.player);
-    return postAbout("/players/train", std::move(players), [trainings] {
-        Value items;
-        for (const auto& [player, attribute] : trainings)
-            items.push(player->playerId + (attribute == Player::Attribute::attack ? ":a" : ":d"));
-        return Record{{"trainings", items.toText()}};
-    });
+    return postAbout("/players/train", std::move(players),
+                     [trainings] {
+                         Value items;
+                         for (const auto& [player, attribute] : trainings)
+                             items.push(player->playerId + (attribute == Player::Attribute::attack ? ":a" : ":d"));
+                         return Record{{"trainings", items.toText()}};
+                     })
+        .then(this, [this](const Value& reply) { takeRefusedPart(reply); });
 }
 
 Promise<> CTeamServer::heal(const std::vector<PlayerPtr>& players)
 {
-    return postAbout("/players/heal", players, [players] {
-        Value ids;
-        for (const auto& player : players)
-            ids.push(player->playerId);
-        return Record{{"playerIds", ids.toText()}};
-    });
+    return postAbout("/players/heal", players,
+                     [players] {
+                         Value ids;
+                         for (const auto& player : players)
+                             ids.push(player->playerId);
+                         return Record{{"playerIds", ids.toText()}};
+                     })
+        .then(this, [this](const Value& reply) { takeRefusedPart(reply); });
+}
+
+void CTeamServer::takeRefusedPart(const Value& reply)
+{
+    // The server has taken the rest of the batch. Reading the club again undoes on the device only what it refused.
+    if (reply["refused"].isList() && cmain.ccity)
+        cmain.ccity->csync->behind(
+            Err(reply["refusal"]["message"].textOr(Err::INVALID_DATA), reply["refusal"]["params"]));
 }
 
 Promise<> CTeamServer::swap(const PlayerPtr& first, const PlayerPtr& second)

@@ -67,6 +67,9 @@ public:
     Promise<Value> saveChallenge(const Match& match);
 
     void dispose() override;
+
+private:
+    void takeRefusedPart(const Value& reply);
 };
 
 /// Marks every request as the junior team's, so that the same paths serve both teams.

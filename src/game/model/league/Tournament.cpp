@@ -89,6 +89,7 @@ std::optional<Reward> Tournament::getStageReward(int size) const
 const JsonTable<Tournament>& Tournament::jsonTable()
 {
     static const JsonTable<Tournament> table({
+        {"hcupId", &Tournament::hcupId},
         {"leagues", &Tournament::leagues},
         {"cup", &Tournament::cup},
         {"rewards", &Tournament::rewards},

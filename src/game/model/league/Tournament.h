@@ -17,6 +17,8 @@ public:
     Matches cup;
     /// By the size of the deepest stage reached, and "0" for the winner.
     std::map<std::string, Reward> rewards;
+    /// Named by the server, so that leaving a cup cannot leave the next one. Empty when it did not say.
+    std::string hcupId;
     double startDate = 0;
     int level = 0;
     int membersNb = 0;

@@ -25,7 +25,7 @@ public:
     /// Keeps the view if there is one.
     void show(std::shared_ptr<CCity> shown);
     /// Follows the city's list of buildings.
-    void update();
+    void update() override;
     /// Ends the selection and any move, and disposes the view.
     void hide();
     void showCity() override;

@@ -1,0 +1,137 @@
+#include "game/controller/city/CClubSync.h"
+
+#include "foundation/log/Log.h"
+#include "game/CMain.h"
+#include "game/controller/CServer.h"
+#include "game/controller/CUniqueReference.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/GXMember.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CCityServer.h"
+#include "game/controller/community/CGuilds.h"
+#include "game/controller/competition/CHCup.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/presenters/CityPresenter.h"
+#include "game/controller/presenters/ShellPresenter.h"
+#include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CTeam.h"
+#include "game/model/city/Building.h"
+#include "game/model/city/City.h"
+#include "game/model/team/Team.h"
+#include "minigames/MiniGameErrors.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "minigames/view/dialogs/VMiniGameDialog.h"
+
+#include <map>
+
+namespace fc::game {
+
+namespace {
+
+Log& logger = Log::named("game.CClubSync");
+
+/// Pushed to the member's other sessions after each change of the club.
+constexpr const char* clubMessage = "club";
+
+} // namespace
+
+CClubSync::CClubSync(CCity& ccity) : Controller(ccity.cmain), ccity_(ccity) {}
+
+void CClubSync::init()
+{
+    changes_ = game.polling->registerByType(clubMessage).add(this, [this](const Value& message) {
+        // The login has just read the club as it is.
+        if (!message["isOffline"].truthy())
+            resync();
+    });
+}
+
+void CClubSync::dispose()
+{
+    changes_ = {};
+    Controller::dispose();
+}
+
+void CClubSync::behind(const Err& refusal)
+{
+    logger.info("behind the server:", refusal);
+    // Two taps on what another device has changed are refused twice, and one word of it is enough.
+    if (!warningShown_) {
+        if (const auto warning = game.errors->handleWarning(refusal, {}, lang().t("refusals.behind.title"))) {
+            warningShown_ = true;
+            warning->signalClosed.addOnce(this, [this] { warningShown_ = false; });
+        }
+    }
+    resync();
+}
+
+Promise<> CClubSync::resync()
+{
+    if (running_) {
+        again_ = true;
+        return *running_;
+    }
+    for (const auto& cteam : {ccity_.cteam, ccity_.cteamJunior})
+        if (cteam)
+            cteam->sendPendingBatches();
+    const Promise<> reading =
+        cmain.cserver->post("/load").then(this, [this](const Value& club) { adopt(club); }).after(this, [this] {
+            running_.reset();
+            if (std::exchange(again_, false))
+                resync();
+        });
+    // A request layer that answers at once has settled it already, and the next call must read again.
+    if (!reading.completed())
+        running_ = reading;
+    return reading;
+}
+
+void CClubSync::adopt(const Value& club)
+{
+    GXMember& me = cmain.gxmember();
+    if (club["premium"].isNumber())
+        me.setPremium(toUint32(club["premium"].toNumber()));
+    me.guildAskTime = club["guildAskTime"].numberOr(me.guildAskTime);
+
+    if (club["city"].isRecord()) {
+        City& city = *ccity_.city;
+        std::map<int, std::shared_ptr<Building>> held;
+        for (const auto& building : city.buildings)
+            held.emplace(building->buildingId, building);
+        cmain.creferences->fromJSON(city, club["city"]);
+        // A building that the server still has stays the object that its view, a selection or a step of the tutorial
+        // holds. Its production goes on as the device counts it, as after a login.
+        for (auto& building : city.buildings) {
+            const auto found = held.find(building->buildingId);
+            if (found == held.end())
+                continue;
+            const auto& kept = found->second;
+            kept->type = building->type;
+            kept->level = building->level;
+            kept->position = building->position;
+            kept->buildingTime = building->buildingTime;
+            kept->city = &city;
+            building = kept;
+            kept->signalUpdated.dispatch();
+        }
+        ccity_.cserver->init();
+        ccity_.city->signalMoney.dispatch();
+        cmain.presenters.city->update();
+    }
+    for (const auto& [cteam, key] : {std::pair{ccity_.cteam, "team"}, std::pair{ccity_.cteamJunior, "juniorTeam"}}) {
+        if (!cteam || !club[key].isRecord())
+            continue;
+        cmain.creferences->fromJSON(*cteam->team, club[key]);
+        cteam->team->init();
+        cteam->cleague->init();
+        cteam->chcup->init();
+        cteam->vcteam->onTeamUpdate();
+        cteam->vcteam->onLeagueUpdate();
+        cteam->vcteam->onTournamentUpdate();
+    }
+    cmain.cguilds->adoptGuild(club["guild"]);
+    me.signalChanged.dispatch();
+    cmain.presenters.shell->updateShell();
+}
+
+} // namespace fc::game

@@ -1,0 +1,262 @@
+#include "foundation/records/MiniGameGuild.h"
+#include "game/controller/GXLang.h"
+#include "game/controller/city/CBuildings.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTraining.h"
+#include "game/data/Data.h"
+#include "game/model/city/City.h"
+#include "game/model/team/Player.h"
+#include "game/model/team/Strategy.h"
+#include "game/model/team/Team.h"
+#include "server/model/Member.h"
+#include "server/model/Squad.h"
+#include "support/game/Journey.h"
+#include "support/server/TestClient.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+/// The member plays his club here and on another device, which speaks to the server by hand.
+struct TwoDevicesJourney : testing::Test, test::Journey {
+    std::unique_ptr<test::TestClient> other;
+
+    void startBoth(const Start& options = {})
+    {
+        start(options);
+        grant({.money = 5000});
+        // The pipeline logs each refusal, which the game then mends.
+        expectError("http: error");
+        other = std::make_unique<test::TestClient>(server.url(), Record{{"c", me().c}});
+        // The other device asks as the game does, and is heard of from then on.
+        other->poll();
+    }
+
+    std::shared_ptr<Player> substitute() { return firstTeam().team->players.back(); }
+    std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
+    /// Whether the game object that started is still the one that plays.
+    bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("rebooting"); }
+};
+
+TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
+{
+    startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> there;
+        std::function<void()> here;
+        const char* told;
+        std::function<bool()> mended;
+    };
+    std::string sold;
+    int slot = 0;
+    const auto shop = [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), slot); };
+    const Case cases[] = {
+        {"the builder taken by an upgrade there",
+         [&] {
+             other->call("POST /buildings", {{"buildingId", idOf("main")}});
+         },
+         [&] {
+             slot = ccity().cbuildings->getFreePosition();
+             shop();
+         },
+         "No builder is available.", [&] { return building("main")->isUpgrading() && !building("shop"); }},
+        {"the work finished there with gems, then cancelled here",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 1000; });
+             other->call("POST /buildings/accelerate", {{"buildingId", idOf("main")}});
+         },
+         [&] { ccity().cbuildings->cancel(building("main")); }, nullptr,
+         [&] { return building("main")->level == 2 && !building("main")->isUpgrading(); }},
+        {"a player sold there, then here",
+         [&] {
+             sold = substitute()->playerId;
+             other->call("POST /players/sell", {{"playerId", sold}});
+         },
+         [&] { firstTeam().sell(substitute()); }, "This player isn't in your team.",
+         [&] { return !firstTeam().team->getPlayer(sold) && firstTeam().team->players.size() == 13; }},
+        {"the slot built there",
+         [&] {
+             const Value built = other->call("PUT /buildings", {{"type", "shop"}, {"position", slot}});
+             other->call("POST /buildings/accelerate", {{"buildingId", built["buildingId"]}});
+         },
+         shop, "Something has already been built here.",
+         [&] { return city().getNbInstances("shop") == 1 && building("shop")->level == 1; }},
+        {"a junior recruited there, then here",
+         [&] {
+             sold = juniorTeam().team->players.front()->playerId;
+             other->call("POST /juniors/recruit", {{"playerId", sold}});
+         },
+         [&] { firstTeam().recruitJunior(juniorTeam().team->players.front()); }, "This player isn't in your team.",
+         [&] {
+             return !juniorTeam().team->getPlayer(sold) && firstTeam().team->players.size() == 14 &&
+                    firstTeam().team->juniorRecruitDelay() > 0;
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        row.here();
+        advance(3000);
+        if (row.told) {
+            EXPECT_TRUE(shows(row.told));
+            EXPECT_TRUE(shows("Your club has changed"));
+            screenshot("two-devices-refusal");
+        }
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(row.mended());
+        EXPECT_TRUE(notRebooted(before));
+        // The game goes on from there, and a restart finds the club as this device now shows it.
+        if (row.told)
+            tapNamed("accept");
+        advance(10000);
+    }
+    // Two taps on what the other device has sold are told once.
+    const auto subs = std::vector{firstTeam().team->players.at(12), firstTeam().team->players.at(11)};
+    for (const auto& player : subs)
+        other->call("POST /players/sell", {{"playerId", player->playerId}});
+    for (const auto& player : subs)
+        firstTeam().sell(player);
+    advance(3000);
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_FALSE(shows("Your club has changed"));
+    EXPECT_EQ(firstTeam().team->players.size(), 12U);
+
+    const double money = city().money();
+    restart();
+    EXPECT_EQ(city().money(), money);
+    EXPECT_EQ(city().getNbInstances("shop"), 1);
+}
+
+TEST_F(TwoDevicesJourney, ABatchKeepsWhatTheServerTookAndUndoesOnlyWhatItRefused)
+{
+    startBoth();
+    const std::string trained = firstTeam().team->players.front()->playerId;
+    const std::string sold = substitute()->playerId;
+    int defense = firstTeam().team->getPlayer(trained)->defense;
+    struct Case {
+        const char* what;
+        std::function<void()> there;
+        const char* told;
+        /// Of the three trainings of the first player.
+        int kept;
+    };
+    const Case cases[] = {
+        {"one of the batch sold there",
+         [&] {
+             other->call("POST /players/sell", {{"playerId", sold}});
+         },
+         "This player isn't in your team.", 3},
+        {"the points spent there",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::TRAINING, 0);
+             });
+         },
+         "Your club can't afford this yet.", 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        grant({.trainingPoints = 500});
+        const minigames::MiniGame* before = &game();
+        for (int i = 0; i < 3; ++i)
+            await(firstTeam().ctraining->train(firstTeam().team->getPlayer(trained), Player::Attribute::defense));
+        await(firstTeam().ctraining->train(substitute(), Player::Attribute::attack));
+        ASSERT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + 3);
+        // Before the batch leaves.
+        row.there();
+        advance(5000);
+        EXPECT_TRUE(shows(row.told));
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+        defense += row.kept;
+        EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense);
+        advance(10000);
+        restart();
+        EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense);
+    }
+    EXPECT_FALSE(firstTeam().team->getPlayer(sold));
+}
+
+TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
+{
+    startBoth();
+    const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
+    const std::string first = firstTeam().team->players.at(0)->playerId;
+    const std::string second = firstTeam().team->players.at(1)->playerId;
+    test::TestClient rival(server.url());
+    const Value lot = other->call("GET /auctions")["list"].at(0);
+    const auto points = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
+    struct Case {
+        const char* what;
+        std::function<void()> there;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        {"a guild joined",
+         [&] {
+             other->call("POST /guilds/join", {{"guildId", guildId}});
+         },
+         [&] { return me().guild && me().guild->guildId == guildId; }},
+        {"the guild left", [&] { other->call("POST /guilds/leave"); }, [&] { return !me().guild; }},
+        // Of the stadium that the city shows, and that a selection or a step of the tutorial may hold.
+        {"an upgrade",
+         [&] {
+             other->call("POST /buildings", {{"buildingId", idOf("main")}});
+         },
+         [&, stadium = building("main")] { return building("main") == stadium && stadium->isUpgrading(); }},
+        {"a swap",
+         [&] {
+             other->call("POST /players/swap", {{"playerId1", first}, {"playerId2", second}});
+         },
+         [&] { return firstTeam().team->players.at(0)->playerId == second; }},
+        {"a formation",
+         [&] {
+             other->call("POST /strategies",
+                         {{"name", firstTeam().team->strategy->name},
+                          {"strategy", R"({"formation": "5-4-1", "passSpeed": 0.5, "dribbleRate": 0.5,
+                                           "kickDistance": 0.5, "markingRange": 0.5})"}});
+         },
+         [&] { return firstTeam().team->strategy->formation == "5-4-1"; }},
+        {"a bid there",
+         [&] {
+             other->call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 5}});
+         },
+         [&] { return city().recruiterPoints() == points() && points() < 100; }},
+        {"that bid overbid by another club",
+         [&] {
+             rival.call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 20}});
+         },
+         [&] { return city().recruiterPoints() == points() && points() == 100; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.there();
+        EXPECT_FALSE(row.shown());
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.shown());
+    }
+}
+
+/// The refusal of an upgrade whose builder the other device has taken, as the player reads it.
+struct TwoDevicesLanguage : TwoDevicesJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(TwoDevicesLanguage, TheRefusalReadsInTheGamesLanguage)
+{
+    startBoth({.language = GetParam()});
+    other->call("POST /buildings", {{"buildingId", idOf("main")}});
+    ccity().cbuildings->add(*Data::current().buildings.getType("shop"), ccity().cbuildings->getFreePosition());
+    advance(3000);
+    EXPECT_TRUE(shows(cmain().gxlang->t("refusals.behind.title")));
+    EXPECT_TRUE(shows(cmain().gxlang->t("error.building.noBuilder")));
+    screenshot(std::string("two-devices-refusal-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoDevicesLanguage, testing::Values("de", "fa"));
+
+} // namespace
+} // namespace fc::game
