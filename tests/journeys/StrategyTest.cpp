@@ -151,10 +151,13 @@ TEST_F(StrategyJourney, AnInjuryWrittenBeforeASwapLeavesBothSidesWithOnePlayerTo
     for (const auto& [name, first, second] : swaps) {
         SCOPED_TRACE(name);
         // Fit again, and with the news of the case before read.
-        change([](server::World& world, server::Member& member) {
+        change([&](server::World& world, server::Member& member) {
             for (const auto& player : world.get<server::Squad>(member.id).team->players)
                 player->injuryTime.reset();
-            server::pendingPushes(world, member.id, std::numeric_limits<server::Id>::max());
+            server::Id last = 0;
+            for (const Value& message : server::pendingPushes(world, member.id, me().sid, 0))
+                last = std::max(last, static_cast<server::Id>(message["id"].toNumber()));
+            server::pendingPushes(world, member.id, me().sid, last);
         });
         open(pages());
         // The server hurts a starter as it takes a result, and the news waits for the game's next request.
