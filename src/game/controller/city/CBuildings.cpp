@@ -143,11 +143,15 @@ Promise<> CBuildings::start(const Ptr& building)
 {
     // The builder is freed in one turn and the work paid for in a later one, and another work, such as a second
     // building tapped in the same frame, may have taken the builder, or the last instance of the type or the slot, in
-    // between. A purchase of the money that is short may wait for the player too.
-    if (city().builders >= 0 && std::ssize(wipBuildings) >= city().builders)
+    // between. A purchase of the money that is short may wait for the player too. A work that can no longer start at
+    // all is given up before the builder is asked for: freeing it would speed up, with premium, the very work that
+    // took its place, such as the same upgrade tapped twice.
+    if (!mayStart(*building))
+        return rejectedWith(Err::CANCELLED);
+    if (!builderFree())
         return freeBuilder().then(this, [this, building] { return start(building); });
     const auto price = [this, building]() -> std::optional<double> {
-        if (!mayStart(*building))
+        if (!mayStart(*building) || !builderFree())
             return std::nullopt;
         return building->upgradeCost();
     };
@@ -162,12 +166,15 @@ bool CBuildings::mayStart(const Building& building) const
         return false;
     const bool planned =
         std::ranges::none_of(city().buildings, [&](const Ptr& built) { return built.get() == &building; });
-    if (planned) {
-        const int count = city().getNbInstances(building.type);
-        if (count >= type->maxInstances() || count >= type->getMaxInstances(getMainBuildingLevel()) ||
-            getBuildingPerPosition(building.position))
-            return false;
-    }
+    if (!planned)
+        return true;
+    const int count = city().getNbInstances(building.type);
+    return count < type->maxInstances() && count < type->getMaxInstances(getMainBuildingLevel()) &&
+           !getBuildingPerPosition(building.position);
+}
+
+bool CBuildings::builderFree() const
+{
     return city().builders < 0 || std::ssize(wipBuildings) < city().builders;
 }
 
@@ -175,7 +182,7 @@ Promise<> CBuildings::freeBuilder()
 {
     if (city().builders == 0)
         return error("building.noBuilder");
-    if (city().builders < 0 || std::ssize(wipBuildings) < city().builders)
+    if (builderFree())
         return resolved();
 
     std::ranges::stable_sort(wipBuildings, {}, &Building::accelerateCost);

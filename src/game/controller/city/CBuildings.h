@@ -64,8 +64,9 @@ private:
     Promise<> freeBuilder();
     /// Pays for the building's next level and starts it, once a builder is free.
     Promise<> start(const Ptr& building);
-    /// Whether the building may start its next level now: what upgrade() checks, and a free builder.
+    /// Whether the building may start its next level, builder aside: what upgrade() and add() check.
     bool mayStart(const Building& building) const;
+    bool builderFree() const;
     void startWork(const Ptr& building);
     Ptr complete(Ptr building);
 };

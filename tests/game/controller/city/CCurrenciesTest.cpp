@@ -131,4 +131,44 @@ TEST_F(Spending, TwoActionsInOneTurnPayOneAfterTheOther)
     }
 }
 
+// The second of two works asked for in one turn may find that it can no longer start: the same building tapped twice,
+// or the last instance of a type built by the first. With the only builder busy it fails there and then, and is not
+// turned into an offer to speed up the work that the first has just begun.
+TEST_F(Spending, AWorkThatCanNoLongerStartIsGivenUpBeforeABuilderIsFreed)
+{
+    struct Case {
+        const char* what;
+        std::function<double(Spending&)> cost;
+        std::function<Promise<>(Spending&, int)> act;
+    };
+    const std::vector<Case> cases{
+        {"the same building upgraded twice", [](Spending& club) { return club.building("main")->upgradeCost(); },
+         [](Spending& club, int) { return club.ccity().cbuildings->upgrade(club.building("main")); }},
+        {"the last bank built twice", [](Spending&) { return Data::current().buildings.getType("bank")->cost(1); },
+         [](Spending& club, int nth) { return club.build("bank", nth); }},
+    };
+    setBuildingLevel("main", 3);
+    change([](server::World&, server::Member& member) { member.city.builders = 1; });
+    grant({.premium = 100000, .money = 1e7});
+    ASSERT_EQ(Data::current().buildings.getType("bank")->getMaxInstances(3) - city().getNbInstances("bank"), 1);
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        const int boots = bootCount();
+        const double money = city().money(), premium = city().premium(), cost = example.cost(*this);
+        asked.clear();
+        const Promise<> one = example.act(*this, 0), two = example.act(*this, 1);
+        EXPECT_EQ(outcome(one), "");
+        EXPECT_EQ(outcome(two), "cancelled");
+        EXPECT_TRUE(asked.empty()) << "no acceleration offered";
+        EXPECT_EQ(city().premium(), premium);
+        EXPECT_EQ(city().money(), money - cost);
+        EXPECT_EQ(std::ssize(ccity().cbuildings->wipBuildings), 1);
+        advance(1000);
+        EXPECT_EQ(bootCount(), boots) << "the server took what was paid for";
+        // Given up, so that the next case finds the builder free.
+        ASSERT_EQ(outcome(ccity().cbuildings->cancel(ccity().cbuildings->wipBuildings.at(0))), "");
+        advance(1000);
+    }
+}
+
 } // namespace fc::test
