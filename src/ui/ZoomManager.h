@@ -52,6 +52,8 @@ public:
     /// Brings a point of the target to the middle, as far as the limits allow. A scale of 0 keeps the present one.
     /// Gives the tween, or null when the move was made at once.
     std::shared_ptr<Tween> centerAt(double x, double y, double scale = 0, double duration = 0, double delay = 0);
+    /// The move under way, or null when the target stands still.
+    std::shared_ptr<Tween> glide() const { return tween_ && tween_->pending() ? tween_ : nullptr; }
 
     /// What new managers start with.
     static inline ZoomSettings defaults;

@@ -1,4 +1,5 @@
 #include "foundation/communication/HttpServer.h"
+#include "foundation/utils/StringUtils.h"
 #include "game/controller/CServer.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
@@ -31,6 +32,7 @@
 #include "ui/DisplayUtils.h"
 #include "ui/controls/Button.h"
 #include "ui/lists/InfiniteDynamicListInverted.h"
+#include "ui/text/Input.h"
 #include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +175,23 @@ TEST_F(GuildJourney, ASearchStopsAtTheLongestTextThatTheServerReads)
     tapNamed("search");
     advance(1000);
     EXPECT_TRUE(find("guild.Lions"));
+    EXPECT_EQ(bootCount(), 1);
+}
+
+// The field holds no more of a message than the server keeps, so a long pasted text is posted rather than refused.
+TEST_F(GuildJourney, AMessageStopsAtTheLongestThatTheServerKeeps)
+{
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    tapNamed("chatHandle");
+    advance(1000);
+    write("chatInput", "Hello" + std::string(70000, 'x'));
+    EXPECT_EQ(get<ui::Input>("chatInput").text(), "Hello" + std::string(995, 'x'));
+    tapNamed("chatSubmit");
+    advance(1000);
+    const Value line = chief.call("POST /chats", {{"id", 0}})["list"].list().back();
+    EXPECT_EQ(line["m"], "Hello" + std::string(995, 'x'));
     EXPECT_EQ(bootCount(), 1);
 }
 

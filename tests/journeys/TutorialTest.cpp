@@ -305,6 +305,20 @@ TEST_F(TutorialJourney, AStepsTargetStaysInReachWhateverShapeTheWindowTakes)
     EXPECT_TRUE(building("shop")->isUpgrading());
 }
 
+// A window that took its shape before a step must not leave the step's target out of reach either: the ring of the map,
+// which opened for the step before, does not move by itself for the next one.
+TEST_F(TutorialJourney, TheStepsAfterTheWindowChangedShapeHaveTheirTargetsInReach)
+{
+    wins = {true};
+    start({.tutorial = true});
+    obeyUntil("waitMoney");
+    window.resize(3200, 300);
+    advance(500);
+    // Each step's text and its target's middle lie within the window.
+    obeyUntil("upgradeMain");
+    EXPECT_EQ(building("shop")->level, 4);
+}
+
 TEST_F(TutorialJourney, TheVariantsLeaveOutTheMatches)
 {
     start();

@@ -39,6 +39,8 @@ public:
     static constexpr std::size_t NAME_LONGEST = 25;
     /// The longest search text, in characters, that the server reads.
     static constexpr std::size_t SEARCH_LONGEST = 1000;
+    /// The longest message of the guild's chat, in characters, that the server keeps.
+    static constexpr std::size_t MESSAGE_LONGEST = 1000;
 
     std::string guildId;
     /// The public reference, by which players search.

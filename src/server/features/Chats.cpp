@@ -1,6 +1,7 @@
 #include "server/features/Chats.h"
 
 #include "foundation/meta/JsonTable.h"
+#include "foundation/records/MiniGameGuild.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/data/Data.h"
 #include "platform/runtime/Utf8.h"
@@ -16,7 +17,6 @@ namespace fc::server {
 namespace {
 
 constexpr int linesKept = 100;
-constexpr std::size_t longestMessage = 1000;
 constexpr std::size_t largestMessageBytes = 65536;
 
 constexpr int giftsPerAsk = 3;
@@ -176,7 +176,7 @@ void post(Request& request, const Guild& guild)
     if (Utf8::trim(request.fields["m"].text()).empty())
         return;
     write(request.world, guild, request.member().id, "",
-          Utf8::substr(request.text("m", largestMessageBytes), 0, longestMessage));
+          Utf8::substr(request.text("m", largestMessageBytes), 0, MiniGameGuild::MESSAGE_LONGEST));
 }
 
 Record lineJSON(World& world, const ChatLine& line, Id readerId)

@@ -1,5 +1,6 @@
 #include "game/view/city/VCity.h"
 
+#include "foundation/promise/DelayTween.h"
 #include "game/data/DataBuildings.h"
 #include "game/view/city/VActions.h"
 #include "game/view/city/VBackground.h"
@@ -50,10 +51,22 @@ void VCity::resize(double width, double height)
     bringKeptIntoView();
 }
 
+void VCity::keepInView(const std::shared_ptr<DisplayObject>& object)
+{
+    kept_ = object;
+    bringKeptIntoView();
+}
+
 // A window made wide and short zooms the map in to cover it, and with it locked nothing else would bring the object
-// back: the player could not reach the step, and only its skip would end it.
+// back: the player could not reach the step, and only its skip would end it. Nor would anything for a step shown after
+// the window took that shape, such as one that points at the ring that opened for the step before.
 void VCity::bringKeptIntoView()
 {
+    // A glide, such as the one to the building of the step, ends where the object may well be in view.
+    if (const auto glide = zoom.glide()) {
+        delayTween(glide).then(this, [this] { bringKeptIntoView(); });
+        return;
+    }
     const auto kept = kept_.lock();
     if (!kept || !parent() || !kept->isInside(*this))
         return;

@@ -21,9 +21,10 @@ public:
     void resize(double width, double height) override;
     /// Marks the ground of every slot, as while a building is moved.
     void showSlots(bool shown);
-    /// While the map cannot be moved, as under a step of the tutorial, a resize that puts this object of the map out of
-    /// the screen brings it back to the middle. Null, or an object elsewhere, keeps nothing.
-    void keepInView(const std::shared_ptr<DisplayObject>& object) { kept_ = object; }
+    /// While the map cannot be moved, as under a step of the tutorial, this object of the map is brought to the middle
+    /// when it is not wholly on the screen: at once, or when the map has stopped moving, and after each resize. Null,
+    /// or an object elsewhere, keeps nothing.
+    void keepInView(const std::shared_ptr<DisplayObject>& object);
 
     const std::shared_ptr<VBackground> background;
     const std::shared_ptr<VBuildings> buildings;

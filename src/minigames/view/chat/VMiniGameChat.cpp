@@ -1,5 +1,6 @@
 #include "minigames/view/chat/VMiniGameChat.h"
 
+#include "foundation/records/MiniGameGuild.h"
 #include "foundation/utils/Patch.h"
 #include "minigames/view/chat/VMiniGameChatItem.h"
 #include "minigames/view/theme/MiniGameTheme.h"
@@ -35,6 +36,8 @@ void VMiniGameChat::addInput(std::shared_ptr<ui::Input> newInput)
 {
     input = addChild(std::move(newInput));
     input->name = "chatInput";
+    // The server keeps no more than this of a message, and refuses a much longer one, which would be lost.
+    input->setMaxChars(static_cast<int>(MiniGameGuild::MESSAGE_LONGEST));
     input->signalKeyUp.add(this, [this](const scene::KeyEvent& event) {
         if (event.keyCode == enterKey)
             post();
