@@ -338,6 +338,43 @@ TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRe
     }
 }
 
+TEST_F(LeagueJourney, AChangeSentAsTheGameGoesToTheBackgroundMidFixtureLeavesItsReplayOnItsScore)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rateApart(squad);
+        server::Leagues::join(world, squad);
+    });
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::league, "leaguePage");
+    showTab("leagues.matches.title");
+    const auto match = league().getNextMatch(me().team.get());
+    const auto engine = keepEngineBusy();
+    advance(match->startDelay() + 1000);
+    ASSERT_FALSE(match->completed());
+    const Strategy& tactics = *me().team->strategy;
+    firstTeam().cstrategy->formation(tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1");
+    for (int i = 0; i < 3; ++i)
+        firstTeam().swap(me().team->players[i], me().team->players[me().team->players.size() - 1 - i]);
+    // The changes leave for the server while the game is away, and the game then comes back to the fixture.
+    window.setActive(false);
+    advance(1000);
+    window.setActive(true);
+    engine->paused = false;
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    advance(5000);
+
+    const int index =
+        static_cast<int>(std::ranges::find(league().matchs, match->matchId, &Match::matchId) - league().matchs.begin());
+    const std::string score = cell(index, "score");
+    ASSERT_NE(score, "");
+    tap(row(index));
+    ASSERT_TRUE(reaches("canvas"));
+    cmain().vcmatch->setSpeed(30);
+    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
 TEST_F(LeagueJourney, TacticsChangedAsAFixtureIsPlayedOffTheScreenStandWhenTheGameIsClosedBeforeItsScore)
 {
     startAtLevel(server::Leagues::levelPro);
