@@ -1,11 +1,17 @@
 #include "foundation/localization/Lang.h"
 #include "game/controller/CUI.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
+#include "game/model/team/Strategy.h"
+#include "game/model/team/Team.h"
 #include "minigames/authentificator/MiniGameAuthentificator.h"
 #include "minigames/member/MiniGameMember.h"
 #include "minigames/server/MiniGameServer.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/gamecenter/GameCenterAPI.h"
 #include "platform/extensions/standins/StandIns.h"
+#include "server/model/Squad.h"
 #include "support/game/Journey.h"
 #include "support/http/FaultyNetwork.h"
 
@@ -49,6 +55,40 @@ TEST_F(AccountLinkJourney, APlayerThatAnotherClubHoldsOffersTheChoiceAndOnlyLoad
     EXPECT_EQ(me().memberId, firstClub);
     EXPECT_EQ(me().playstoreId, player);
     EXPECT_FALSE(logged(me().c) || logged(secondCode));
+}
+
+TEST_F(AccountLinkJourney, TacticsJustChangedInOneClubNeverReachTheClubThatIsLoadedInstead)
+{
+    start();
+    const std::string firstClub = me().memberId;
+    ASSERT_TRUE(await(game().server->authentificator->unlinkDevice()).resolved());
+    game().member->reset();
+    launch();
+    ASSERT_TRUE(advanceUntil([&] { return find("overwrite") != nullptr; }, 20000)) << log;
+    expectError("onReady: failed");
+    pressKey(27);
+    ASSERT_TRUE(awaitReady());
+    const std::string secondClub = me().memberId;
+    const auto passSpeed = [&](const std::string& club) {
+        double stored = 0;
+        server.editMember(club, [&](server::World& world, server::Member& member) {
+            stored = world.get<server::Squad>(member.id).team->strategy->passSpeed;
+        });
+        return stored;
+    };
+    const double firstClubs = passSpeed(firstClub);
+
+    // Changed a moment before the player loads the other club, so that it still waits to be sent.
+    const double changed = firstClubs == 0.9 ? 0.1 : 0.9;
+    firstTeam().cstrategy->edit(game::CStrategy::Slider::passSpeed, changed);
+    game().server->authentificator->linkGamecenter(true);
+    tapNamed("load");
+    ASSERT_TRUE(advanceUntil([&] { return bootCount() == 2; }) && awaitReady());
+    ASSERT_EQ(me().memberId, firstClub);
+    advance(5000);
+    EXPECT_EQ(passSpeed(firstClub), firstClubs) << "the other club's tactics were saved into this one";
+    EXPECT_EQ(me().team->strategy->passSpeed, firstClubs);
+    EXPECT_EQ(passSpeed(secondClub), changed) << "the change stands in the club where it was made";
 }
 
 TEST_F(AccountLinkJourney, AGamesServiceThatTheHostFailsAtStartLinksHimAtALaterStart)

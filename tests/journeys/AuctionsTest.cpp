@@ -308,5 +308,31 @@ TEST_F(SlowAuctions, AListOnItsWayWhenAPlayerIsSoldTakesNothingOfHisPrice)
     EXPECT_EQ(city().recruiterPoints(), sold);
 }
 
+TEST_F(AuctionsJourney, AListAskedWhileASaleWaitsForAFixturesScoreTakesNothingOfHisPrice)
+{
+    start();
+    open();
+    std::vector<double> shown;
+    const auto show = std::exchange(market().callback, nullptr);
+    market().callback = {this, [&, show](const CAuctions::List& lots) {
+                             shown.push_back(city().recruiterPoints());
+                             show(lots);
+                         }};
+    // As a fixture played off the screen does, from its kick-off until its score.
+    firstTeam().holdChanges();
+    await(firstTeam().sell(team().players.back()));
+    const double sold = city().recruiterPoints();
+    market().poll();
+    advance(1000);
+    firstTeam().releaseChanges();
+    settle();
+    market().callback = show;
+
+    ASSERT_FALSE(shown.empty());
+    for (const double points : shown)
+        EXPECT_EQ(points, sold);
+    EXPECT_EQ(city().recruiterPoints(), sold);
+}
+
 } // namespace
 } // namespace fc::game

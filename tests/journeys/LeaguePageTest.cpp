@@ -1,9 +1,11 @@
 #include "foundation/log/Log.h"
+#include "foundation/meta/JsonTable.h"
 #include "foundation/utils/LocalData.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/competition/CLeagueServer.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/controller/play/CMatchMaker.h"
 #include "game/controller/team/CStrategy.h"
@@ -28,6 +30,7 @@
 #include "platform/runtime/Json.h"
 #include "server/features/Cups.h"
 #include "server/features/Leagues.h"
+#include "server/model/Competition.h"
 #include "support/game/ManagerJourney.h"
 #include "support/game/SlowLink.h"
 #include "support/http/FaultyNetwork.h"
@@ -336,6 +339,78 @@ TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRe
             EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
         }
     }
+}
+
+TEST_F(LeagueJourney, AChangeSentAsTheGameGoesToTheBackgroundMidFixtureLeavesItsReplayOnItsScore)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rateApart(squad);
+        server::Leagues::join(world, squad);
+    });
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    openPage(Entry::league, "leaguePage");
+    showTab("leagues.matches.title");
+    const auto match = league().getNextMatch(me().team.get());
+    const auto engine = keepEngineBusy();
+    advance(match->startDelay() + 1000);
+    ASSERT_FALSE(match->completed());
+    const Strategy& tactics = *me().team->strategy;
+    firstTeam().cstrategy->formation(tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1");
+    for (int i = 0; i < 3; ++i)
+        firstTeam().swap(me().team->players[i], me().team->players[me().team->players.size() - 1 - i]);
+    // The changes leave for the server while the game is away, and the game then comes back to the fixture.
+    window.setActive(false);
+    advance(1000);
+    window.setActive(true);
+    engine->paused = false;
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    advance(5000);
+
+    const int index =
+        static_cast<int>(std::ranges::find(league().matchs, match->matchId, &Match::matchId) - league().matchs.begin());
+    const std::string score = cell(index, "score");
+    ASSERT_NE(score, "");
+    tap(row(index));
+    ASSERT_TRUE(reaches("canvas"));
+    cmain().vcmatch->setSpeed(30);
+    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+}
+
+TEST_F(LeagueJourney, AReadOfTheOpponentsAsAFixtureIsPlayedOffTheScreenLeavesTheSideItPlayedForItsReplay)
+{
+    startAtLevel(server::Leagues::levelPro);
+    const Match& next = *league().getNextMatch(me().team.get());
+    const bool home = next.domTeamId == me().team->teamId;
+    const std::string opponentId = home ? next.extTeamId : next.domTeamId;
+    // Another member's team, which the server keeps as it has last sent it to this one.
+    server.editMember(me().memberId, [&](server::World& world, server::Member&) {
+        world.get<server::Squad>(std::stoll(opponentId)).memberId = std::stoll(opponentId);
+    });
+    restart(next.startDelay() - 20000);
+    const auto match = league().getNextMatch(me().team.get());
+    const auto engine = keepEngineBusy();
+    advance(match->startDelay() + 1000);
+    ASSERT_FALSE(match->completed());
+    const std::string played = lineUp(*(home ? match->ext() : match->dom()));
+    // The opponent's manager changes his tactics, and the device reads the league again, as a cup's fixture does
+    // before it plays.
+    server.editMember(me().memberId, [&](server::World& world, server::Member&) {
+        game::Strategy& tactics = *world.get<server::Squad>(std::stoll(opponentId)).team->strategy;
+        tactics.formation = tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1";
+    });
+    firstTeam().cserver->league->get();
+    frames(2);
+    engine->paused = false;
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    advance(5000);
+
+    Value replay;
+    server.editMember(me().memberId, [&](server::World& world, server::Member&) {
+        replay = server::replayOf(world, std::stoll(match->matchId));
+    });
+    EXPECT_EQ(lineUp(*JSONUtils::read<std::shared_ptr<Team>>(replay[home ? "extCache" : "domCache"])), played);
 }
 
 TEST_F(LeagueJourney, TacticsChangedAsAFixtureIsPlayedOffTheScreenStandWhenTheGameIsClosedBeforeItsScore)

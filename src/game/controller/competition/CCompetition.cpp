@@ -1,5 +1,6 @@
 #include "game/controller/competition/CCompetition.h"
 
+#include "foundation/utils/ArrayUtils.h"
 #include "game/CMain.h"
 #include "game/controller/play/CMatchMaker.h"
 #include "game/model/match/Match.h"
@@ -31,46 +32,71 @@ bool CCompetition::isWaiting(const Match& match) const
 Promise<> CCompetition::catchUp(const Matches& fixtures)
 {
     Matches due;
-    Promise<> played;
     for (const auto& match : fixtures) {
         if (!match->requiresSimulation() || !isWaiting(*match))
             continue;
         due.push_back(match);
         underWay_.insert(match->matchId);
+    }
+    if (due.empty())
+        return resolved();
+    return bruteforce(due, due).always(this, [this, due] {
+        for (const auto& match : due) {
+            scoreSent(*match);
+            underWay_.erase(match->matchId);
+        }
+    });
+}
+
+Promise<> CCompetition::bruteforce(const Matches& matches, const Matches& due)
+{
+    Promise<> played;
+    for (const auto& match : matches)
         played = played.then(this, [this, match] {
             kickOff(*match);
             return cmain.cmatchmaker->bruteforce(match);
         });
-    }
-    if (due.empty())
-        return resolved();
-    return played
-        .then(this,
-              [this, due] {
-                  const Promise<> saved = saveMatches(due);
-                  for (const auto& match : due)
-                      scoreSent(*match);
-                  return saved;
-              })
-        .always(this, [this, due] {
-            for (const auto& match : due) {
-                scoreSent(*match);
-                underWay_.erase(match->matchId);
-            }
-        });
+    return played.then(this, [this, due] {
+        const Matches stale = ArrayUtils::filter(due, [this](const auto& match) { return !playedAsFixed(*match); });
+        if (!stale.empty())
+            return bruteforce(stale, due);
+        const Promise<> saved = saveMatches(due);
+        for (const auto& match : due)
+            scoreSent(*match);
+        return saved;
+    });
 }
 
 void CCompetition::kickOff(Match& match)
 {
-    if (match.involves(&team()) && fixed_.insert(match.matchId).second)
-        cteam.holdChanges();
+    match.uncomplete();
+    if (match.involves(&team())) {
+        const auto [fixed, kicksOff] = fixed_.try_emplace(match.matchId, cteam.lettings());
+        if (kicksOff || fixed->second != cteam.lettings()) {
+            fixed->second = cteam.lettings();
+            cteam.holdChanges();
+        }
+    }
     initMatch(match);
+}
+
+bool CCompetition::playedAsFixed(const Match& match) const
+{
+    // The changes that waited went when the game went away, and the server keeps the squad as they left it: the
+    // fixture is played again with it, else its replay would end on another score.
+    const auto fixed = fixed_.find(match.matchId);
+    return fixed == fixed_.end() || fixed->second == cteam.lettings();
 }
 
 void CCompetition::scoreSent(const Match& match)
 {
-    if (fixed_.erase(match.matchId) > 0)
+    const auto fixed = fixed_.find(match.matchId);
+    if (fixed == fixed_.end())
+        return;
+    // A fixture kicked off before the changes went holds them no more.
+    if (fixed->second == cteam.lettings())
         cteam.releaseChanges();
+    fixed_.erase(fixed);
 }
 
 void CCompetition::schedule(const Matches& fixtures)
@@ -96,19 +122,7 @@ Promise<CCompetition::MatchPtr> CCompetition::simulate(const MatchPtr& match)
 {
     underWay_.insert(match->matchId);
     return refreshTeams()
-        .then(this,
-              [this, match] {
-                  kickOff(*match);
-                  return cmain.cmatchmaker->simulate(match);
-              })
-        .then(this,
-              [this, match] {
-                  addPoints(*match);
-                  updateView();
-                  const Promise<> saved = saveMatch(match);
-                  scoreSent(*match);
-                  return saved;
-              })
+        .then(this, [this, match] { return simulateAndSave(match); })
         .always(this,
                 [this, match] {
                     scoreSent(*match);
@@ -119,6 +133,20 @@ Promise<CCompetition::MatchPtr> CCompetition::simulate(const MatchPtr& match)
             onSimulated();
             return match;
         });
+}
+
+Promise<> CCompetition::simulateAndSave(const MatchPtr& match)
+{
+    kickOff(*match);
+    return cmain.cmatchmaker->simulate(match).then(this, [this, match] {
+        if (!playedAsFixed(*match))
+            return simulateAndSave(match);
+        addPoints(*match);
+        updateView();
+        const Promise<> saved = saveMatch(match);
+        scoreSent(*match);
+        return saved;
+    });
 }
 
 Promise<> CCompetition::refreshTeams()

@@ -2,6 +2,7 @@
 
 #include "game/controller/team/CTeamController.h"
 
+#include <map>
 #include <set>
 
 namespace fc::game {
@@ -46,8 +47,13 @@ protected:
 
 private:
     void plan(const MatchPtr& match);
+    /// Plays these of the fixtures due one after another, those whose squad has gone since again, then sends them all.
+    Promise<> bruteforce(const Matches& matches, const Matches& due);
+    Promise<> simulateAndSave(const MatchPtr& match);
     /// Builds the fixture's live state from the squads as they are now, which the server must then keep for its replay.
     void kickOff(Match& match);
+    /// Whether the squad has stayed as it was at the kick-off, for the server too.
+    bool playedAsFixed(const Match& match) const;
     /// Its score has joined a batch, or will not come.
     void scoreSent(const Match& match);
     Promise<> refreshTeams();
@@ -56,8 +62,9 @@ private:
 
     /// The ids of the fixtures between their kick-off and the server's answer. Replies replace the fixtures' objects.
     std::set<std::string> underWay_;
-    /// Those of the team whose squad is fixed and whose score has not yet joined a batch.
-    std::set<std::string> fixed_;
+    /// Those of the team whose squad is fixed and whose score has not yet joined a batch, with the lettings at their
+    /// kick-off (CTeam::lettings).
+    std::map<std::string, unsigned> fixed_;
     /// Owns the planned simulations, so that all can be dropped at once.
     Lifetime plans_;
     Promise<> refreshing_;

@@ -59,7 +59,8 @@ Promise<> CHCup::caughtUp()
 
 Promise<std::shared_ptr<Tournament>> CHCup::get()
 {
-    return cteam.cserver->post("GET/hcup").then(this, [this](const Value& reply) {
+    // As the league's: the read waits for the score of a fixture in play.
+    return cteam.cserver->postChange("GET/hcup").then(this, [this](const Value& reply) {
         auto cup = std::make_shared<Tournament>();
         cmain.creferences->fromJSON(*cup, reply);
         return cup;

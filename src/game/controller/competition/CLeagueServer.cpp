@@ -36,7 +36,9 @@ std::shared_ptr<League> newLeague(CUniqueReference& ids, const Value& json)
 
 Promise<std::shared_ptr<League>> CLeagueServer::get()
 {
-    return cteam.cserver->post("GET/league", {}, CServer::heavyOptions).then(this, [this](const Value& reply) {
+    // The server keeps the opponents as it has last sent them for the replay of a fixture, so a read waits for the
+    // score of the one in play.
+    return cteam.cserver->postChange("GET/league", {}, CServer::heavyOptions).then(this, [this](const Value& reply) {
         return newLeague(*cmain.creferences, reply);
     });
 }

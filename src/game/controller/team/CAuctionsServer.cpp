@@ -29,7 +29,9 @@ Promise<Value> CAuctionsServer::follow(Promise<Value> sent, std::shared_ptr<Auct
 
 Promise<CAuctions::List> CAuctionsServer::get(const AuctionFilter& filter)
 {
-    return cteam.cserver->post("GET/auctions", filter.toJSON().record(), CServer::pollingOptions)
+    // In order with the sales and the auctions of the club's own that wait for a fixture's score, so that the list
+    // knows of them.
+    return cteam.cserver->postChange("GET/auctions", filter.toJSON().record(), CServer::pollingOptions)
         .then(this, [this, asked = sent_](const Value& reply) { return handleAuctions(reply, asked); });
 }
 
@@ -39,7 +41,7 @@ Promise<std::optional<CAuctions::List>> CAuctionsServer::bid(const std::shared_p
     Record params = filter.toJSON().record();
     params.set("auctionId", auction->auctionId);
     params.set("value", value);
-    const Promise<Value> sent = follow(cteam.cserver->post("/auctions", params), auction);
+    const Promise<Value> sent = follow(cteam.cserver->postChange("/auctions", params), auction);
     return sent.then(this, [this, auction, asked = sent_](const Value& reply) -> std::optional<CAuctions::List> {
         if (!reply.has("list"))
             return std::nullopt;

@@ -53,15 +53,13 @@ void CTeam::init(std::shared_ptr<Team> playersTeam)
         cauctions->init();
         cinfirmary->init();
         // The fixture's score may come no more in this game, which may end in the background: the changes go now,
-        // and the fixture is played again at the next start, with the squad as they leave it.
-        const auto letGo = [this] {
-            playing_ = 0;
-            releaseHeld();
-        };
+        // and the fixture is played again with the squad as they leave it, when the game comes back or at the next
+        // start.
+        const auto leaving = [this] { letGo(); };
         multiplatform::DeviceAPI& device = *game.external.device();
-        game.booter->signalLeaving.add(this, letGo);
-        device.signalDeactivated.add(this, letGo);
-        device.stage.window().signalClosing.add(this, letGo);
+        game.booter->signalLeaving.add(this, leaving);
+        device.signalDeactivated.add(this, leaving);
+        device.stage.window().signalClosing.add(this, leaving);
     }
     chcup->init();
     cleague->init();
@@ -219,6 +217,21 @@ void CTeam::releaseChanges()
     CTeam& club = first();
     if (club.playing_ > 0 && --club.playing_ == 0)
         club.releaseHeld();
+}
+
+unsigned CTeam::lettings()
+{
+    return first().lettings_;
+}
+
+void CTeam::letGo()
+{
+    CTeam& club = first();
+    if (club.playing_ == 0)
+        return;
+    club.playing_ = 0;
+    ++club.lettings_;
+    club.releaseHeld();
 }
 
 void CTeam::releaseHeld()

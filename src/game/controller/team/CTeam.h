@@ -70,6 +70,9 @@ public:
     /// is on its way or the fixture has failed. What waits to be sent goes before the kick-off.
     void holdChanges();
     void releaseChanges();
+    /// How often the changes have gone before the scores of the fixtures in play, as the game went away: a fixture
+    /// kicked off before is then no longer played with the squad that the server keeps.
+    unsigned lettings();
 
 private:
     bool holds(const PlayerPtr& player) const;
@@ -77,11 +80,14 @@ private:
     CTeam& first();
     /// The scores of the fixtures played off the screen that wait in a batch.
     void sendResults();
+    /// Sends the changes that wait, without waiting for the scores of the fixtures in play.
+    void letGo();
     void releaseHeld();
     void addReplacement(const Value& reply);
 
     /// The fixtures between their kick-off and their score's send.
     int playing_ = 0;
+    unsigned lettings_ = 0;
     std::vector<std::function<void()>> held_;
 };
 

@@ -40,8 +40,8 @@ public:
     /// request's turn comes.
     virtual Promise<Value> post(const std::string& uri, const Record& params = {}, Options options = {},
                                 LateParams late = {});
-    /// A change of a squad, or a read of one, which keeps its order with the scores of the fixtures played with the
-    /// squad (CTeam::sendChange).
+    /// A change of a squad, or a read of one or of a competition's teams, which keeps its order with the scores of the
+    /// fixtures played with the squads (CTeam::sendChange).
     Promise<Value> postChange(const std::string& uri, const Record& params = {}, Options options = {},
                               LateParams late = {});
     /// A change that names players by their ids: read at once when all of them have one, else when its turn comes,
