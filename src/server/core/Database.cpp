@@ -92,6 +92,12 @@ struct Database::Connection {
         : lock(file), sqlite(worldAt(file), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
         using Reason = UnusableWorld::Reason;
+        // Closing the last connection folds the log into the file and deletes it, which would change a world that is
+        // refused below: one that was cut off with its last commits still in the log keeps them there. A log that
+        // only the reading below makes is empty, and goes again.
+        std::filesystem::path log = file;
+        log += "-wal";
+        foldLogOnClose(!exists(log));
         const int version = sqlite.execAndGet("PRAGMA user_version").getInt();
         if (version > schemaVersion)
             throw Refusal(Reason::newer, "it was written by a newer server");
@@ -105,6 +111,12 @@ struct Database::Connection {
 
         // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
         sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        foldLogOnClose(true);
+    }
+
+    void foldLogOnClose(bool fold)
+    {
+        sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
     }
 
     /// The statement, prepared on first use, with the values bound.
