@@ -222,7 +222,8 @@ TEST_F(DurabilityTest, ARefusedWorldWhoseLastCommitsAreStillInItsLogKeepsBothAsT
     const Files::Path log = database.string() + "-wal";
     const std::pair<std::string, Reason> cases[] = {
         {"CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", Reason::foreign},
-        {"CREATE TABLE entries (kind TEXT, name TEXT, value TEXT); PRAGMA user_version = 9", Reason::newer}};
+        {"CREATE TABLE entries (kind TEXT, name TEXT, value TEXT); PRAGMA user_version = 9", Reason::newer},
+        {"CREATE TABLE entries (kind TEXT, name TEXT, value TEXT); PRAGMA user_version = 1", Reason::emptied}};
     for (const auto& [sql, reason] : cases) {
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(database.string() + suffix);
@@ -233,6 +234,8 @@ TEST_F(DurabilityTest, ARefusedWorldWhoseLastCommitsAreStillInItsLogKeepsBothAsT
             sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             sqlite.exec(sql);
         }
+        if (reason == Reason::emptied)
+            Files::write(database, "");
         const std::string file = Files::read(database);
         const std::string commits = Files::read(log);
         ASSERT_FALSE(commits.empty());

@@ -98,20 +98,28 @@ struct Database::Connection {
         std::filesystem::path log = file;
         log += "-wal";
         foldLogOnClose(!exists(log));
+        // Reading an empty file would also delete the log beside it.
+        if (std::filesystem::file_size(file) == 0)
+            throw emptied();
         const int version = sqlite.execAndGet("PRAGMA user_version").getInt();
         if (version > schemaVersion)
             throw Refusal(Reason::newer, "it was written by a newer server");
         if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
             throw Refusal(Reason::damaged, "it is damaged");
         if (sqlite.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0)
-            throw Refusal(Reason::emptied, "it holds no world: restore it from a copy (with its -wal file, if it had "
-                                           "one), or move it away to begin a new world");
+            throw emptied();
         if (version == 0)
             throw Refusal(Reason::foreign, "it is not a world of this game");
 
         // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
         sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         foldLogOnClose(true);
+    }
+
+    static Refusal emptied()
+    {
+        return {UnusableWorld::Reason::emptied, "it holds no world: restore it from a copy (with its -wal file, if it "
+                                                "had one), or move it away to begin a new world"};
     }
 
     void foldLogOnClose(bool fold)
