@@ -234,6 +234,7 @@ TEST_F(DurabilityTest, ARefusedWorldWhoseLastCommitsAreStillInItsLogKeepsBothAsT
             sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             sqlite.exec(sql);
         }
+        // An emptied file, whose log is all that is left of its world.
         if (reason == Reason::emptied)
             Files::write(database, "");
         const std::string file = Files::read(database);
