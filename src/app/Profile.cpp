@@ -5,9 +5,7 @@
 #include "platform/runtime/Url.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,20 +42,16 @@ Profile::Profile(const CommandLine& options) : name(nameOf(options)), folder(dat
     if (access(folder.c_str(), W_OK) != 0)
         throw unwritable(folder, {errno, std::generic_category()});
 
-    // The system lets go of the lock however the process ends, so a crash leaves nothing to clean up.
-    lock_ = open((data / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (lock_ < 0)
-        throw unwritable(data, {errno, std::generic_category()});
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
-        close(lock_);
+    std::optional<FileLock> lock;
+    try {
+        lock = FileLock::take(data / "lock");
+    } catch (const std::system_error& error) {
+        throw unwritable(data, error.code());
+    }
+    if (!lock)
         throw UnusableProfile(UnusableProfile::Reason::inUse, data,
                               fmt::format("the game is already running on {}", data.string()));
-    }
-}
-
-Profile::~Profile()
-{
-    close(lock_);
+    lock_ = std::move(lock);
 }
 
 } // namespace fc::app

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/runtime/FileLock.h"
+
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -34,14 +37,13 @@ public:
     explicit Profile(const CommandLine& options);
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
-    ~Profile();
 
     /// Tells servers apart. That of the built-in server does not depend on its port.
     const std::string name;
     const std::filesystem::path folder;
 
 private:
-    int lock_ = -1;
+    std::optional<FileLock> lock_;
 };
 
 } // namespace fc::app

@@ -5,7 +5,9 @@
 #include "support/runtime/TestFolders.h"
 #include "support/server/TestClient.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <csignal>
@@ -211,6 +213,41 @@ TEST_F(DurabilityTest, ADamagedEmptiedOrNewerDatabaseIsRefusedAndLeftUntouched)
             EXPECT_EQ(error.file, database);
         }
         EXPECT_TRUE(Files::read(database) == contents);
+    }
+}
+
+TEST_F(DurabilityTest, ARefusedWorldWhoseLastCommitsAreStillInItsLogKeepsBothAsTheyWere)
+{
+    using Reason = server::UnusableWorld::Reason;
+    const Files::Path log = database.string() + "-wal";
+    const std::pair<std::string, Reason> cases[] = {
+        {"CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", Reason::foreign},
+        {"CREATE TABLE entries (kind TEXT, name TEXT, value TEXT); PRAGMA user_version = 9", Reason::newer},
+        {"CREATE TABLE entries (kind TEXT, name TEXT, value TEXT); PRAGMA user_version = 1", Reason::emptied}};
+    for (const auto& [sql, reason] : cases) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(database.string() + suffix);
+        {
+            // As after a power cut: the commits are in the log and not yet in the file.
+            SQLite::Database sqlite(database.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            sqlite.exec("PRAGMA journal_mode = WAL");
+            sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite.exec(sql);
+        }
+        // An emptied file, whose log is all that is left of its world.
+        if (reason == Reason::emptied)
+            Files::write(database, "");
+        const std::string file = Files::read(database);
+        const std::string commits = Files::read(log);
+        ASSERT_FALSE(commits.empty());
+        try {
+            const server::Database refused(database);
+            ADD_FAILURE() << "Opened in spite of: " << sql;
+        } catch (const server::UnusableWorld& error) {
+            EXPECT_EQ(error.reason, reason) << error.what();
+        }
+        EXPECT_TRUE(Files::read(database) == file) << sql;
+        EXPECT_TRUE(std::filesystem::exists(log) && Files::read(log) == commits) << sql;
     }
 }
 

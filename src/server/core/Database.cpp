@@ -1,16 +1,14 @@
 #include "server/core/Database.h"
 
+#include "platform/runtime/FileLock.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
-#include <sys/file.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace fc::server {
 
@@ -48,34 +46,26 @@ struct Refusal : std::runtime_error {
     UnusableWorld::Reason reason;
 };
 
-/// Keeps other servers off the world while it lives. Each keeps documents in its own cache and takes them for true, so
-/// two of them on one file would write over each other's changes.
+/// Keeps other servers off the world while the connection lives. Each keeps documents in its own cache and takes them
+/// for true, so two of them on one file would write over each other's changes.
 ///
 /// The lock is on a file of its own beside the world: SQLite's locks on the world itself are lost when any other
 /// descriptor of it is closed, and the world may not exist yet. Reading the world with other tools stays possible.
-class ServerLock {
-public:
-    explicit ServerLock(const std::filesystem::path& world)
-    {
-        std::filesystem::path file = std::filesystem::weakly_canonical(world);
-        file += ".lock";
-        descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (descriptor_ < 0)
-            throw Refusal(UnusableWorld::Reason::unopenable,
-                          fmt::format("cannot make {}: {}", file.string(), std::strerror(errno)));
-        // The system lets go of it however the process ends, so a crash leaves nothing to clean up.
-        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-            close(descriptor_);
-            throw Refusal(UnusableWorld::Reason::inUse, "another server is using it");
-        }
+FileLock lockOf(const std::filesystem::path& world)
+{
+    std::filesystem::path file = std::filesystem::weakly_canonical(world);
+    file += ".lock";
+    std::optional<FileLock> lock;
+    try {
+        lock = FileLock::take(file);
+    } catch (const std::system_error& error) {
+        throw Refusal(UnusableWorld::Reason::unopenable,
+                      fmt::format("cannot make {}: {}", file.string(), error.code().message()));
     }
-    ServerLock(const ServerLock&) = delete;
-    ServerLock& operator=(const ServerLock&) = delete;
-    ~ServerLock() { close(descriptor_); }
-
-private:
-    int descriptor_ = -1;
-};
+    if (!lock)
+        throw Refusal(UnusableWorld::Reason::inUse, "another server is using it");
+    return std::move(*lock);
+}
 
 /// The file's name, once a world is there.
 std::string worldAt(const std::filesystem::path& file)
@@ -89,22 +79,42 @@ std::string worldAt(const std::filesystem::path& file)
 
 struct Database::Connection {
     explicit Connection(const std::filesystem::path& file)
-        : lock(file), sqlite(worldAt(file), SQLite::OPEN_READWRITE, busyTimeoutMs)
+        : lock(lockOf(file)), sqlite(worldAt(file), SQLite::OPEN_READWRITE, busyTimeoutMs)
     {
         using Reason = UnusableWorld::Reason;
+        // Closing the last connection folds the log into the file and deletes it, which would change a world that is
+        // refused below: one that was cut off with its last commits still in the log keeps them there. A log that
+        // only the reading below makes is empty, and goes again.
+        std::filesystem::path log = file;
+        log += "-wal";
+        foldLogOnClose(!exists(log));
+        // Reading an empty file would also delete the log beside it.
+        if (std::filesystem::file_size(file) == 0)
+            throw emptied();
         const int version = sqlite.execAndGet("PRAGMA user_version").getInt();
         if (version > schemaVersion)
             throw Refusal(Reason::newer, "it was written by a newer server");
         if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
             throw Refusal(Reason::damaged, "it is damaged");
         if (sqlite.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0)
-            throw Refusal(Reason::emptied, "it holds no world: restore it from a copy (with its -wal file, if it had "
-                                           "one), or move it away to begin a new world");
+            throw emptied();
         if (version == 0)
             throw Refusal(Reason::foreign, "it is not a world of this game");
 
         // With a write-ahead log, a commit survives the death of the process without waiting for the disk.
         sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        foldLogOnClose(true);
+    }
+
+    static Refusal emptied()
+    {
+        return {UnusableWorld::Reason::emptied, "it holds no world: restore it from a copy (with its -wal file, if it "
+                                                "had one), or move it away to begin a new world"};
+    }
+
+    void foldLogOnClose(bool fold)
+    {
+        sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
     }
 
     /// The statement, prepared on first use, with the values bound.
@@ -127,7 +137,7 @@ struct Database::Connection {
     }
 
     // Taken first and let go last.
-    ServerLock lock;
+    FileLock lock;
     SQLite::Database sqlite;
     std::map<const char*, SQLite::Statement> statements;
 };
