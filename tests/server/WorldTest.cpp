@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <thread>
+
 namespace fc::test {
 namespace {
 
@@ -72,6 +74,22 @@ TEST_F(WorldTest, WhileAnotherProgramHoldsTheWorldARequestIsRefusedForTheClientT
     }
     // Nothing of it was kept, so the client's next try, with the same number, is applied.
     --ann.qid;
+    ann.call("POST /players/train", training);
+    EXPECT_NE(ann.call("POST /load"), before);
+}
+
+TEST_F(WorldTest, AHoldOfTheWorldThatEndsInAMomentIsWaitedOutWithinTheClientsPatience)
+{
+    const Record training{{"trainings", ann.record["team"]["players"].at(1)["playerId"].text() + ":a"}};
+    const Value before = ann.call("POST /load");
+    SQLite::Database other(server.databaseFile().string(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction held(other, SQLite::TransactionBehavior::IMMEDIATE);
+    // The other program lets go while the request is under way: the client, which tries again only once and at
+    // once, would otherwise be told that the server is starting.
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held.commit();
+    });
     ann.call("POST /players/train", training);
     EXPECT_NE(ann.call("POST /load"), before);
 }

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <set>
+#include <thread>
 
 namespace fc::server {
 
@@ -25,6 +26,11 @@ namespace {
 constexpr std::string_view restRoot = "/rest";
 /// The largest whole number that a double holds exactly.
 constexpr double largestQid = 9007199254740992;
+/// How long a request waits for another program to let the world go, trying again after each pause: a hold of a
+/// moment is then waited out well within the 5 s that the client waits for its answer, where the client's own try
+/// again comes at once. A write that follows a read is refused at once rather than waited for, so the wait is here.
+constexpr auto busyPatience = std::chrono::seconds(2);
+constexpr auto busyPause = std::chrono::milliseconds(20);
 
 /// The paths that leave the club as it was, though they are not asked with GET: what the member's other sessions show
 /// still holds after them.
@@ -145,6 +151,21 @@ Service::Service(const std::filesystem::path& databaseFile, std::filesystem::pat
 
 void Service::edit(const std::function<void(World&)>& change)
 {
+    const auto giveUp = std::chrono::steady_clock::now() + busyPatience;
+    for (;;) {
+        try {
+            return editOnce(change);
+        } catch (...) {
+            if (!isBusy(std::current_exception()) || std::chrono::steady_clock::now() >= giveUp)
+                throw;
+        }
+        // Outside the lock, so that the requests waiting for it have their tries too.
+        std::this_thread::sleep_for(busyPause);
+    }
+}
+
+void Service::editOnce(const std::function<void(World&)>& change)
+{
     const std::lock_guard lock(mutex_);
     const game::Data::Scope tables(tables_);
     World world(database_, config_, random_, std::floor(clock_.wallTime()), &cache_);
@@ -178,7 +199,7 @@ Page Service::answerPage(const std::function<Page(Request&)>& page, const std::s
     try {
         Page result;
         edit([&](World& world) {
-            Request request(world, path, std::move(fields));
+            Request request(world, path, fields);
             result = page(request);
         });
         return result;
@@ -197,7 +218,7 @@ Page Service::answerRest(const std::string& path, Record fields)
         Value data;
         double now = 0;
         edit([&](World& world) {
-            Request request(world, path, std::move(fields));
+            Request request(world, path, fields);
             data = serve(request, route->second);
             now = world.now;
         });

@@ -19,10 +19,11 @@ public:
     Page answer(const std::string& path, Record fields);
     /// A refusal of the game's protocol, in the format that the client asked for.
     static Page refusal(const Err& error, bool amf);
-    /// Changes the world as a request does.
+    /// Changes the world as a request does. While another program holds the world, `change` may run again.
     void edit(const std::function<void(World&)>& change);
 
 private:
+    void editOnce(const std::function<void(World&)>& change);
     Page answerRest(const std::string& path, Record fields);
     Value serve(Request& request, const Routes::Route& route);
     Page answerPage(const std::function<Page(Request&)>& page, const std::string& path, Record fields);
