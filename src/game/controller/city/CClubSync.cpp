@@ -6,8 +6,10 @@
 #include "game/controller/CUniqueReference.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
+#include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CCityServer.h"
+#include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
@@ -112,8 +114,12 @@ void CClubSync::adopt(const Value& club)
             kept->buildingTime = building->buildingTime;
             kept->city = &city;
             building = kept;
-            kept->signalUpdated.dispatch();
         }
+        // The works under way and the producers are the device's own lists: a work that ended or a building that went
+        // on the server would stay in them, and a work held as due for ever would be completed at every frame.
+        ccity_.cbuildings->wipBuildings.clear();
+        ccity_.ccurrencies->productionBuildings.clear();
+        ccity_.cbuildings->init();
         ccity_.cserver->init();
         ccity_.city->signalMoney.dispatch();
         cmain.presenters.city->update();
