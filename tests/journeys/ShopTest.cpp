@@ -491,6 +491,31 @@ TEST_F(ShopJourney, APackBoughtOnAnotherDeviceIsNotSoldAgainHere)
     EXPECT_TRUE(device().billing.owned().empty());
 }
 
+TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    network.enable(false);
+    start({.host = network.url()});
+    openBank();
+    offerPack("money");
+    for (const Fault fault : {Fault::gateway, Fault::refuse}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        expectError("IOErrorEvent");
+        expectError("request.failed");
+        network.spoilPath("/payment/pack", fault);
+        tapNamed("pack");
+        advance(2000);
+        EXPECT_FALSE(shows("You have already bought this offer."));
+        EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
+        tapNamed("close");
+        advance(500);
+        ASSERT_TRUE(find("pack")) << "taken off the page";
+    }
+    buy("pack");
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_FALSE(find("pack"));
+}
+
 TEST_F(ShopJourney, TwoTapsInOneFrameBuyOnce)
 {
     start();
