@@ -511,6 +511,19 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
         advance(500);
         ASSERT_TRUE(find("pack")) << "taken off the page";
     }
+    // A host that stalls past the time-out leaves the player neither waiting for ever nor told that it was bought.
+    expectError("timeout");
+    network.spoilPath("/payment/pack", Fault::stall);
+    waitsForAnswers = false;
+    tapNamed("pack");
+    advance(6000);
+    network.release();
+    waitsForAnswers = true;
+    EXPECT_TRUE(shows("did not go through"));
+    EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
+    tapNamed("close");
+    advance(500);
+    ASSERT_TRUE(find("pack")) << "taken off the page";
     buy("pack");
     EXPECT_EQ(me().premium(), 550u);
     EXPECT_FALSE(find("pack"));

@@ -82,9 +82,9 @@ protected:
 private:
     Promise<std::shared_ptr<PaymentItem>> findItem(PaymentItems among, std::function<bool(const PaymentItem&)> matches);
     bool isOnOffer(const PaymentItem& pack) const;
-    /// The pack page's answer, "OK" when the pack is on sale.
-    Promise<Value> askPackPage(const std::string& serverId, const std::string& memberId,
-                               const std::string& packId) const;
+    /// The pack page's answer, "OK" when the pack is on sale. A time-out of 0 milliseconds is none.
+    Promise<Value> askPackPage(const std::string& serverId, const std::string& memberId, const std::string& packId,
+                               double timeout) const;
 
     std::string paymentUrl_;
     std::string hostUrl_;

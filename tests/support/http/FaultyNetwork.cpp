@@ -100,6 +100,7 @@ struct FaultyNetwork::State {
     std::mt19937 random;
     bool enabled = true;
     bool holding = false;
+    bool stalling = false;
     std::set<std::string> brokenPaths;
     std::map<std::string, std::pair<Fault, int>> spoiltPaths;
     std::vector<Spoilt> spoilt;
@@ -143,6 +144,12 @@ struct FaultyNetwork::State {
         out.set_header("Connection", "close");
         if (fault == Fault::refuse)
             return breakAfter(out, {}, 0);
+        if (fault == Fault::stall) {
+            std::unique_lock lock(mutex);
+            stalling = true;
+            released.wait(lock, [this] { return !stalling; });
+            return breakAfter(out, {}, 0);
+        }
         if (fault == Fault::gateway) {
             out.status = 502;
             return out.set_content("<html><body>Bad gateway</body></html>", "text/html");
@@ -258,6 +265,7 @@ void FaultyNetwork::release()
     {
         const std::lock_guard lock(state_->mutex);
         state_->holding = false;
+        state_->stalling = false;
     }
     state_->released.notify_all();
 }
