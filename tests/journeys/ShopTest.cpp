@@ -529,6 +529,37 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
     EXPECT_FALSE(find("pack"));
 }
 
+TEST_F(ShopJourney, APackBoughtOnAnotherDeviceWhileItsSheetIsOpenHereIsRefusedAndTheNextOneIsForSale)
+{
+    start();
+    openBank();
+    offerPack("player");
+    const auto pack = me().packs.front();
+    tapNamed("pack");
+    advance(1000);
+    test::TestClient other(server.url(), {{"c", me().c}});
+    Record order = Json::parse(other.post("/store/sign", {{"productId", pack->productId}})).record();
+    order.set("key", "local-" + other.id());
+    other.post(std::string(verification) + "?option=" + pack->name, order);
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+    advance(3000);
+    EXPECT_TRUE(shows("You have already bought this offer."));
+    EXPECT_FALSE(shows("Thank you!"));
+    tapNamed("close");
+    advance(1000);
+    // The server's refusal is its last word on that purchase: the store does not keep it as one still on its way,
+    // which would stand in the way of the next pack of the same product.
+    offerPack("player");
+    cmain().cpayments->purchasePack(me().packs.front());
+    advance(1000);
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+    advance(2000);
+    EXPECT_TRUE(shows("Thank you!"));
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_TRUE(device().billing.owned().empty());
+}
+
 TEST_F(ShopJourney, TwoTapsInOneFrameBuyOnce)
 {
     start();
