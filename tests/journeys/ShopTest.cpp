@@ -491,6 +491,75 @@ TEST_F(ShopJourney, APackBoughtOnAnotherDeviceIsNotSoldAgainHere)
     EXPECT_TRUE(device().billing.owned().empty());
 }
 
+TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    network.enable(false);
+    start({.host = network.url()});
+    openBank();
+    offerPack("money");
+    for (const Fault fault : {Fault::gateway, Fault::refuse}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        expectError("IOErrorEvent");
+        expectError("request.failed");
+        network.spoilPath("/payment/pack", fault);
+        tapNamed("pack");
+        advance(2000);
+        EXPECT_FALSE(shows("You have already bought this offer."));
+        EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
+        tapNamed("close");
+        advance(500);
+        ASSERT_TRUE(find("pack")) << "taken off the page";
+    }
+    // A host that stalls past the time-out leaves the player neither waiting for ever nor told that it was bought.
+    expectError("timeout");
+    network.spoilPath("/payment/pack", Fault::stall);
+    waitsForAnswers = false;
+    tapNamed("pack");
+    advance(6000);
+    network.release();
+    waitsForAnswers = true;
+    EXPECT_TRUE(shows("did not go through"));
+    EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
+    tapNamed("close");
+    advance(500);
+    ASSERT_TRUE(find("pack")) << "taken off the page";
+    buy("pack");
+    EXPECT_EQ(me().premium(), 550u);
+    EXPECT_FALSE(find("pack"));
+}
+
+TEST_F(ShopJourney, APackBoughtOnAnotherDeviceWhileItsSheetIsOpenHereIsRefusedAndTheNextOneIsForSale)
+{
+    start();
+    openBank();
+    offerPack("player");
+    const auto pack = me().packs.front();
+    tapNamed("pack");
+    advance(1000);
+    test::TestClient other(server.url(), {{"c", me().c}});
+    Record order = Json::parse(other.post("/store/sign", {{"productId", pack->productId}})).record();
+    order.set("key", "local-" + other.id());
+    other.post(std::string(verification) + "?option=" + pack->name, order);
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+    advance(3000);
+    EXPECT_TRUE(shows("You have already bought this offer."));
+    EXPECT_FALSE(shows("Thank you!"));
+    tapNamed("close");
+    advance(1000);
+    // The server's refusal is its last word on that purchase: the store does not keep it as one still on its way,
+    // which would stand in the way of the next pack of the same product.
+    offerPack("player");
+    cmain().cpayments->purchasePack(me().packs.front());
+    advance(1000);
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+    advance(2000);
+    EXPECT_TRUE(shows("Thank you!"));
+    tapNamed("accept");
+    advance(4000);
+    EXPECT_TRUE(device().billing.owned().empty());
+}
+
 TEST_F(ShopJourney, TwoTapsInOneFrameBuyOnce)
 {
     start();

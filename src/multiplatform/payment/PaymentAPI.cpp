@@ -13,6 +13,9 @@ namespace fc::multiplatform {
 
 namespace {
 
+/// As long as the game waits for its own server: a host that stalls must not hold the player under the loading modal.
+constexpr double packPageTimeout = 5000;
+
 PaymentItems sortedByQuantity(PaymentItems items)
 {
     std::ranges::stable_sort(items, {}, &PaymentItem::quantity);
@@ -136,7 +139,8 @@ Promise<Payment> PaymentAPI::purchasePack(const std::string& serverId, const std
     };
 
     const bool acceptedBefore = std::exchange(acceptLocalPayment, false);
-    return mayBuyPack(serverId, memberId, packId)
+    return askPackPage(serverId, memberId, packId, 0)
+        .then(this, [](const Value& reply) { return reply.text() == "OK"; })
         .then(this, buy)
         .then(this, markBought)
         .always(this, [this, acceptedBefore] { acceptLocalPayment = acceptedBefore; });
@@ -145,10 +149,20 @@ Promise<Payment> PaymentAPI::purchasePack(const std::string& serverId, const std
 Promise<bool> PaymentAPI::mayBuyPack(const std::string& serverId, const std::string& memberId,
                                      const std::string& packId)
 {
-    const std::string query = Url::encodeForm({{"serverId", serverId}, {"memberId", memberId}, {"packId", packId}});
-    return Http::request("GET", Url::withQuery(hostUrl_ + "payment/pack", query)).then(this, [](const Value& reply) {
+    // Only the page's own two answers decide. A proxy's error page or a stalled host says nothing of the pack, which
+    // stays on sale: taken for a "no", it would leave the page and be told as bought.
+    return askPackPage(serverId, memberId, packId, packPageTimeout).then(this, [](const Value& reply) {
+        if (reply.text() != "OK" && reply.text() != "NO")
+            throw Err(Err::REQUEST_FAILED);
         return reply.text() == "OK";
     });
+}
+
+Promise<Value> PaymentAPI::askPackPage(const std::string& serverId, const std::string& memberId,
+                                       const std::string& packId, double timeout) const
+{
+    const std::string query = Url::encodeForm({{"serverId", serverId}, {"memberId", memberId}, {"packId", packId}});
+    return Http::request("GET", Url::withQuery(hostUrl_ + "payment/pack", query), {}, false, timeout);
 }
 
 } // namespace fc::multiplatform

@@ -69,7 +69,8 @@ public:
     void setPacks(const Value& json);
     Promise<PaymentItems> getPacks() { return getItems(packs_); }
     Promise<Payment> purchasePack(const std::string& serverId, const std::string& memberId, const std::string& packId);
-    /// Whether the member may buy the pack now: another of his devices may have bought it.
+    /// Whether the member may buy the pack now: another of his devices may have bought it. Rejects when the page gives
+    /// neither answer.
     virtual Promise<bool> mayBuyPack(const std::string& serverId, const std::string& memberId,
                                      const std::string& packId);
 
@@ -81,6 +82,9 @@ protected:
 private:
     Promise<std::shared_ptr<PaymentItem>> findItem(PaymentItems among, std::function<bool(const PaymentItem&)> matches);
     bool isOnOffer(const PaymentItem& pack) const;
+    /// The pack page's answer, "OK" when the pack is on sale. A time-out of 0 milliseconds is none.
+    Promise<Value> askPackPage(const std::string& serverId, const std::string& memberId, const std::string& packId,
+                               double timeout) const;
 
     std::string paymentUrl_;
     std::string hostUrl_;

@@ -239,7 +239,10 @@ void PaymentAPIMobile::onVerified(const Value& purchase, const Value& reply, boo
     const Value& error = reply["error"];
     const std::string& orderId = purchase["orderId"].text();
     const bool accepted = !error.truthy() || error.text() == alreadyValidated;
-    if (accepted && journal_.retries(orderId) >= 0 && !journal_.awaitsLocalCredit(orderId)) {
+    // An order for a pack that another device of the club bought meanwhile is refused at every try, and while the
+    // store keeps it, it would refuse the product's next pack as one still on its way: that answer is final too.
+    const bool settled = accepted || error.text() == Err::PAYMENT_PACK_ALREADY_BOUGHT;
+    if (settled && journal_.retries(orderId) >= 0 && !journal_.awaitsLocalCredit(orderId)) {
         if (!local)
             consumeItem(purchase["itemId"].text());
         journal_.remove(purchase);

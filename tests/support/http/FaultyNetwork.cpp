@@ -100,6 +100,7 @@ struct FaultyNetwork::State {
     std::mt19937 random;
     bool enabled = true;
     bool holding = false;
+    bool stalling = false;
     std::set<std::string> brokenPaths;
     std::map<std::string, std::pair<Fault, int>> spoiltPaths;
     std::vector<Spoilt> spoilt;
@@ -108,9 +109,13 @@ struct FaultyNetwork::State {
         : clock(clock), lateness(lateness), rarity(rarity), random(seed)
     {}
 
-    Fault choose(const std::string& name, std::size_t& roll)
+    /// Only posted requests meet the faults that come at random; a broken or spoilt path fails for every method.
+    Fault choose(const std::string& name, bool posted, std::size_t& roll)
     {
         const std::lock_guard lock(mutex);
+        // A request that may meet no fault leaves the seed's sequence alone.
+        if (!posted && !brokenPaths.contains(name) && !spoiltPaths.contains(name))
+            return Fault::none;
         roll = random();
         if (brokenPaths.contains(name)) {
             spoilt.push_back({Fault::refuse, name});
@@ -123,7 +128,7 @@ struct FaultyNetwork::State {
             spoilt.push_back({fault, name});
             return fault;
         }
-        if (!enabled || name.ends_with("/connect") || random() % rarity != 0)
+        if (!posted || !enabled || name.ends_with("/connect") || random() % rarity != 0)
             return Fault::none;
         const auto fault = static_cast<Fault>(1 + random() % static_cast<unsigned>(Fault::late));
         spoilt.push_back({fault, name});
@@ -134,11 +139,17 @@ struct FaultyNetwork::State {
     {
         const bool posted = in.method == "POST";
         std::size_t roll = 0;
-        const Fault fault = posted ? choose(in.path, roll) : Fault::none;
+        const Fault fault = choose(in.path, posted, roll);
         // An open connection would keep stop() waiting.
         out.set_header("Connection", "close");
         if (fault == Fault::refuse)
             return breakAfter(out, {}, 0);
+        if (fault == Fault::stall) {
+            std::unique_lock lock(mutex);
+            stalling = true;
+            released.wait(lock, [this] { return !stalling; });
+            return breakAfter(out, {}, 0);
+        }
         if (fault == Fault::gateway) {
             out.status = 502;
             return out.set_content("<html><body>Bad gateway</body></html>", "text/html");
@@ -254,6 +265,7 @@ void FaultyNetwork::release()
     {
         const std::lock_guard lock(state_->mutex);
         state_->holding = false;
+        state_->stalling = false;
     }
     state_->released.notify_all();
 }

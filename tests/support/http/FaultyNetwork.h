@@ -32,6 +32,8 @@ public:
         late,
         /// A proxy's error page, and the server never saw the request.
         gateway,
+        /// The host never answers; at release() the connection breaks.
+        stall,
     };
 
     /// One in `rarity` posted requests is spoilt.
