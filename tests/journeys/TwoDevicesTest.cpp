@@ -1,6 +1,8 @@
 #include "foundation/records/MiniGameGuild.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
@@ -239,6 +241,42 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
         EXPECT_FALSE(row.shown());
         advance(Data::pollingDefault * 1000 + 2000);
         EXPECT_TRUE(row.shown());
+    }
+}
+
+TEST_F(TwoDevicesJourney, ASliderMovedHereKeepsTheFormationChosenThere)
+{
+    startBoth();
+    const auto strategyThere = [&] { return other->call("POST /load")["team"]["strategy"]; };
+    const auto formationThere = [&](const char* formation) {
+        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
+                                         {"strategy", fmt::format(R"({{"formation": "{}", "passSpeed": 0.5,
+                                             "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5}})",
+                                                                  formation)}});
+    };
+    struct Case {
+        const char* what;
+        const char* formation;
+        double passSpeed;
+        /// Milliseconds between the slider and the formation chosen there: within the save's wait, the club is read
+        /// again while the slider's value waits to leave.
+        int before;
+    };
+    const Case cases[] = {{"before this device hears of the formation", "5-4-1", 0.8, 0},
+                          {"while the club is read again", "3-4-3", 0.2, 1000}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, row.passSpeed);
+        advance(row.before);
+        formationThere(row.formation);
+        if (row.before > 0)
+            await(ccity().csync->resync());
+        advance(5000);
+        EXPECT_EQ(strategyThere()["formation"].text(), row.formation);
+        EXPECT_DOUBLE_EQ(strategyThere()["passSpeed"].toNumber(), row.passSpeed);
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_EQ(firstTeam().team->strategy->formation, row.formation);
+        EXPECT_DOUBLE_EQ(firstTeam().team->strategy->passSpeed, row.passSpeed);
     }
 }
 

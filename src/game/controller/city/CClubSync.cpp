@@ -14,6 +14,7 @@
 #include "game/controller/presenters/CityPresenter.h"
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeam.h"
 #include "game/model/city/Building.h"
 #include "game/model/city/City.h"
@@ -122,6 +123,7 @@ void CClubSync::adopt(const Value& club)
         if (!cteam || !club[key].isRecord())
             continue;
         cmain.creferences->fromJSON(*cteam->team, club[key]);
+        cteam->cstrategy->keepUnsent();
         cteam->team->init();
         cteam->cleague->init();
         cteam->chcup->init();

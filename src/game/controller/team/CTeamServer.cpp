@@ -139,9 +139,9 @@ Promise<> CTeamServer::swap(const PlayerPtr& first, const PlayerPtr& second)
     });
 }
 
-Promise<> CTeamServer::saveStrategy(const Strategy& strategy)
+Promise<> CTeamServer::saveStrategy(const std::string& name, const Record& changes)
 {
-    return post("/strategies", {{"name", strategy.name}, {"strategy", Json::stringify(JSONUtils::toJSON(strategy))}});
+    return post("/strategies", {{"name", name}, {"strategy", Json::stringify(changes)}});
 }
 
 Promise<Value> CTeamServer::recruitJunior(const Player& player)
