@@ -163,6 +163,7 @@ Value saveStrategy(Request& request)
 {
     request.text("name", 32);
     const Value given = request.json("strategy", 1024);
+    require(given.isRecord());
     // A device names only what the player changed there: what another device of the club chose meanwhile stays.
     game::Strategy strategy = *request.squad().team->strategy;
     if (given.has("formation")) {
