@@ -13,6 +13,7 @@
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
+#include "support/game/SlowLink.h"
 #include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,50 @@ TEST_F(TwoDevicesJourney, ASliderMovedHereKeepsTheFormationChosenThere)
         advance(Data::pollingDefault * 1000 + 2000);
         EXPECT_EQ(firstTeam().team->strategy->formation, row.formation);
         EXPECT_DOUBLE_EQ(firstTeam().team->strategy->passSpeed, row.passSpeed);
+    }
+}
+
+TEST_F(TwoDevicesJourney, WhatIsDoneWhileTheClubIsReadAgainStays)
+{
+    test::SlowLink link{*this};
+    startBoth({.host = link.url()});
+    grant({.trainingPoints = 500});
+    const auto player = firstTeam().team->players.front();
+    const std::string sold = substitute()->playerId;
+    const int defense = player->defense;
+    const auto serverTeam = [&] { return other->call("POST /load")["team"]["players"]; };
+    struct Case {
+        const char* what;
+        std::function<void()> here;
+        std::function<bool()> shown;
+        std::function<bool()> taken;
+    };
+    const Case cases[] = {
+        {"a training, which waits for its batch",
+         [&] { firstTeam().ctraining->train(player, Player::Attribute::defense); },
+         [&] { return firstTeam().team->getPlayer(player->playerId)->defense == defense + 1; },
+         [&] { return serverTeam().at(0)["defense"].toInt() == defense + 1; }},
+        {"a sale, which leaves at once", [&] { firstTeam().sell(substitute()); },
+         [&] { return !firstTeam().team->getPlayer(sold); },
+         [&] {
+             return std::ranges::none_of(serverTeam().list(),
+                                         [&](const Value& player) { return player["playerId"].text() == sold; });
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        link.slowDown();
+        const Promise<> reading = ccity().csync->resync();
+        // Applied at once, while the club that the server had before it is on its way.
+        row.here();
+        advance(1000);
+        ASSERT_TRUE(row.shown());
+        ASSERT_FALSE(reading.completed());
+        link.catchUp();
+        EXPECT_TRUE(row.shown());
+        advance(5000);
+        EXPECT_TRUE(row.taken());
+        EXPECT_TRUE(row.shown());
     }
 }
 

@@ -42,6 +42,9 @@ public:
 
     Promise<> editMember(const std::string& pseudo, const std::string& country);
 
+    /// How many requests that may change the club have been sent, or wait in the pipeline.
+    unsigned changesSent() const { return changesSent_; }
+
     /// The server sends times as milliseconds from now, under keys that end in "Time". This makes them absolute.
     static void handleRelativeTimestamp(Value& json, double now);
 
@@ -56,6 +59,7 @@ private:
     Promise<> sendUndelivered();
 
     std::unique_ptr<LocalData> undelivered_;
+    unsigned changesSent_ = 0;
 };
 
 } // namespace fc::game

@@ -75,12 +75,24 @@ Promise<> CClubSync::resync()
     for (const auto& cteam : {ccity_.cteam, ccity_.cteamJunior})
         if (cteam)
             cteam->sendPendingBatches();
-    const Promise<> reading =
-        cmain.cserver->post("/load").then(this, [this](const Value& club) { adopt(club); }).after(this, [this] {
-            running_.reset();
-            if (std::exchange(again_, false))
-                resync();
-        });
+    Promise<Value> loading = cmain.cserver->post("/load");
+    const Promise<> reading = loading
+                                  .then(this,
+                                        [this, sent = cmain.cserver->changesSent()](const Value& club) {
+                                            // What the player has done since the club left the server is not in it,
+                                            // and it would be undone on the screen. Once that has gone too, the club is
+                                            // read once more.
+                                            ccity_.cteam->sendPendingBatches();
+                                            if (cmain.cserver->changesSent() != sent)
+                                                again_ = true;
+                                            else
+                                                adopt(club);
+                                        })
+                                  .after(this, [this] {
+                                      running_.reset();
+                                      if (std::exchange(again_, false))
+                                          resync();
+                                  });
     // A request layer that answers at once has settled it already, and the next call must read again.
     if (!reading.completed())
         running_ = reading;
