@@ -82,7 +82,8 @@ Promise<> CClubSync::resync()
                                             // What the player has done since the club left the server is not in it,
                                             // and it would be undone on the screen. Once that has gone too, the club is
                                             // read once more.
-                                            ccity_.cteam->sendPendingBatches();
+                                            if (ccity_.cteam)
+                                                ccity_.cteam->sendPendingBatches();
                                             if (cmain.cserver->changesSent() != sent)
                                                 again_ = true;
                                             else
