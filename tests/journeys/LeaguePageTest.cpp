@@ -900,5 +900,30 @@ TEST_F(LeagueJourney, ASeasonEndedOnAnotherDeviceIsFollowedHereAndTheNextEndsHer
     EXPECT_EQ(&game(), before);
 }
 
+TEST_F(LeagueJourney, AMatchOnScreenPlaysOnWhileAnotherDeviceChangesTheClub)
+{
+    // The word of the other device's change rides on the reply to the kick-off, and the club is read again while the
+    // match is played. Polling waits for the final whistle.
+    startAtLevel(1);
+    grant({.money = 5000});
+    openPage(Entry::league, "leaguePage");
+    const auto match = league().getNextMatch(me().team.get());
+    const std::string matchId = match->matchId;
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    advance(Data::pollingDefault * 1000 + 2000);
+    other.call("POST /buildings", {{"buildingId", std::to_string(building("main")->buildingId)}});
+    const minigames::MiniGame* before = &game();
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return building("main")->isUpgrading(); }, 5000));
+    ASSERT_FALSE(match->completed());
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 600000));
+    const std::pair played{*match->scoreDom, *match->scoreExt};
+    advance(10000);
+    EXPECT_EQ(storedScores(matchId), played);
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_EQ(&game(), before);
+}
+
 } // namespace
 } // namespace fc::game

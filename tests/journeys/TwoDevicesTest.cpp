@@ -1,6 +1,8 @@
 #include "foundation/records/MiniGameGuild.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
@@ -11,6 +13,7 @@
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
+#include "support/game/SlowLink.h"
 #include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +241,86 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
         row.there();
         EXPECT_FALSE(row.shown());
         advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.shown());
+    }
+}
+
+TEST_F(TwoDevicesJourney, ASliderMovedHereKeepsTheFormationChosenThere)
+{
+    startBoth();
+    const auto strategyThere = [&] { return other->call("POST /load")["team"]["strategy"]; };
+    const auto formationThere = [&](const char* formation) {
+        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
+                                         {"strategy", fmt::format(R"({{"formation": "{}", "passSpeed": 0.5,
+                                             "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5}})",
+                                                                  formation)}});
+    };
+    struct Case {
+        const char* what;
+        const char* formation;
+        double passSpeed;
+        /// Milliseconds between the slider and the formation chosen there: within the save's wait, the club is read
+        /// again while the slider's value waits to leave.
+        int before;
+    };
+    const Case cases[] = {{"before this device hears of the formation", "5-4-1", 0.8, 0},
+                          {"while the club is read again", "3-4-3", 0.2, 1000}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, row.passSpeed);
+        advance(row.before);
+        formationThere(row.formation);
+        if (row.before > 0)
+            await(ccity().csync->resync());
+        advance(5000);
+        EXPECT_EQ(strategyThere()["formation"].text(), row.formation);
+        EXPECT_DOUBLE_EQ(strategyThere()["passSpeed"].toNumber(), row.passSpeed);
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_EQ(firstTeam().team->strategy->formation, row.formation);
+        EXPECT_DOUBLE_EQ(firstTeam().team->strategy->passSpeed, row.passSpeed);
+    }
+}
+
+TEST_F(TwoDevicesJourney, WhatIsDoneWhileTheClubIsReadAgainStays)
+{
+    test::SlowLink link{*this};
+    startBoth({.host = link.url()});
+    grant({.trainingPoints = 500});
+    const auto player = firstTeam().team->players.front();
+    const std::string sold = substitute()->playerId;
+    const int defense = player->defense;
+    const auto serverTeam = [&] { return other->call("POST /load")["team"]["players"]; };
+    struct Case {
+        const char* what;
+        std::function<void()> here;
+        std::function<bool()> shown;
+        std::function<bool()> taken;
+    };
+    const Case cases[] = {
+        {"a training, which waits for its batch",
+         [&] { firstTeam().ctraining->train(player, Player::Attribute::defense); },
+         [&] { return firstTeam().team->getPlayer(player->playerId)->defense == defense + 1; },
+         [&] { return serverTeam().at(0)["defense"].toInt() == defense + 1; }},
+        {"a sale, which leaves at once", [&] { firstTeam().sell(substitute()); },
+         [&] { return !firstTeam().team->getPlayer(sold); },
+         [&] {
+             return std::ranges::none_of(serverTeam().list(),
+                                         [&](const Value& player) { return player["playerId"].text() == sold; });
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        link.slowDown();
+        const Promise<> reading = ccity().csync->resync();
+        // Applied at once, while the club that the server had before it is on its way.
+        row.here();
+        advance(1000);
+        ASSERT_TRUE(row.shown());
+        ASSERT_FALSE(reading.completed());
+        link.catchUp();
+        EXPECT_TRUE(row.shown());
+        advance(5000);
+        EXPECT_TRUE(row.taken());
         EXPECT_TRUE(row.shown());
     }
 }

@@ -143,6 +143,23 @@ TEST_F(CommunityTest, RightsAreEnforcedAndAChiefIsSucceeded)
     EXPECT_EQ(ann.refusal("GET /guilds", guild), "guild.notFound");
 }
 
+TEST_F(CommunityTest, ALeaveThatComesAfterAnotherDeviceHasChangedGuildsLeavesTheNewOneAlone)
+{
+    found();
+    bob.call("POST /guilds/join", guild);
+    grant(cat, {.money = 20000});
+    const Record next{{"guildId", cat.call("PUT /guilds", {{"name", "The Blues"}, {"country", "FR"}})["guildId"]}};
+    // Bob's other device leaves the Reds and joins the Blues before his phone's leave of the Reds arrives.
+    TestClient tablet(server.url(), {{"c", bob.record["c"]}});
+    tablet.call("POST /guilds/leave", guild);
+    tablet.call("POST /guilds/join", next);
+    EXPECT_EQ(bob.call("POST /guilds/leave", guild)["late"], true);
+    EXPECT_EQ(bob.call("GET /guilds", next)["membersTotal"], 2);
+    // Nor is a leave of a guild that he is no longer in an error.
+    tablet.call("POST /guilds/leave", next);
+    EXPECT_EQ(bob.call("POST /guilds/leave", next)["late"], true);
+}
+
 TEST_F(CommunityTest, AnAskChangesWithEachGiftAndEndsWhenFilled)
 {
     found();

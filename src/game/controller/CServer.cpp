@@ -131,6 +131,8 @@ Promise<Value> CServer::httpRequest(const std::string& method, const std::string
 Promise<Value> CServer::send(const std::string& method, const std::string& uri, Record params,
                              const minigames::RequestOptions& chosen, LateParams late)
 {
+    if (method != "GET")
+        ++changesSent_;
     Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen, std::move(late));
     // The request came after another device had changed what it was about: the server took nothing, and this device
     // shows what it did not take.

@@ -45,6 +45,9 @@ public:
     Promise<> editMember(const std::string& pseudo, const std::string& country, double price);
     static constexpr const char* renamePriceChanged = "member.priceChanged";
 
+    /// How many requests that may change the club have been sent, or wait in the pipeline.
+    unsigned changesSent() const { return changesSent_; }
+
     /// The server sends times as milliseconds from now, under keys that end in "Time". This makes them absolute.
     static void handleRelativeTimestamp(Value& json, double now);
 
@@ -59,6 +62,7 @@ private:
     Promise<> sendUndelivered();
 
     std::unique_ptr<LocalData> undelivered_;
+    unsigned changesSent_ = 0;
 };
 
 } // namespace fc::game

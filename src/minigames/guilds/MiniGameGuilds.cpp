@@ -111,7 +111,11 @@ Promise<> MiniGameGuilds::request(const std::string& guildId)
 
 Promise<> MiniGameGuilds::leave()
 {
-    return game.server->post("/guilds/leave").then(this, [this] { setPlayerGuild(nullptr); });
+    // Named, so that the leave of a guild that another device has left already leaves the next one alone.
+    Record fields;
+    if (const GuildPtr guild = playerGuild())
+        fields.set("guildId", guild->guildId);
+    return game.server->post("/guilds/leave", fields).then(this, [this] { setPlayerGuild(nullptr); });
 }
 
 Promise<GuildPtr> MiniGameGuilds::load(const std::string& guildId, GuildPtr guild)

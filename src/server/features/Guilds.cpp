@@ -200,10 +200,13 @@ Value join(Request& request)
 Value leave(Request& request)
 {
     const Id playerId = request.member().id;
-    if (Guild* guild = Guild::of(request.world, playerId)) {
-        Chats::announce(request.world, *guild, playerId, "guild.leave");
-        dismiss(request.world, *guild, Fellow::of(request.world, playerId));
-    }
+    Guild* guild = Guild::of(request.world, playerId);
+    // Another device of the member may have left that guild already, and joined the one that he is in now, which this
+    // request is not about. The device reads the club as it is.
+    if (!guild || (request.has("guildId") && request.id("guildId") != guild->id))
+        return Record{{"late", true}};
+    Chats::announce(request.world, *guild, playerId, "guild.leave");
+    dismiss(request.world, *guild, Fellow::of(request.world, playerId));
     return Record();
 }
 

@@ -178,15 +178,22 @@ Value saveStrategy(Request& request)
 {
     request.text("name", 32);
     const Value given = request.json("strategy", 1024);
-    require(
-        ArrayUtils::contains(std::vector(game::DataStrategy::formations.begin(), game::DataStrategy::formations.end()),
-                             given["formation"].text()));
-    const auto slider = [&](const char* name) { return Request::checkedNumber(given[name], 0, 1); };
-    *request.squad().team->strategy = {.formation = given["formation"].text(),
-                                       .passSpeed = slider("passSpeed"),
-                                       .dribbleRate = slider("dribbleRate"),
-                                       .kickDistance = slider("kickDistance"),
-                                       .markingRange = slider("markingRange")};
+    require(given.isRecord());
+    // A device names only what the player changed there: what another device of the club chose meanwhile stays.
+    game::Strategy strategy = *request.squad().team->strategy;
+    if (given.has("formation")) {
+        require(ArrayUtils::contains(
+            std::vector(game::DataStrategy::formations.begin(), game::DataStrategy::formations.end()),
+            given["formation"].text()));
+        strategy.formation = given["formation"].text();
+    }
+    for (const auto& [name, slider] :
+         {std::pair{"passSpeed", &game::Strategy::passSpeed}, std::pair{"dribbleRate", &game::Strategy::dribbleRate},
+          std::pair{"kickDistance", &game::Strategy::kickDistance},
+          std::pair{"markingRange", &game::Strategy::markingRange}})
+        if (given.has(name))
+            strategy.*slider = Request::checkedNumber(given[name], 0, 1);
+    *request.squad().team->strategy = strategy;
     return Record();
 }
 

@@ -16,6 +16,7 @@
 #include "game/controller/presenters/CityPresenter.h"
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeam.h"
 #include "game/model/city/Building.h"
 #include "game/model/city/City.h"
@@ -76,12 +77,25 @@ Promise<> CClubSync::resync()
     for (const auto& cteam : {ccity_.cteam, ccity_.cteamJunior})
         if (cteam)
             cteam->sendPendingBatches();
-    const Promise<> reading =
-        cmain.cserver->post("/load").then(this, [this](const Value& club) { adopt(club); }).after(this, [this] {
-            running_.reset();
-            if (std::exchange(again_, false))
-                resync();
-        });
+    Promise<Value> loading = cmain.cserver->post("/load");
+    const Promise<> reading = loading
+                                  .then(this,
+                                        [this, sent = cmain.cserver->changesSent()](const Value& club) {
+                                            // What the player has done since the club left the server is not in it,
+                                            // and it would be undone on the screen. Once that has gone too, the club is
+                                            // read once more.
+                                            if (ccity_.cteam)
+                                                ccity_.cteam->sendPendingBatches();
+                                            if (cmain.cserver->changesSent() != sent)
+                                                again_ = true;
+                                            else
+                                                adopt(club);
+                                        })
+                                  .after(this, [this] {
+                                      running_.reset();
+                                      if (std::exchange(again_, false))
+                                          resync();
+                                  });
     // A request layer that answers at once has settled it already, and the next call must read again.
     if (!reading.completed())
         running_ = reading;
@@ -128,6 +142,7 @@ void CClubSync::adopt(const Value& club)
         if (!cteam || !club[key].isRecord())
             continue;
         cmain.creferences->fromJSON(*cteam->team, club[key]);
+        cteam->cstrategy->keepUnsent();
         cteam->team->init();
         cteam->cleague->init();
         cteam->chcup->init();

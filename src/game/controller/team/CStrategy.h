@@ -19,12 +19,17 @@ public:
     void formation(const std::string& name);
     /// Saves at once the tactics that wait.
     void send();
+    /// The club has been read again from the server: what the player has changed here, and is still to be sent, stays.
+    void keepUnsent();
 
 private:
-    void save();
+    void save(const char* field, Value value);
 
     /// By the strategy's name.
     std::map<std::string, PlannedSend> plannedSaves_;
+    /// What the player has changed of each strategy since it was last sent, by the strategy's name. A save names only
+    /// that, so that it does not undo what another device of the club has chosen meanwhile.
+    std::map<std::string, Record> unsent_;
 };
 
 } // namespace fc::game

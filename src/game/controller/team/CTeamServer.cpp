@@ -155,10 +155,9 @@ Promise<> CTeamServer::swap(const PlayerPtr& first, const PlayerPtr& second)
     });
 }
 
-Promise<> CTeamServer::saveStrategy(const Strategy& strategy)
+Promise<> CTeamServer::saveStrategy(const std::string& name, const Record& changes)
 {
-    return postChange("/strategies",
-                      {{"name", strategy.name}, {"strategy", Json::stringify(JSONUtils::toJSON(strategy))}});
+    return postChange("/strategies", {{"name", name}, {"strategy", Json::stringify(changes)}});
 }
 
 Promise<Value> CTeamServer::recruitJunior(const Player& player)

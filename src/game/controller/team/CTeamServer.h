@@ -57,7 +57,8 @@ public:
     Promise<> train(const std::vector<Training>& trainings);
     Promise<> heal(const std::vector<PlayerPtr>& players);
     Promise<> swap(const PlayerPtr& first, const PlayerPtr& second);
-    Promise<> saveStrategy(const Strategy& strategy);
+    /// Sends what has changed of the strategy of that name.
+    Promise<> saveStrategy(const std::string& name, const Record& changes);
     /// Sends the id that the junior has now.
     Promise<Value> recruitJunior(const Player& player);
     Promise<> sell(const PlayerPtr& player);
