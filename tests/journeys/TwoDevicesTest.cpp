@@ -3,15 +3,24 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CClubSync.h"
+#include "game/controller/competition/CLeague.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
+#include "game/model/league/League.h"
+#include "game/model/match/Match.h"
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
+#include "game/view/city/VHelicopter.h"
+#include "game/viewcontroller/VCUI.h"
+#include "minigames/MiniGameTutorial.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "platform/runtime/Json.h"
+#include "server/features/Offers.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
@@ -59,6 +68,7 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     std::shared_ptr<Auction> lot;
     const std::size_t juniors = juniorTeam().team->players.size();
     const auto serverPoints = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
+    const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
     const auto shop = [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), slot); };
     const Case cases[] = {
         {"the builder taken by an upgrade there",
@@ -143,6 +153,21 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          },
          [&] { firstTeam().cauctions->bid(lot, lot->value + 1); }, "Your club can't afford this yet.",
          [&] { return city().recruiterPoints() == serverPoints(); }},
+        {"a league fixture played there",
+         [&] {
+             const auto match = juniorTeam().team->league->getNextMatch(juniorTeam().team.get());
+             sold = match->matchId;
+             const bool home = match->domTeamId == juniorTeam().team->teamId;
+             other->call("POST /league/matchs/start", {{"matchId", sold}, {"junior", true}});
+             const Value::List score{Record{{"matchId", sold}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
+             other->call("POST /league/matchs", {{"matchs", Json::stringify(score)}, {"junior", true}});
+         },
+         [&] { juniorTeam().cleague->play(juniorTeam().team->league->getNextMatch(juniorTeam().team.get())); },
+         "This match can no longer be played.",
+         [&] {
+             const auto next = juniorTeam().team->league->getNextMatch(juniorTeam().team.get());
+             return next && next->matchId != sold;
+         }},
         {"the last heals spent there",
          [&] {
              sold = firstTeam().team->players.front()->playerId;
@@ -176,6 +201,23 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          },
          [&] { ccity().cbuildings->accelerate(building("main")); }, "You don't have enough gems.",
          [&] { return me().premium() == 0 && building("main")->isUpgrading(); }},
+        {"the helicopter emptied there",
+         [&] {
+             cmain().tutorial->complete("help");
+             cmain().vcui->showStadium();
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 server::Offers::sendHelicopter(world, member, false);
+             });
+             await(game().polling->get());
+             advance(7000);
+             other->call("POST /offer");
+         },
+         [&] { get<VHelicopter>().clickFn(); }, "This gift has already been collected.",
+         [&] {
+             // Once it has had the time to fly off.
+             advance(7000);
+             return !find<VHelicopter>() && me().premium() == serverPremium();
+         }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
