@@ -22,6 +22,7 @@
 #include "game/viewcontroller/tutorial/VCCityTutorial.h"
 #include "platform/runtime/Input.h"
 #include "server/core/World.h"
+#include "server/model/Member.h"
 #include "support/game/Journey.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ struct TutorialJourney : testing::Test, test::Journey {
     Steps seen;
     /// Whether each of the coming matches is won.
     std::deque<bool> wins;
+    int toldTimes = 0;
 
     /// Null unless it is waiting for the player.
     VTutorial* overlay()
@@ -59,7 +61,13 @@ struct TutorialJourney : testing::Test, test::Journey {
         return find("keyboard") ? "firstMatch" : "";
     }
 
-    bool isAsked() { return overlay() || find("finish") || find<VMatchResultDialog>() || find<VUsernameDialog>(); }
+    /// The word that the club has changed on another device of the member, which the player reads and closes.
+    bool told() { return find("accept") && shows(cmain().gxlang->t("refusals.behind.title")); }
+
+    bool isAsked()
+    {
+        return told() || overlay() || find("finish") || find<VMatchResultDialog>() || find<VUsernameDialog>();
+    }
 
     /// Gives false once nothing is asked any more.
     bool awaitRequest()
@@ -71,7 +79,11 @@ struct TutorialJourney : testing::Test, test::Journey {
 
     void obey()
     {
-        if (overlay())
+        if (told()) {
+            ++toldTimes;
+            screenshot("tutorial-told-" + std::to_string(toldTimes));
+            tapNamed("accept");
+        } else if (overlay())
             followStep();
         else if (find<VMatchResultDialog>())
             tapNamed("continue");
@@ -215,6 +227,35 @@ TEST_F(TutorialJourney, AFirstLeagueDefeatLeadsToTheTrainingLesson)
     EXPECT_EQ(me().team->players[0]->defense, 10);
     EXPECT_EQ(me().team->players[10]->attack, 10);
 }
+
+/// The member plays on two devices, and the other one spends the training points just before the player's tap here
+/// during the lesson: the training is refused, the player is told, and the lesson goes on with what is left.
+struct TutorialOnTwoDevices : TutorialJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialOnTwoDevices, PointsSpentThereDuringTheLessonLeaveTheRestOfIt)
+{
+    wins = {true, false};
+    start({.tutorial = true, .language = GetParam()});
+    expectError("http: error");
+    const minigames::MiniGame* before = &game();
+    obeyUntil("trainGoal");
+    server.editMember(me().memberId,
+                      [](server::World&, server::Member& member) { member.city.setBalance(Currency::TRAINING, 0); });
+    obey();
+    // The refusal comes while the step is still on screen, and is told in passing: a dialog would lie beneath the
+    // step, out of reach, and the lesson would stop there.
+    EXPECT_TRUE(advanceUntil([&] { return shows(cmain().gxlang->t("refusals.behind.title")); }, 5000));
+    advance(1000);
+    screenshot(std::string("tutorial-two-devices-") + GetParam());
+    EXPECT_FALSE(told());
+    // With no points left the striker's drill is passed over.
+    obeyUntil("leagueRetry");
+    EXPECT_EQ(seen.back(), "trainGoal");
+    EXPECT_EQ(&game(), before);
+    EXPECT_EQ(toldTimes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOnTwoDevices, testing::Values("en", "de", "fa"));
 
 // After a restart the steps done are passed over, and the works they started may still be under way: the texts that
 // follow must hold then too.

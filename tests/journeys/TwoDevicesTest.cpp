@@ -1,15 +1,27 @@
 #include "foundation/records/MiniGameGuild.h"
+#include "foundation/utils/TimeUtils.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CClubSync.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/team/CAuctions.h"
+#include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
+#include "game/model/league/League.h"
+#include "game/model/match/Match.h"
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
+#include "game/view/city/VHelicopter.h"
+#include "game/viewcontroller/VCUI.h"
+#include "minigames/MiniGameTutorial.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "platform/runtime/Json.h"
+#include "server/features/Offers.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
@@ -55,6 +67,10 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     };
     std::string sold;
     int slot = 0;
+    std::shared_ptr<Auction> lot;
+    const std::size_t juniors = juniorTeam().team->players.size();
+    const auto serverPoints = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
+    const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
     const auto shop = [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), slot); };
     const Case cases[] = {
         {"the builder taken by an upgrade there",
@@ -97,13 +113,121 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
              return !juniorTeam().team->getPlayer(sold) && firstTeam().team->players.size() == 14 &&
                     firstTeam().team->juniorRecruitDelay() > 0;
          }},
+        {"the recruit wait started there",
+         [&] {
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.id).recruitTime = world.now - 1;
+             });
+             await(ccity().csync->resync());
+             ASSERT_EQ(firstTeam().team->juniorRecruitDelay(), 0);
+             other->call("POST /juniors/recruit", {{"playerId", juniorTeam().team->players.at(0)->playerId}});
+         },
+         [&] { firstTeam().recruitJunior(juniorTeam().team->players.at(1)); }, "You can recruit another junior in",
+         [&] { return firstTeam().team->players.size() == 15 && firstTeam().team->juniorRecruitDelay() > 0; }},
+        {"a junior dismissed there, then here",
+         [&] {
+             sold = juniorTeam().team->players.front()->playerId;
+             other->call("DELETE /juniors", {{"playerId", sold}});
+         },
+         [&] { juniorTeam().dismiss(juniorTeam().team->players.front()); }, "This player isn't in your team.",
+         [&] { return !juniorTeam().team->getPlayer(sold) && juniorTeam().team->players.size() == juniors; }},
+        {"a player sold there, then put up for auction here",
+         [&] {
+             sold = substitute()->playerId;
+             other->call("POST /players/sell", {{"playerId", sold}});
+         },
+         [&] { firstTeam().cauctions->sell(substitute()); }, "This player isn't in your team.",
+         [&] {
+             return !firstTeam().team->getPlayer(sold) && firstTeam().team->players.size() == 14 &&
+                    city().recruiterPoints() == serverPoints();
+         }},
+        {"recruiter points spent there on a bid, then a bid here",
+         [&] {
+             lot = await(firstTeam().cauctions->get()).value().back();
+             ASSERT_GT(lot->value, 5);
+             const Value lot = other->call("GET /auctions")["list"].at(0);
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::RECRUITER, 100);
+             });
+             await(ccity().csync->resync());
+             other->call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", 95}});
+             ASSERT_EQ(city().recruiterPoints(), 100);
+         },
+         [&] { firstTeam().cauctions->bid(lot, lot->value + 1); }, "Your club can't afford this yet.",
+         [&] { return city().recruiterPoints() == serverPoints(); }},
+        {"a league fixture played there",
+         [&] {
+             const auto match = juniorTeam().team->league->getNextMatch(juniorTeam().team.get());
+             sold = match->matchId;
+             const bool home = match->domTeamId == juniorTeam().team->teamId;
+             other->call("POST /league/matchs/start", {{"matchId", sold}, {"junior", true}});
+             const Value::List score{Record{{"matchId", sold}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
+             other->call("POST /league/matchs", {{"matchs", Json::stringify(score)}, {"junior", true}});
+         },
+         [&] { juniorTeam().cleague->play(juniorTeam().team->league->getNextMatch(juniorTeam().team.get())); },
+         "This match can no longer be played.",
+         [&] {
+             const auto next = juniorTeam().team->league->getNextMatch(juniorTeam().team.get());
+             return next && next->matchId != sold;
+         }},
+        {"the last heals spent there",
+         [&] {
+             sold = firstTeam().team->players.front()->playerId;
+             server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.id).player(std::stoll(sold))->injuryTime =
+                     world.now + 2 * TimeUtils::HOUR;
+                 member.city.setBalance(Currency::HEALS, 5);
+             });
+             await(ccity().csync->resync());
+             ASSERT_TRUE(firstTeam().team->getPlayer(sold)->injured());
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::HEALS, 0);
+             });
+         },
+         [&] { firstTeam().cinfirmary->heal(firstTeam().team->getPlayer(sold)); }, "Your club can't afford this yet.",
+         [&] { return firstTeam().team->getPlayer(sold)->injured() && city().balance(Currency::HEALS) == 0; }},
+        {"gems spent there, then an acceleration here",
+         [&] {
+             await(ccity().cbuildings->upgrade(building("main")));
+             advance(3000);
+             // Long enough for the acceleration to cost gems.
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 member.premium = 1000;
+                 for (const auto& work : member.city.buildings)
+                     if (work->isUpgrading())
+                         work->buildingTime = world.now + 3 * TimeUtils::HOUR;
+             });
+             await(ccity().csync->resync());
+             ASSERT_GT(building("main")->accelerateCost(), 0U);
+             server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 0; });
+         },
+         [&] { ccity().cbuildings->accelerate(building("main")); }, "You don't have enough gems.",
+         [&] { return me().premium() == 0 && building("main")->isUpgrading(); }},
+        {"the helicopter emptied there",
+         [&] {
+             cmain().tutorial->complete("help");
+             cmain().vcui->showStadium();
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 server::Offers::sendHelicopter(world, member, false);
+             });
+             await(game().polling->get());
+             advance(7000);
+             other->call("POST /offer");
+         },
+         [&] { get<VHelicopter>().clickFn(); }, "This gift has already been collected.",
+         [&] {
+             // Once it has had the time to fly off.
+             advance(7000);
+             return !find<VHelicopter>() && me().premium() == serverPremium();
+         }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         const minigames::MiniGame* before = &game();
         row.there();
         row.here();
-        advance(3000);
+        // After a batch's few seconds.
+        advance(5000);
         if (row.told) {
             EXPECT_TRUE(shows(row.told));
             EXPECT_TRUE(shows("Your club has changed"));
@@ -145,22 +269,30 @@ TEST_F(TwoDevicesJourney, ABatchKeepsWhatTheServerTookAndUndoesOnlyWhatItRefused
         const char* what;
         std::function<void()> there;
         const char* told;
-        /// Of the three trainings of the first player.
-        int kept;
+        /// The first player's defence that the device shows after his three trainings, from the one before them.
+        std::function<int(int)> after;
     };
+    const int cap = static_cast<int>(firstTeam().team->caracMax);
     const Case cases[] = {
         {"one of the batch sold there",
          [&] {
              other->call("POST /players/sell", {{"playerId", sold}});
          },
-         "This player isn't in your team.", 3},
+         "This player isn't in your team.", [](int before) { return before + 3; }},
         {"the points spent there",
          [&] {
              server.editMember(me().memberId, [](server::World&, server::Member& member) {
                  member.city.setBalance(Currency::TRAINING, 0);
              });
          },
-         "Your club can't afford this yet.", 0},
+         "Your club can't afford this yet.", [](int before) { return before; }},
+        {"the rating trained to the cap there",
+         [&] {
+             server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.id).player(std::stoll(trained))->defense = cap;
+             });
+         },
+         "This rating is at your team's limit.", [&](int) { return cap; }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -176,7 +308,7 @@ TEST_F(TwoDevicesJourney, ABatchKeepsWhatTheServerTookAndUndoesOnlyWhatItRefused
         EXPECT_TRUE(shows(row.told));
         EXPECT_FALSE(shows("Error"));
         EXPECT_TRUE(notRebooted(before));
-        defense += row.kept;
+        defense = row.after(defense);
         EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense);
         advance(10000);
         restart();

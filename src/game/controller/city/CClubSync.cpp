@@ -22,8 +22,10 @@
 #include "game/model/city/City.h"
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameErrors.h"
+#include "minigames/MiniGameUI.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "minigames/view/misc/VMiniGameTutorial.h"
 
 #include <map>
 
@@ -58,8 +60,12 @@ void CClubSync::dispose()
 void CClubSync::behind(const Err& refusal)
 {
     logger.info("behind the server:", refusal);
-    // Two taps on what another device has changed are refused twice, and one word of it is enough.
-    if (!warningShown_) {
+    // A step of the tutorial stands above the dialogs and waits for its own tap: a dialog beneath it could be neither
+    // read nor closed, and the lesson would stop there. The player is told in passing instead, and the step goes on.
+    if (game.ui->tutorial && game.ui->tutorial->visible()) {
+        game.ui->showNotification(lang().t("refusals.behind.title") + "\n" + game.errors->formatErrorMessage(refusal));
+    } else if (!warningShown_) {
+        // Two taps on what another device has changed are refused twice, and one word of it is enough.
         if (const auto warning = game.errors->handleWarning(refusal, {}, lang().t("refusals.behind.title"))) {
             warningShown_ = true;
             warning->signalClosed.addOnce(this, [this] { warningShown_ = false; });

@@ -147,7 +147,14 @@ Promise<> CPayments::collect(const Reward& announced)
                 cmain.presenters.city->hideHelicopter(true);
         });
     };
-    return cmain.cui->withLoadingModal(cmain.server->post("/offer"), 0.1).then(this, show);
+    const Promise<Value> taking = cmain.cui->withLoadingModal(cmain.server->post("/offer"), 0.1);
+    // Collected already on another device of the member: the refusal says so, and the helicopter leaves empty rather
+    // than wait to be tapped in vain.
+    taking.otherwise(this, [this, flight = flights_](const Err& error) {
+        if (error.is("offer.taken") && flight == flights_)
+            cmain.presenters.city->hideHelicopter(false);
+    });
+    return taking.then(this, show);
 }
 
 } // namespace fc::game
