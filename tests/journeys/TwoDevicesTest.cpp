@@ -51,7 +51,7 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
     std::shared_ptr<Player> substitute() { return firstTeam().team->players.back(); }
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
     /// Whether the game object that started is still the one that plays.
-    bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("rebooting"); }
+    bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
 };
 
 TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
