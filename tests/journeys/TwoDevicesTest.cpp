@@ -22,6 +22,7 @@
 #include "minigames/server/MiniGamePolling.h"
 #include "platform/runtime/Json.h"
 #include "server/features/Offers.h"
+#include "server/model/Economy.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
@@ -220,6 +221,37 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
              advance(7000);
              return !find<VHelicopter>() && me().premium() == serverPremium();
          }},
+        {"an upgrade begun there and ending now, then begun here",
+         [&] {
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 for (const auto& built : member.city.buildings)
+                     if (built->type == "main")
+                         server::Economy::finishWork(member, *built, world.now);
+             });
+             await(ccity().csync->resync());
+             other->call("POST /buildings", {{"buildingId", idOf("shop")}});
+             // Within the moment that the server forgives a device whose clock runs ahead.
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 for (const auto& built : member.city.buildings)
+                     if (built->type == "shop")
+                         built->buildingTime = world.now + 2000;
+             });
+         },
+         [&] { ccity().cbuildings->upgrade(building("shop")); }, "This building has changed meanwhile.",
+         [&] {
+             const Value club = other->call("POST /load");
+             return building("shop")->level == 2 && !building("shop")->isUpgrading();
+         }},
+        {"a work ended there and the next begun, then the first cancelled here",
+         [&] {
+             ccity().cbuildings->upgrade(building("shop"));
+             advance(1000);
+             server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 1000; });
+             other->call("POST /buildings/accelerate", {{"buildingId", idOf("shop")}});
+             other->call("POST /buildings", {{"buildingId", idOf("shop")}, {"level", 3}});
+         },
+         [&] { ccity().cbuildings->cancel(building("shop")); }, nullptr,
+         [&] { return building("shop")->level == 3 && building("shop")->isUpgrading(); }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);

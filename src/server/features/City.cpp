@@ -3,6 +3,8 @@
 #include "server/features/Features.h"
 #include "server/model/Economy.h"
 
+#include <limits>
+
 namespace fc::server {
 
 using game::Building;
@@ -75,8 +77,14 @@ Value add(Request& request)
 
 Value upgrade(Request& request)
 {
+    Building& building = buildingOf(request);
     freeBuilder(request);
-    startWork(request, buildingOf(request));
+    // Another device of the member may have raised the building meanwhile, by a work that ends as this one comes: this
+    // device was shown, and took, the price of the level that it names, and another level's work would be paid twice.
+    if (request.has("level"))
+        require(request.integer("level", 0, std::numeric_limits<int>::max()) == building.level,
+                "building.levelChanged");
+    startWork(request, building);
     return Record();
 }
 
@@ -88,9 +96,17 @@ Value tooLate()
     return Record{{"late", true}};
 }
 
+/// Whether the building's work under way is the one that the request names by the level that it raises, where it
+/// names one: another device of the member may have ended that one and begun the next.
+bool isNamedWork(Request& request, const Building& building)
+{
+    return building.isUpgrading() &&
+           (!request.has("level") || request.integer("level", 0, std::numeric_limits<int>::max()) == building.level);
+}
+
 Value accelerate(Request& request)
 {
-    if (Building& building = buildingOf(request); building.isUpgrading()) {
+    if (Building& building = buildingOf(request); isNamedWork(request, building)) {
         Member& member = request.member();
         const auto priceAt = [&](double time) {
             return game::Data::current().timeSelling.building(std::max(0.0, *building.buildingTime - time));
@@ -107,7 +123,7 @@ Value accelerate(Request& request)
 Value cancel(Request& request)
 {
     Building& building = buildingOf(request);
-    if (!building.isUpgrading())
+    if (!isNamedWork(request, building))
         return tooLate();
     Economy::credit(request.member(), {.money = std::floor(building.upgradeCost() * game::Data::refundRate)});
     building.buildingTime.reset();

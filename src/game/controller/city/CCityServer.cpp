@@ -81,7 +81,11 @@ Promise<> CCityServer::inTurn(const std::string& uri, const std::vector<std::sha
 
 Promise<> CCityServer::postAbout(const std::shared_ptr<Building>& building, const std::string& uri)
 {
-    return inTurn(uri, {building}, [building] { return Record{{"buildingId", building->buildingId}}; });
+    // The work is named by the level that the player saw it raise, as it is now: another device of the member may have
+    // ended it and begun the next, and a work of this device that ends before the request leaves must not change it.
+    return inTurn(uri, {building}, [building, level = building->level] {
+        return Record{{"buildingId", building->buildingId}, {"level", level}};
+    });
 }
 
 } // namespace fc::game
