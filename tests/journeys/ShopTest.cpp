@@ -498,6 +498,13 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
     start({.host = network.url()});
     openBank();
     offerPack("money");
+    // Not sold: no sheet to pay with, and the pack stays on the page once the window is closed.
+    const auto staysOnSale = [&] {
+        EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
+        tapNamed("close");
+        advance(500);
+        ASSERT_TRUE(find("pack")) << "taken off the page";
+    };
     for (const Fault fault : {Fault::gateway, Fault::refuse}) {
         SCOPED_TRACE(static_cast<int>(fault));
         expectError("IOErrorEvent");
@@ -506,10 +513,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
         tapNamed("pack");
         advance(2000);
         EXPECT_FALSE(shows("You have already bought this offer."));
-        EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
-        tapNamed("close");
-        advance(500);
-        ASSERT_TRUE(find("pack")) << "taken off the page";
+        ASSERT_NO_FATAL_FAILURE(staysOnSale());
     }
     // A host that stalls past the time-out leaves the player neither waiting for ever nor told that it was bought.
     expectError("timeout");
@@ -520,10 +524,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
     network.release();
     waitsForAnswers = true;
     EXPECT_TRUE(shows("did not go through"));
-    EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
-    tapNamed("close");
-    advance(500);
-    ASSERT_TRUE(find("pack")) << "taken off the page";
+    ASSERT_NO_FATAL_FAILURE(staysOnSale());
     buy("pack");
     EXPECT_EQ(me().premium(), 550u);
     EXPECT_FALSE(find("pack"));
