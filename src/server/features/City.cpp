@@ -80,14 +80,6 @@ Value upgrade(Request& request)
     return Record();
 }
 
-// Here and in cancel(), a work that ended while the request travelled is no error.
-/// A request about a work that has ended meanwhile, finished or cancelled on another device of the member, changes
-/// nothing. It says so, and the device, which has shown the change already, reads the club as it is.
-Value tooLate()
-{
-    return Record{{"late", true}};
-}
-
 Value accelerate(Request& request)
 {
     if (Building& building = buildingOf(request); building.isUpgrading()) {
@@ -101,6 +93,8 @@ Value accelerate(Request& request)
         Economy::finishWork(member, building, now);
         return Record();
     }
+    // Here and in cancel(), a work that ended while the request travelled, finished or cancelled on another device of
+    // the member, is no error.
     return tooLate();
 }
 
