@@ -231,6 +231,18 @@ struct ShopJourneyOnAFaultyHost : ShopJourney {
         tapNamed("accept");
     }
 
+    /// Closes the thanks: the bundle's premium has come, the store holds the purchase no more, and no second credit
+    /// follows.
+    void expectCreditedOnce()
+    {
+        tapNamed("accept");
+        advance(4000);
+        EXPECT_EQ(me().premium(), 550u);
+        EXPECT_TRUE(device().billing.owned().empty());
+        advance(30 * MINUTE);
+        EXPECT_FALSE(find("accept")) << "credited twice";
+    }
+
     void creditedAtTheNextStartOnceTheVerificationIsBack()
     {
         network.breakPath(verification, false);
@@ -251,12 +263,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatCouldNotBeVerifiedIsCreditedOnceIn
 
     network.breakPath(verification, false);
     EXPECT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, 10 * MINUTE)) << "the replay was spent";
-    tapNamed("accept");
-    advance(4000);
-    EXPECT_EQ(me().premium(), 550u);
-    EXPECT_TRUE(device().billing.owned().empty());
-    advance(30 * MINUTE);
-    EXPECT_FALSE(find("accept")) << "credited twice";
+    expectCreditedOnce();
 
     buy(bundle);
     EXPECT_EQ(me().premium(), 1100u);
@@ -422,12 +429,7 @@ TEST_P(ShopJourneyWhileTheVerificationFails, APurchaseThatTheHostCouldNotConfirm
     EXPECT_FALSE(says("lib.error.payment.failed"));
     EXPECT_FALSE(shows("already_validated"));
     ASSERT_TRUE(advanceUntil([&] { return says("lib.payments.complete.title"); }, 10 * MINUTE));
-    tapNamed("accept");
-    advance(4000);
-    EXPECT_EQ(me().premium(), 550u);
-    EXPECT_TRUE(device().billing.owned().empty());
-    advance(30 * MINUTE);
-    EXPECT_FALSE(find("accept")) << "credited twice";
+    expectCreditedOnce();
     EXPECT_EQ(me().premium(), 550u);
 }
 
