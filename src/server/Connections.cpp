@@ -1,5 +1,7 @@
 #include "server/Connections.h"
 
+#include "server/HttpFraming.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -23,6 +25,10 @@ namespace fc::server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using HttpFraming::AmfAsked;
+using HttpFraming::Chunks;
+using HttpFraming::sameLetters;
+using HttpFraming::trimmed;
 
 /// The longest that the game waits for an answer, which it does for a login.
 constexpr auto patience = std::chrono::seconds(15);
@@ -31,101 +37,6 @@ constexpr std::size_t largestHead = 64 * 1024;
 constexpr std::size_t readSize = 64 * 1024;
 constexpr std::string_view endOfHead = "\r\n\r\n";
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
-
-/// Whether a form that streams past has a field named "amf", whatever its value, as the service reads it.
-class AmfAsked {
-public:
-    void feed(std::string_view bytes)
-    {
-        for (const char c : bytes) {
-            if (c == '&') {
-                found_ = found_ || (inName_ && name_ == "amf");
-                name_.clear();
-                inName_ = true;
-            } else if (inName_ && c == '=') {
-                found_ = found_ || name_ == "amf";
-                inName_ = false;
-            } else if (inName_ && name_.size() <= 3) { // A longer name is another field, whatever follows.
-                name_ += c;
-            }
-        }
-    }
-    bool found() const { return found_ || (inName_ && name_ == "amf"); }
-
-private:
-    std::string name_;
-    bool inName_ = true;
-    bool found_ = false;
-};
-
-/// The end of a body sent in chunks, found as its bytes come: an empty chunk, and the empty line after its trailer.
-class Chunks {
-public:
-    /// Takes bytes up to the end of the body, handing the chunks' data to `data`, and tells how many it took.
-    template <class Data>
-    std::size_t feed(std::string_view bytes, const Data& data)
-    {
-        for (std::size_t at = 0; at < bytes.size(); ++at) {
-            const char c = bytes[at];
-            switch (step_) {
-            case Step::size:
-                if (const int digit = hexDigit(c); digit >= 0 && size_ < (std::size_t{1} << 40))
-                    size_ = size_ * 16 + digit;
-                else
-                    step_ = c == ';' ? Step::extension : c == '\r' ? Step::sizeEnd : Step::broken;
-                break;
-            case Step::extension: step_ = c == '\r' ? Step::sizeEnd : step_; break;
-            case Step::sizeEnd: step_ = c != '\n' ? Step::broken : size_ == 0 ? Step::trailer : Step::data; break;
-            case Step::data: {
-                const std::size_t taken = std::min(size_, bytes.size() - at);
-                data(bytes.substr(at, taken));
-                size_ -= taken;
-                at += taken - 1;
-                step_ = size_ == 0 ? Step::dataEnd : step_;
-                break;
-            }
-            case Step::dataEnd: step_ = c == '\r' ? Step::dataLineEnd : Step::broken; break;
-            case Step::dataLineEnd: step_ = c == '\n' ? Step::size : Step::broken; break;
-            case Step::trailer: step_ = c == '\r' ? Step::last : Step::trailerLine; break;
-            case Step::trailerLine: step_ = c == '\n' ? Step::trailer : step_; break;
-            case Step::last: step_ = c == '\n' ? Step::done : Step::broken; break;
-            case Step::done:
-            case Step::broken: return at;
-            }
-        }
-        return bytes.size();
-    }
-    bool done() const { return step_ == Step::done; }
-    bool broken() const { return step_ == Step::broken; }
-
-private:
-    enum class Step { size, extension, sizeEnd, data, dataEnd, dataLineEnd, trailer, trailerLine, last, done, broken };
-
-    static int hexDigit(char c)
-    {
-        return c >= '0' && c <= '9'   ? c - '0'
-               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                      : -1;
-    }
-
-    Step step_ = Step::size;
-    std::size_t size_ = 0;
-};
-
-bool sameLetters(std::string_view text, std::string_view lower)
-{
-    return std::ranges::equal(text, lower, [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 struct Connection {
     enum class Stage {

@@ -61,6 +61,17 @@ struct AuctionsJourney : test::SquadJourney {
     {
         return *std::ranges::find(*market().cache, id, &Auction::auctionId);
     }
+    /// Calls `seen` as each list comes, before the page shows it; gives back the page's own callback, for the test to
+    /// put back.
+    auto watchLists(std::function<void()> seen)
+    {
+        const auto show = std::exchange(market().callback, nullptr);
+        market().callback = {this, [seen = std::move(seen), show](const CAuctions::List& lots) {
+                                 seen();
+                                 show(lots);
+                             }};
+        return show;
+    }
     ui::Input& field() { return get<ui::Input>("price"); }
     ui::Button& bidButton() { return get<ui::Button>("bid"); }
 
@@ -259,11 +270,8 @@ TEST_F(SlowAuctions, AListOnItsWayWhenThePlayerBidsGivesNothingBackOfTheBid)
 
     // What the page shows whenever a list comes: the points, and whether the club leads the lot.
     std::vector<std::pair<double, bool>> shown;
-    const auto show = std::exchange(market().callback, nullptr);
-    market().callback = {this, [&, show](const CAuctions::List& lots) {
-                             shown.emplace_back(city().recruiterPoints(), lot(id)->team == firstTeam().team);
-                             show(lots);
-                         }};
+    const auto show =
+        watchLists([&] { shown.emplace_back(city().recruiterPoints(), lot(id)->team == firstTeam().team); });
     tap(*rowOf(lot(id)).bidButton);
     advance(transition);
     enter(numberText(5000));
@@ -290,11 +298,7 @@ TEST_F(SlowAuctions, AListOnItsWayWhenAPlayerIsSoldTakesNothingOfHisPrice)
     start({.host = link.url()});
     open();
     std::vector<double> shown;
-    const auto show = std::exchange(market().callback, nullptr);
-    market().callback = {this, [&, show](const CAuctions::List& lots) {
-                             shown.push_back(city().recruiterPoints());
-                             show(lots);
-                         }};
+    const auto show = watchLists([&] { shown.push_back(city().recruiterPoints()); });
     link.slowDown();
     market().poll();
     frames(2);
@@ -313,11 +317,7 @@ TEST_F(AuctionsJourney, AListAskedWhileASaleWaitsForAFixturesScoreTakesNothingOf
     start();
     open();
     std::vector<double> shown;
-    const auto show = std::exchange(market().callback, nullptr);
-    market().callback = {this, [&, show](const CAuctions::List& lots) {
-                             shown.push_back(city().recruiterPoints());
-                             show(lots);
-                         }};
+    const auto show = watchLists([&] { shown.push_back(city().recruiterPoints()); });
     // As a fixture played off the screen does, from its kick-off until its score.
     firstTeam().holdChanges();
     await(firstTeam().sell(team().players.back()));

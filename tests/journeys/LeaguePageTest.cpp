@@ -68,6 +68,24 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
 
     std::string cell(int index, std::string_view name) { return get<ui::Text>(name, &row(index)).text(); }
 
+    int rowOf(const Match& match)
+    {
+        return static_cast<int>(std::ranges::find(league().matchs, match.matchId, &Match::matchId) -
+                                league().matchs.begin());
+    }
+
+    /// Plays the replay of the fixture in that row to its end, which must be the score that the row shows.
+    void expectReplayEndsOnItsScore(int index)
+    {
+        const std::string score = cell(index, "score");
+        ASSERT_NE(score, "");
+        tap(row(index));
+        ASSERT_TRUE(reaches("canvas"));
+        cmain().vcmatch->setSpeed(30);
+        ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+        EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+    }
+
     void showTab(std::string_view name)
     {
         list().scrollTo(0, list().paddingT);
@@ -247,13 +265,8 @@ TEST_F(LeagueJourney, AFinishedProFixtureReplaysToItsStoredScore)
     EXPECT_EQ(cell(list().numItems() - 1, "date"), TimeUtils::date(*last.startTime, "d/m H:i"));
     EXPECT_EQ(cell(list().numItems() - 1, "score"), "");
 
-    const std::string stored = cell(ownFixture(), "score");
     EXPECT_EQ(cell(ownFixture(), "date"), "");
-    tap(row(ownFixture()));
-    ASSERT_TRUE(reaches("canvas"));
-    cmain().vcmatch->setSpeed(30);
-    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
-    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), stored);
+    expectReplayEndsOnItsScore(ownFixture());
 }
 
 TEST_F(LeagueJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
@@ -266,14 +279,7 @@ TEST_F(LeagueJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
     // The score waits three seconds in its batch before it goes.
     ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
     frames(2);
-    const int index = static_cast<int>(std::ranges::find(league().matchs, match) - league().matchs.begin());
-    const std::string score = cell(index, "score");
-    ASSERT_NE(score, "");
-    tap(row(index));
-    ASSERT_TRUE(reaches("canvas"));
-    cmain().vcmatch->setSpeed(30);
-    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
-    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+    expectReplayEndsOnItsScore(rowOf(*match));
 }
 
 TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsReplayOnItsScore)
@@ -327,16 +333,7 @@ TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRe
             advance(5000);
             EXPECT_EQ(storedLineUp(*match), played);
             EXPECT_EQ(lineUp(*me().team), lineUp(storedTeam())) << "the change stands on the server too";
-
-            const int index = static_cast<int>(std::ranges::find(league().matchs, match->matchId, &Match::matchId) -
-                                               league().matchs.begin());
-            const std::string score = cell(index, "score");
-            ASSERT_NE(score, "");
-            tap(row(index));
-            ASSERT_TRUE(reaches("canvas"));
-            cmain().vcmatch->setSpeed(30);
-            ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
-            EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+            ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(rowOf(*match)));
         }
     }
 }
@@ -366,16 +363,7 @@ TEST_F(LeagueJourney, AChangeSentAsTheGameGoesToTheBackgroundMidFixtureLeavesIts
     engine->paused = false;
     ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
     advance(5000);
-
-    const int index =
-        static_cast<int>(std::ranges::find(league().matchs, match->matchId, &Match::matchId) - league().matchs.begin());
-    const std::string score = cell(index, "score");
-    ASSERT_NE(score, "");
-    tap(row(index));
-    ASSERT_TRUE(reaches("canvas"));
-    cmain().vcmatch->setSpeed(30);
-    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
-    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+    expectReplayEndsOnItsScore(rowOf(*match));
 }
 
 TEST_F(LeagueJourney, AReadOfTheOpponentsAsAFixtureIsPlayedOffTheScreenLeavesTheSideItPlayedForItsReplay)

@@ -34,6 +34,38 @@ struct MatchControlsJourney : testing::Test, test::MatchDay {
         hold(Key::down, to.y - from.y > 0.5);
         hold(Key::up, to.y - from.y < -0.5);
     }
+    void releaseKeys()
+    {
+        for (const int key : {Key::left, Key::right, Key::up, Key::down})
+            hold(key, false);
+    }
+
+    /// Plays on until the home side holds the ball far from the opponents.
+    void playUntilAnUnmarkedHolder()
+    {
+        ASSERT_TRUE(playUntil([&] {
+            const MatchPlayer* player = holder();
+            return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
+        }));
+    }
+    /// Then gives the ball to that player of the home side, at that spot.
+    void handTheBall(MatchPlayer& player, Point spot)
+    {
+        ASSERT_NO_FATAL_FAILURE(playUntilAnUnmarkedHolder());
+        match->ball.player = &player;
+        player.place(spot);
+        match->ball.place(player.stop().point());
+    }
+
+    /// Away from the nearest opponent, and back towards the middle near a line.
+    static Point awayFromTheOpponents(const MatchPlayer& player)
+    {
+        const MatchPlayer* nearest = player.team->opponent().getClosestPlayer(player.point());
+        Point away = (player.point() - nearest->point()) * (1 / nearest->getDistance(player.point()));
+        if (player.x < 15 || player.x > pitch::length - 15 || player.y < 15 || player.y > pitch::width - 15)
+            away = away + (pitch::center - player.point()) * (2 / (pitch::center - player.point()).length());
+        return away;
+    }
 };
 
 TEST_F(MatchControlsJourney, TheKeysSteerTheCircledPlayer)
@@ -107,10 +139,7 @@ TEST_F(MatchControlsJourney, ABallRunAlongTheTouchlineLeavesAndRestartsLikeAnyOt
 {
     // The stick can hold a player on the touchline itself. There, by his own corner flag and far from the opponents,
     // he runs along it, so that the ball leaves over the goal line without ever crossing the touchline.
-    ASSERT_TRUE(playUntil([&] {
-        const MatchPlayer* player = holder();
-        return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
-    }));
+    ASSERT_NO_FATAL_FAILURE(playUntilAnUnmarkedHolder());
     MatchPlayer& player = *holder();
     keyDown(Key::left);
     ASSERT_EQ(match->ball.player, &player);
@@ -138,27 +167,15 @@ TEST_F(MatchControlsJourney, NobodyWhomTheStickKeepsAwayFromTheOpponentsHoldsThe
     } holders[] = {{0, {20, 33.5}, 1.6}, {5, {35, 33.5}, 85 / 5.5}};
     for (const auto& [index, spot, longest] : holders) {
         SCOPED_TRACE(index);
-        ASSERT_TRUE(playUntil([&] {
-            const MatchPlayer* player = holder();
-            return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
-        }));
         MatchPlayer& player = match->side(true).players[static_cast<std::size_t>(index)];
-        match->ball.player = &player;
-        player.place(spot);
-        match->ball.place(player.stop().point());
+        ASSERT_NO_FATAL_FAILURE(handTheBall(player, spot));
         const double start = match->time;
-        // Away from the nearest opponent, and back towards the middle near a line.
         ASSERT_TRUE(playUntil([&] {
-            const MatchPlayer* nearest = player.team->opponent().getClosestPlayer(player.point());
-            Point away = (player.point() - nearest->point()) * (1 / nearest->getDistance(player.point()));
-            if (player.x < 15 || player.x > pitch::length - 15 || player.y < 15 || player.y > pitch::width - 15)
-                away = away + (pitch::center - player.point()) * (2 / (pitch::center - player.point()).length());
-            runTowards(player.point(), player.point() + away * 10);
+            runTowards(player.point(), player.point() + awayFromTheOpponents(player) * 10);
             return match->ball.player != &player || match->time > start + 60;
         }));
         EXPECT_LE(match->time - start, longest + 0.5);
-        for (const int key : {Key::left, Key::right, Key::up, Key::down})
-            hold(key, false);
+        releaseKeys();
     }
 }
 
@@ -175,14 +192,8 @@ TEST_F(MatchControlsJourney, PlayingTheBallToHimselfGivesASteeredHolderNoMoreTim
     } holders[] = {{5, {35, 33.5}, 85 / 5.5, 12, 4}, {0, {20, 33.5}, 1.6, 1, 1.5}};
     for (const auto& [index, spot, longest, everySeconds, ahead] : holders) {
         SCOPED_TRACE(index);
-        ASSERT_TRUE(playUntil([&] {
-            const MatchPlayer* player = holder();
-            return player && player->team->opponent().getClosestPlayer(player->point(), {.max = 10}) == nullptr;
-        }));
         MatchPlayer& player = match->side(true).players[static_cast<std::size_t>(index)];
-        match->ball.player = &player;
-        player.place(spot);
-        match->ball.place(player.stop().point());
+        ASSERT_NO_FATAL_FAILURE(handTheBall(player, spot));
         const double start = match->time;
         double lastHeld = start;
         double lastClick = start;
@@ -192,10 +203,7 @@ TEST_F(MatchControlsJourney, PlayingTheBallToHimselfGivesASteeredHolderNoMoreTim
             for (MatchPlayer& opponent : player.team->opponent().players)
                 if (const double distance = opponent.getDistance(player.point()); distance > 0 && distance < 12)
                     opponent.place(player.point() + (opponent.point() - player.point()) * (12 / distance));
-            const MatchPlayer* nearest = player.team->opponent().getClosestPlayer(player.point());
-            Point away = (player.point() - nearest->point()) * (1 / nearest->getDistance(player.point()));
-            if (player.x < 15 || player.x > pitch::length - 15 || player.y < 15 || player.y > pitch::width - 15)
-                away = away + (pitch::center - player.point()) * (2 / (pitch::center - player.point()).length());
+            const Point away = awayFromTheOpponents(player);
             if (match->ball.player == &player) {
                 lastHeld = match->time;
                 if (match->time - lastClick >= everySeconds && !player.forceMove) {
@@ -212,8 +220,7 @@ TEST_F(MatchControlsJourney, PlayingTheBallToHimselfGivesASteeredHolderNoMoreTim
         }));
         EXPECT_GT(clicks, 0);
         EXPECT_LE(lastHeld - start, longest + 0.5);
-        for (const int key : {Key::left, Key::right, Key::up, Key::down})
-            hold(key, false);
+        releaseKeys();
     }
 }
 

@@ -231,6 +231,18 @@ struct ShopJourneyOnAFaultyHost : ShopJourney {
         tapNamed("accept");
     }
 
+    /// Closes the thanks: the bundle's premium has come, the store holds the purchase no more, and no second credit
+    /// follows.
+    void expectCreditedOnce()
+    {
+        tapNamed("accept");
+        advance(4000);
+        EXPECT_EQ(me().premium(), 550u);
+        EXPECT_TRUE(device().billing.owned().empty());
+        advance(30 * MINUTE);
+        EXPECT_FALSE(find("accept")) << "credited twice";
+    }
+
     void creditedAtTheNextStartOnceTheVerificationIsBack()
     {
         network.breakPath(verification, false);
@@ -251,12 +263,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APurchaseThatCouldNotBeVerifiedIsCreditedOnceIn
 
     network.breakPath(verification, false);
     EXPECT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, 10 * MINUTE)) << "the replay was spent";
-    tapNamed("accept");
-    advance(4000);
-    EXPECT_EQ(me().premium(), 550u);
-    EXPECT_TRUE(device().billing.owned().empty());
-    advance(30 * MINUTE);
-    EXPECT_FALSE(find("accept")) << "credited twice";
+    expectCreditedOnce();
 
     buy(bundle);
     EXPECT_EQ(me().premium(), 1100u);
@@ -422,12 +429,7 @@ TEST_P(ShopJourneyWhileTheVerificationFails, APurchaseThatTheHostCouldNotConfirm
     EXPECT_FALSE(says("lib.error.payment.failed"));
     EXPECT_FALSE(shows("already_validated"));
     ASSERT_TRUE(advanceUntil([&] { return says("lib.payments.complete.title"); }, 10 * MINUTE));
-    tapNamed("accept");
-    advance(4000);
-    EXPECT_EQ(me().premium(), 550u);
-    EXPECT_TRUE(device().billing.owned().empty());
-    advance(30 * MINUTE);
-    EXPECT_FALSE(find("accept")) << "credited twice";
+    expectCreditedOnce();
     EXPECT_EQ(me().premium(), 550u);
 }
 
@@ -498,6 +500,13 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
     start({.host = network.url()});
     openBank();
     offerPack("money");
+    // Not sold: no sheet to pay with, and the pack stays on the page once the window is closed.
+    const auto staysOnSale = [&] {
+        EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
+        tapNamed("close");
+        advance(500);
+        ASSERT_TRUE(find("pack")) << "taken off the page";
+    };
     for (const Fault fault : {Fault::gateway, Fault::refuse}) {
         SCOPED_TRACE(static_cast<int>(fault));
         expectError("IOErrorEvent");
@@ -506,10 +515,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
         tapNamed("pack");
         advance(2000);
         EXPECT_FALSE(shows("You have already bought this offer."));
-        EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
-        tapNamed("close");
-        advance(500);
-        ASSERT_TRUE(find("pack")) << "taken off the page";
+        ASSERT_NO_FATAL_FAILURE(staysOnSale());
     }
     // A host that stalls past the time-out leaves the player neither waiting for ever nor told that it was bought.
     expectError("timeout");
@@ -520,10 +526,7 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
     network.release();
     waitsForAnswers = true;
     EXPECT_TRUE(shows("did not go through"));
-    EXPECT_FALSE(find(cmain().lang->t("lib.payments.sheet.buyButton")));
-    tapNamed("close");
-    advance(500);
-    ASSERT_TRUE(find("pack")) << "taken off the page";
+    ASSERT_NO_FATAL_FAILURE(staysOnSale());
     buy("pack");
     EXPECT_EQ(me().premium(), 550u);
     EXPECT_FALSE(find("pack"));

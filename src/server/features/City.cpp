@@ -88,14 +88,6 @@ Value upgrade(Request& request)
     return Record();
 }
 
-// Here and in cancel(), a work that ended while the request travelled is no error.
-/// A request about a work that has ended meanwhile, finished or cancelled on another device of the member, changes
-/// nothing. It says so, and the device, which has shown the change already, reads the club as it is.
-Value tooLate()
-{
-    return Record{{"late", true}};
-}
-
 /// Whether the building's work under way is the one that the request names by the level that it raises, where it
 /// names one: another device of the member may have ended that one and begun the next.
 bool isNamedWork(Request& request, const Building& building)
@@ -117,6 +109,8 @@ Value accelerate(Request& request)
         Economy::finishWork(member, building, now);
         return Record();
     }
+    // Here and in cancel(), a work that ended while the request travelled, finished or cancelled on another device of
+    // the member, is no error.
     return tooLate();
 }
 

@@ -144,7 +144,7 @@ Value quit(Request& request)
     // Another device of the member has left that cup already, perhaps at the end of a season, and the team may be in
     // the next one, which this request is not about.
     if (request.has("hcupId") && request.id("hcupId") != squad.cupId)
-        return Record{{"late", true}};
+        return tooLate();
     Cup& cup = world.get<Cup>(squad.cupId);
     // A fixture that is due may have been played on the device, with its score still in a batch.
     for (Fixture* fixture : cup.fixtures()) {

@@ -26,6 +26,11 @@ Routes gatherRoutes()
 
 } // namespace
 
+Value tooLate()
+{
+    return Record{{"late", true}};
+}
+
 const Routes& allRoutes()
 {
     static const Routes routes = gatherRoutes();

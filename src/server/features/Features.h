@@ -19,6 +19,10 @@ void addGuilds(Routes& routes);
 void addChats(Routes& routes);
 void addMessages(Routes& routes);
 
+/// The answer to a request about what another device of the member has changed meanwhile: it changes nothing, and
+/// says so, and the device, which has shown its own change already, reads the club as it is.
+Value tooLate();
+
 /// Those of all the features above.
 const Routes& allRoutes();
 

@@ -204,7 +204,7 @@ Value leave(Request& request)
     // Another device of the member may have left that guild already, and joined the one that he is in now, which this
     // request is not about. The device reads the club as it is.
     if (!guild || (request.has("guildId") && request.id("guildId") != guild->id))
-        return Record{{"late", true}};
+        return tooLate();
     Chats::announce(request.world, *guild, playerId, "guild.leave");
     dismiss(request.world, *guild, Fellow::of(request.world, playerId));
     return Record();

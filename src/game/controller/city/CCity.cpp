@@ -5,6 +5,7 @@
 #include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/city/CHelp.h"
+#include "game/controller/team/CTeam.h"
 #include "game/model/city/City.h"
 
 namespace fc::game {
@@ -38,6 +39,13 @@ void CCity::enterFrame()
 void CCity::addXp(double xp)
 {
     city->addXp(xp);
+}
+
+void CCity::sendPendingBatches()
+{
+    for (const auto& team : {cteam, cteamJunior})
+        if (team)
+            team->sendBatches();
 }
 
 void CCity::dispose()

@@ -33,6 +33,9 @@ public:
     /// Ends the works that are due, then produces. Both go by the clock, so one call makes up for any absence.
     void enterFrame();
     void addXp(double xp);
+    /// Sends the trainings, heals and tactics that wait in either team, as is due before a player leaves one or the
+    /// club is read again.
+    void sendPendingBatches();
     void dispose() override;
 };
 

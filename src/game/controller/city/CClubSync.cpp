@@ -80,9 +80,7 @@ Promise<> CClubSync::resync()
         again_ = true;
         return *running_;
     }
-    for (const auto& cteam : {ccity_.cteam, ccity_.cteamJunior})
-        if (cteam)
-            cteam->sendPendingBatches();
+    ccity_.sendPendingBatches();
     Promise<Value> loading = cmain.cserver->post("/load");
     const Promise<> reading = loading
                                   .then(this,
@@ -90,8 +88,7 @@ Promise<> CClubSync::resync()
                                             // What the player has done since the club left the server is not in it,
                                             // and it would be undone on the screen. Once that has gone too, the club is
                                             // read once more.
-                                            if (ccity_.cteam)
-                                                ccity_.cteam->sendPendingBatches();
+                                            ccity_.sendPendingBatches();
                                             if (cmain.cserver->changesSent() != sent)
                                                 again_ = true;
                                             else

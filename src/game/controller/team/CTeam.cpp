@@ -177,13 +177,15 @@ Promise<std::vector<ClubRecord>> CTeam::getRecords()
 
 void CTeam::sendPendingBatches()
 {
-    if (!ccity)
-        return;
-    for (const auto& cteam : {ccity->cteam, ccity->cteamJunior}) {
-        cteam->ctraining->send();
-        cteam->cinfirmary->send();
-        cteam->cstrategy->send();
-    }
+    if (ccity)
+        ccity->sendPendingBatches();
+}
+
+void CTeam::sendBatches()
+{
+    ctraining->send();
+    cinfirmary->send();
+    cstrategy->send();
 }
 
 CTeam& CTeam::first()

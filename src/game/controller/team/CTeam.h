@@ -56,9 +56,11 @@ public:
     /// The newest first.
     Promise<std::vector<ClubRecord>> getRecords();
 
-    /// Sends the trainings, heals and tactics that wait in either team, as is due before a player leaves one or the
-    /// squads are read again.
+    /// Sends the trainings, heals and tactics that wait in either team of the club, as is due before a player leaves
+    /// one or the squads are read again.
     void sendPendingBatches();
+    /// Sends what waits in this team alone.
+    void sendBatches();
 
     /// Sends a change of either squad. The server keeps a team for the replay of a fixture as the team is when the
     /// fixture's score comes, so while a fixture of the first team is played off the screen the change waits for its
