@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace fc::game {
 namespace {
 
@@ -347,6 +350,17 @@ TEST_F(TwoDevicesJourney, ABatchThatReachesTheServerAfterTheGameStartedAgainShow
     ASSERT_TRUE(awaitReady());
     ASSERT_EQ(firstTeam().team->getPlayer(trained)->defense, defense);
     network.release();
+    // Until the held batch has reached the server, which it does on the proxy's own thread.
+    const auto takenThere = [&] {
+        int there = 0;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            there = world.get<server::Squad>(member.id).team->getPlayer(trained)->defense;
+        });
+        return there == defense + 1;
+    };
+    for (int wait = 0; wait < 500 && !takenThere(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(takenThere());
     advance(Data::pollingDefault * 1000 + 2000);
     EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + 1);
 }
