@@ -19,6 +19,7 @@
 #include "game/view/city/VHelicopter.h"
 #include "game/viewcontroller/VCUI.h"
 #include "minigames/MiniGameTutorial.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "platform/runtime/Json.h"
 #include "server/features/Offers.h"
@@ -27,9 +28,13 @@
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
 #include "support/game/SlowLink.h"
+#include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace fc::game {
 namespace {
@@ -488,6 +493,114 @@ TEST_F(TwoDevicesJourney, WhatIsDoneWhileTheClubIsReadAgainStays)
         EXPECT_TRUE(row.shown());
     }
 }
+
+TEST_F(TwoDevicesJourney, ABatchThatReachesTheServerAfterTheGameStartedAgainShowsThere)
+{
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    grant({.trainingPoints = 500});
+    expectError("timeout");
+    const auto player = firstTeam().team->players.front();
+    const std::string trained = player->playerId;
+    const int defense = player->defense;
+    await(firstTeam().ctraining->train(player, Player::Attribute::defense));
+    // The batch leaves as the game goes, and is still on its way when the next game has read the club.
+    network.spoilPath("/rest/players/train", test::FaultyNetwork::Fault::held);
+    waitsForAnswers = false;
+    game().booter->reboot();
+    advance(6000);
+    waitsForAnswers = true;
+    ASSERT_TRUE(awaitReady());
+    ASSERT_EQ(firstTeam().team->getPlayer(trained)->defense, defense);
+    network.release();
+    // Until the held batch has reached the server, which it does on the proxy's own thread.
+    const auto takenThere = [&] {
+        int there = 0;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            there = world.get<server::Squad>(member.id).team->getPlayer(trained)->defense;
+        });
+        return there == defense + 1;
+    };
+    for (int wait = 0; wait < 500 && !takenThere(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(takenThere());
+    advance(Data::pollingDefault * 1000 + 2000);
+    EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + 1);
+}
+
+/// The member's other device changes the club, and this one's reading of it fails on the way.
+struct TwoDevicesOnAFaultyHost : TwoDevicesJourney, testing::WithParamInterface<test::FaultyNetwork::Fault> {
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+};
+
+TEST_P(TwoDevicesOnAFaultyHost, AReadingOfTheClubThatFailsOnTheWayRebootsNothingAndTheClubIsStillFollowed)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    network.enable(false);
+    startBoth({.host = network.url()});
+    expectError("timeout");
+    expectError("IOErrorEvent");
+    expectError("request.failed");
+    const minigames::MiniGame* before = &game();
+    // Every try of the reading fails: the club is read again when the other device's news comes with the next poll.
+    network.spoilPath("/rest/load", GetParam(), 4);
+    other->call("POST /buildings", {{"buildingId", idOf("main")}});
+    waitsForAnswers = GetParam() != Fault::stall;
+    ccity().csync->resync();
+    for (int i = 0; i < 4 && GetParam() == Fault::stall; ++i) {
+        advance(6000);
+        network.release();
+    }
+    waitsForAnswers = true;
+    advance(20000);
+    ASSERT_FALSE(network.spoilt().empty());
+    EXPECT_TRUE(notRebooted(before));
+    EXPECT_FALSE(shows("Something went wrong"));
+    advance(Data::pollingDefault * 1000 + 2000);
+    EXPECT_TRUE(building("main")->isUpgrading());
+}
+
+TEST_P(TwoDevicesOnAFaultyHost, ABatchWhoseAnswerIsLostKeepsWhatTheServerTookAndUndoesWhatItRefused)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    network.enable(false);
+    startBoth({.host = network.url()});
+    expectError("timeout");
+    expectError("IOErrorEvent");
+    expectError("request.failed");
+    grant({.trainingPoints = 500});
+    const minigames::MiniGame* before = &game();
+    const std::string trained = firstTeam().team->players.front()->playerId;
+    const std::string sold = substitute()->playerId;
+    const int defense = firstTeam().team->getPlayer(trained)->defense;
+    for (int i = 0; i < 3; ++i)
+        await(firstTeam().ctraining->train(firstTeam().team->getPlayer(trained), Player::Attribute::defense));
+    await(firstTeam().ctraining->train(substitute(), Player::Attribute::attack));
+    other->call("POST /players/sell", {{"playerId", sold}});
+    network.spoilPath("/rest/players/train", GetParam());
+    waitsForAnswers = GetParam() != Fault::stall;
+    advance(4000);
+    if (GetParam() == Fault::stall) {
+        advance(6000);
+        network.release();
+    }
+    waitsForAnswers = true;
+    advance(5000);
+    ASSERT_FALSE(network.spoilt().empty());
+    EXPECT_TRUE(shows("This player isn't in your team."));
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_TRUE(notRebooted(before));
+    EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + 3);
+    EXPECT_EQ(other->call("POST /load")["team"]["players"].at(0)["defense"].toInt(), defense + 3);
+    EXPECT_FALSE(firstTeam().team->getPlayer(sold));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoDevicesOnAFaultyHost,
+                         testing::Values(test::FaultyNetwork::Fault::gateway, test::FaultyNetwork::Fault::refuse,
+                                         test::FaultyNetwork::Fault::drop, test::FaultyNetwork::Fault::cut,
+                                         test::FaultyNetwork::Fault::truncate, test::FaultyNetwork::Fault::reshape,
+                                         test::FaultyNetwork::Fault::late, test::FaultyNetwork::Fault::stall));
 
 /// The refusal of an upgrade whose builder the other device has taken, as the player reads it.
 struct TwoDevicesLanguage : TwoDevicesJourney, testing::WithParamInterface<const char*> {};

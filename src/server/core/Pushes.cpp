@@ -123,7 +123,11 @@ void push(World& world, Id memberId, const std::string& type, Value data)
 void pushToOthers(World& world, Id memberId, const std::string& sid, const std::string& type, Value data)
 {
     std::vector<Reader> others = readersOf(world, memberId);
-    const std::string sender = readerOf(others, sid).key;
+    const std::string session = hashOf(sid);
+    const Reader& from = readerOf(others, sid);
+    // A request of a game that has since started again on the device, held on its way past that start: the game that
+    // plays there now read the club before it came, and must hear of it as of another device's change.
+    const std::string sender = from.sessions.empty() || from.sessions.front() == session ? from.key : "s" + session;
     std::erase_if(others, [&](const Reader& reader) { return reader.key == sender || !inPlayAt(reader, world.now); });
     if (others.empty())
         return;

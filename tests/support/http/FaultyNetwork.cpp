@@ -144,11 +144,12 @@ struct FaultyNetwork::State {
         out.set_header("Connection", "close");
         if (fault == Fault::refuse)
             return breakAfter(out, {}, 0);
-        if (fault == Fault::stall) {
+        if (fault == Fault::stall || fault == Fault::held) {
             std::unique_lock lock(mutex);
             stalling = true;
             released.wait(lock, [this] { return !stalling; });
-            return breakAfter(out, {}, 0);
+            if (fault == Fault::stall)
+                return breakAfter(out, {}, 0);
         }
         if (fault == Fault::gateway) {
             out.status = 502;

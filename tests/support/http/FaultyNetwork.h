@@ -34,6 +34,9 @@ public:
         gateway,
         /// The host never answers; at release() the connection breaks.
         stall,
+        /// The request waits on the way until release(), long after the client gave up on it, and then reaches the
+        /// server, which acts on it.
+        held,
     };
 
     /// One in `rarity` posted requests is spoilt.
