@@ -3,6 +3,8 @@
 #include "foundation/utils/LocalData.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CLeagueServer.h"
@@ -428,6 +430,27 @@ TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadIsReadMeanwhi
     // As a won auction reads it.
     firstTeam().cserver->get(me().team->teamId);
     frames(2);
+    engine->paused = false;
+    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+    advance(5000);
+    EXPECT_EQ(lineUp(*me().team), changed);
+    EXPECT_EQ(lineUp(storedTeam()), changed);
+}
+
+TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenAnotherDevicesChangeReadsTheClub)
+{
+    startAtLevel(server::Leagues::levelPro);
+    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+    const auto match = league().getNextMatch(me().team.get());
+    const auto engine = keepEngineBusy();
+    advance(match->startDelay() + 1000);
+    ASSERT_FALSE(match->completed());
+    firstTeam().swap(me().team->players[0], me().team->players.back());
+    const std::string changed = lineUp(*me().team);
+    // As the news of a change made on the member's other device reads it, before the swap has left.
+    ccity().csync->resync();
+    frames(2);
+    EXPECT_EQ(lineUp(*me().team), changed);
     engine->paused = false;
     ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
     advance(5000);

@@ -28,6 +28,7 @@
 #include "minigames/view/misc/VMiniGameTutorial.h"
 
 #include <map>
+#include <memory>
 
 namespace fc::game {
 
@@ -81,15 +82,27 @@ Promise<> CClubSync::resync()
         return *running_;
     }
     ccity_.sendPendingBatches();
-    Promise<Value> loading = cmain.cserver->post("/load");
-    const Promise<> reading = loading
+    // While a fixture is played off the screen, the changes made meanwhile wait for its score, and a club read before
+    // they have gone would undo them on the screen: the read waits with them, as a read of the squad does.
+    const Deferred<Value> loaded;
+    const auto sent = std::make_shared<unsigned>(0);
+    const auto load = [this, loaded, sent] {
+        const Promise<Value> club = cmain.cserver->post("/load");
+        *sent = cmain.cserver->changesSent();
+        loaded.resolve(club);
+    };
+    if (ccity_.cteam)
+        ccity_.cteam->sendChange(load);
+    else
+        load();
+    const Promise<> reading = loaded.promise()
                                   .then(this,
-                                        [this, sent = cmain.cserver->changesSent()](const Value& club) {
+                                        [this, sent](const Value& club) {
                                             // What the player has done since the club left the server is not in it,
                                             // and it would be undone on the screen. Once that has gone too, the club is
                                             // read once more.
                                             ccity_.sendPendingBatches();
-                                            if (cmain.cserver->changesSent() != sent)
+                                            if (cmain.cserver->changesSent() != *sent)
                                                 again_ = true;
                                             else
                                                 adopt(club);
