@@ -522,6 +522,10 @@ TEST_F(ShopJourneyOnAFaultyHost, APackWhoseSaleTheHostCouldNotConfirmStaysOnSale
     network.spoilPath("/payment/pack", Fault::stall);
     waitsForAnswers = false;
     tapNamed("pack");
+    // The proxy's thread may come to the request only after the client's time-out, on a loaded machine.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(network.spoilt(), [](const auto& spoilt) { return spoilt.fault == Fault::stall; });
+    }));
     advance(6000);
     network.release();
     waitsForAnswers = true;

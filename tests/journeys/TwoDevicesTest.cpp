@@ -548,6 +548,10 @@ TEST_P(TwoDevicesOnAFaultyHost, AReadingOfTheClubThatFailsOnTheWayRebootsNothing
     other->call("POST /buildings", {{"buildingId", idOf("main")}});
     waitsForAnswers = GetParam() != Fault::stall;
     ccity().csync->resync();
+    // On a loaded machine the proxy's thread may come to the first try only after the client's time-out.
+    if (GetParam() == Fault::stall) {
+        ASSERT_TRUE(waitUntil([&] { return !network.spoilt().empty(); }));
+    }
     for (int i = 0; i < 4 && GetParam() == Fault::stall; ++i) {
         advance(6000);
         network.release();
@@ -582,6 +586,7 @@ TEST_P(TwoDevicesOnAFaultyHost, ABatchWhoseAnswerIsLostKeepsWhatTheServerTookAnd
     waitsForAnswers = GetParam() != Fault::stall;
     advance(4000);
     if (GetParam() == Fault::stall) {
+        ASSERT_TRUE(waitUntil([&] { return !network.spoilt().empty(); }));
         advance(6000);
         network.release();
     }

@@ -126,6 +126,10 @@ struct FaultyNetwork::State {
             if (--chosen->second.second <= 0)
                 spoiltPaths.erase(chosen);
             spoilt.push_back({fault, name});
+            // Under the same lock as the record of it: a release() that follows the record lets the request go,
+            // however late its thread comes to wait.
+            if (fault == Fault::stall || fault == Fault::held)
+                stalling = true;
             return fault;
         }
         if (!posted || !enabled || name.ends_with("/connect") || random() % rarity != 0)
@@ -146,7 +150,6 @@ struct FaultyNetwork::State {
             return breakAfter(out, {}, 0);
         if (fault == Fault::stall || fault == Fault::held) {
             std::unique_lock lock(mutex);
-            stalling = true;
             released.wait(lock, [this] { return !stalling; });
             if (fault == Fault::stall)
                 return breakAfter(out, {}, 0);
