@@ -417,45 +417,36 @@ TEST_F(LeagueJourney, TacticsChangedAsAFixtureIsPlayedOffTheScreenStandWhenTheGa
     EXPECT_EQ(me().team->strategy->passSpeed, 0.9);
 }
 
-TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadIsReadMeanwhile)
+TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadOrTheClubIsReadMeanwhile)
 {
     startAtLevel(server::Leagues::levelPro);
-    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
-    const auto match = league().getNextMatch(me().team.get());
-    const auto engine = keepEngineBusy();
-    advance(match->startDelay() + 1000);
-    ASSERT_FALSE(match->completed());
-    firstTeam().swap(me().team->players[0], me().team->players.back());
-    const std::string changed = lineUp(*me().team);
-    // As a won auction reads it.
-    firstTeam().cserver->get(me().team->teamId);
-    frames(2);
-    engine->paused = false;
-    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
-    advance(5000);
-    EXPECT_EQ(lineUp(*me().team), changed);
-    EXPECT_EQ(lineUp(storedTeam()), changed);
-}
-
-TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenAnotherDevicesChangeReadsTheClub)
-{
-    startAtLevel(server::Leagues::levelPro);
-    restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
-    const auto match = league().getNextMatch(me().team.get());
-    const auto engine = keepEngineBusy();
-    advance(match->startDelay() + 1000);
-    ASSERT_FALSE(match->completed());
-    firstTeam().swap(me().team->players[0], me().team->players.back());
-    const std::string changed = lineUp(*me().team);
-    // As the news of a change made on the member's other device reads it, before the swap has left.
-    ccity().csync->resync();
-    frames(2);
-    EXPECT_EQ(lineUp(*me().team), changed);
-    engine->paused = false;
-    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
-    advance(5000);
-    EXPECT_EQ(lineUp(*me().team), changed);
-    EXPECT_EQ(lineUp(storedTeam()), changed);
+    const struct {
+        const char* name;
+        std::function<void()> read;
+    } reads[] = {
+        {"the squad, as a won auction reads it", [&] { firstTeam().cserver->get(me().team->teamId); }},
+        // Before the swap has left.
+        {"the club, as the news of a change made on the member's other device reads it",
+         [&] { ccity().csync->resync(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+        const auto match = league().getNextMatch(me().team.get());
+        const auto engine = keepEngineBusy();
+        advance(match->startDelay() + 1000);
+        ASSERT_FALSE(match->completed());
+        firstTeam().swap(me().team->players[0], me().team->players.back());
+        const std::string changed = lineUp(*me().team);
+        read();
+        frames(2);
+        EXPECT_EQ(lineUp(*me().team), changed);
+        engine->paused = false;
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+        advance(5000);
+        EXPECT_EQ(lineUp(*me().team), changed);
+        EXPECT_EQ(lineUp(storedTeam()), changed);
+    }
 }
 
 TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)

@@ -532,16 +532,22 @@ TEST_F(TwoDevicesJourney, ABatchThatReachesTheServerAfterTheGameStartedAgainShow
 /// The member's other device changes the club, and this one's reading of it fails on the way.
 struct TwoDevicesOnAFaultyHost : TwoDevicesJourney, testing::WithParamInterface<test::FaultyNetwork::Fault> {
     test::FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+
+    /// Both devices, this one through the network, which spoils only what a test asks.
+    void startOnTheNetwork()
+    {
+        network.enable(false);
+        startBoth({.host = network.url()});
+        expectError("timeout");
+        expectError("IOErrorEvent");
+        expectError("request.failed");
+    }
 };
 
 TEST_P(TwoDevicesOnAFaultyHost, AReadingOfTheClubThatFailsOnTheWayRebootsNothingAndTheClubIsStillFollowed)
 {
     using Fault = test::FaultyNetwork::Fault;
-    network.enable(false);
-    startBoth({.host = network.url()});
-    expectError("timeout");
-    expectError("IOErrorEvent");
-    expectError("request.failed");
+    startOnTheNetwork();
     const minigames::MiniGame* before = &game();
     // Every try of the reading fails: the club is read again when the other device's news comes with the next poll.
     network.spoilPath("/rest/load", GetParam(), 4);
@@ -568,11 +574,7 @@ TEST_P(TwoDevicesOnAFaultyHost, AReadingOfTheClubThatFailsOnTheWayRebootsNothing
 TEST_P(TwoDevicesOnAFaultyHost, ABatchWhoseAnswerIsLostKeepsWhatTheServerTookAndUndoesWhatItRefused)
 {
     using Fault = test::FaultyNetwork::Fault;
-    network.enable(false);
-    startBoth({.host = network.url()});
-    expectError("timeout");
-    expectError("IOErrorEvent");
-    expectError("request.failed");
+    startOnTheNetwork();
     grant({.trainingPoints = 500});
     const minigames::MiniGame* before = &game();
     const std::string trained = firstTeam().team->players.front()->playerId;
