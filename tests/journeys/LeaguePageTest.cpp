@@ -340,6 +340,67 @@ TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRe
     }
 }
 
+TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesLeavesItsReplayOnItsScore)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rateApart(squad);
+        server::Leagues::join(world, squad);
+    });
+    grant({.trainingPoints = 1000});
+    test::TestClient other(server.url(), Record{{"c", me().c}});
+    const std::string first = me().team->players.front()->playerId;
+    const std::string last = me().team->players.back()->playerId;
+    std::string sold;
+    const struct {
+        const char* name;
+        std::function<void()> there;
+    } changes[] = {
+        {"a training",
+         [&] {
+             other.call("POST /players/train", {{"trainings", fmt::format("{0}:a,{0}:a,{0}:a,{0}:a", last)}});
+         }},
+        {"a swap",
+         [&] {
+             other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", last}});
+         }},
+        {"the tactics",
+         [&] {
+             const Strategy& tactics = *me().team->strategy;
+             other.call("POST /strategies", {{"name", tactics.name},
+                                             {"strategy", fmt::format(R"({{"formation": "{}", "markingRange": {}}})",
+                                                                      tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1",
+                                                                      1 - tactics.markingRange)}});
+         }},
+        // Who sat on the bench changed nothing of the match, and the server has nothing left to show of him.
+        {"a substitute sold",
+         [&] {
+             sold = me().team->players.back()->playerId;
+             other.call("POST /players/sell", {{"playerId", sold}});
+         }},
+    };
+    for (const auto& [name, there] : changes) {
+        SCOPED_TRACE(name);
+        restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+        openPage(Entry::league, "leaguePage");
+        showTab("leagues.matches.title");
+        const auto match = league().getNextMatch(me().team.get());
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
+        std::string played = lineUp(*me().team);
+        // While the score waits in its batch.
+        there();
+        ASSERT_NE(lineUp(storedTeam()), played);
+        if (!sold.empty()) {
+            const std::size_t entry = played.find(" " + sold + "@");
+            ASSERT_NE(entry, std::string::npos);
+            played.erase(entry, played.find(' ', entry + 1) - entry);
+        }
+        advance(5000);
+        EXPECT_EQ(storedLineUp(*match), played);
+        ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(rowOf(*match)));
+    }
+}
+
 TEST_F(LeagueJourney, AChangeSentAsTheGameGoesToTheBackgroundMidFixtureLeavesItsReplayOnItsScore)
 {
     startManager({}, [](server::World& world, server::Squad& squad) {
