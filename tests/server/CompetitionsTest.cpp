@@ -328,6 +328,26 @@ TEST_F(CompetitionsTest, AReplayPlaysWithTheSideThatTheReporterPlayedUnderTheNam
          },
          lineUp(bobSquad)},
         {"sides that are not a list", &bob, [](const Value&) { return Value("{"); }, lineUp(bobSquad)},
+        // The lenient readers would make an empty squad, a goalkeeper or the default tactics of them.
+        {"a side without players", &bob, [](const Value& side) { return Value(Record{{"strategy", side["strategy"]}}); },
+         lineUp(bobSquad)},
+        {"a place that is not a number", &bob,
+         [](Value side) {
+             side.slot("players").editList().at(3).set("position", Record{{"at", 0}});
+             return side;
+         },
+         lineUp(bobSquad)},
+        {"tactics that are not a record", &bob,
+         [](Value side) {
+             // With places that tell the side from the squad.
+             Value::List& lines = side.slot("players").editList();
+             const Value first = lines[0]["position"];
+             lines[0].set("position", lines[1]["position"]);
+             lines[1].set("position", first);
+             side.set("strategy", "5-4-1");
+             return side;
+         },
+         lineUp(bobSquad)},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);

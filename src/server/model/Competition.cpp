@@ -39,6 +39,26 @@ Value lastSent(World& world, const Member& viewer, Id teamId)
     return sent ? Json::parse(*sent) : world.get<Squad>(teamId).publicJSON();
 }
 
+/// The game's readers make something of anything: a side without players would be stored as an empty squad, a place
+/// in words as the goalkeeper's, tactics in words as the default ones, and the replay would end on another score. A
+/// side that is not shaped as the device writes one is no side.
+bool shapedAsASide(const Value& side)
+{
+    const Value& players = side["players"];
+    const Value& tactics = side["strategy"];
+    const auto numbers = [](const Value& record, std::initializer_list<const char*> keys) {
+        return std::ranges::all_of(keys, [&](const char* key) { return record[key].isNumber(); });
+    };
+    return side.isRecord() && players.isList() && players.size() > 0 &&
+           std::ranges::all_of(players.list(),
+                               [&](const Value& line) {
+                                   return line.isRecord() && line["playerId"].isText() &&
+                                          numbers(line, {"position", "attack", "defense"});
+                               }) &&
+           tactics.isRecord() && tactics["formation"].isText() &&
+           numbers(tactics, {"passSpeed", "dribbleRate", "kickDistance", "markingRange"});
+}
+
 std::vector<std::shared_ptr<const game::TeamSheet>> sidesOf(const Request& request)
 {
     std::vector<std::shared_ptr<const game::TeamSheet>> sides;
@@ -49,7 +69,7 @@ std::vector<std::shared_ptr<const game::TeamSheet>> sidesOf(const Request& reque
     if (!given || !given->isList())
         return sides;
     for (const Value& side : given->list())
-        sides.push_back(side.isRecord()
+        sides.push_back(shapedAsASide(side)
                             ? std::make_shared<const game::TeamSheet>(JSONUtils::read<game::TeamSheet>(side))
                             : nullptr);
     return sides;
