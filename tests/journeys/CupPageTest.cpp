@@ -170,34 +170,8 @@ TEST_F(CupJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesLeav
     change([](server::World& world, server::Member& member) { rateApart(world.get<server::Squad>(member.id)); });
     grant({.trainingPoints = 1000});
     test::TestClient other(server.url(), Record{{"c", me().c}});
-    const std::string first = me().team->players.front()->playerId;
-    const std::string last = me().team->players.back()->playerId;
-    const auto lineUpThere = [&] {
-        std::string there;
-        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
-            there = lineUp(*world.get<server::Squad>(member.id).team);
-        });
-        return there;
-    };
-    const struct {
-        const char* name;
-        std::function<void()> there;
-    } changes[] = {
-        {"a training",
-         [&] {
-             // Below the cap of the team's league.
-             other.call("POST /players/train", {{"trainings", fmt::format("{0}:d,{0}:d,{0}:d,{0}:d", last)}});
-         }},
-        {"a swap",
-         [&] {
-             other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", last}});
-         }},
-        {"the tactics",
-         [&] {
-             other.call("POST /strategies", {{"name", me().team->strategy->name},
-                                             {"strategy", R"({"formation": "5-4-1", "passSpeed": 1})"}});
-         }},
-    };
+    // Below the cap of the team's league.
+    const auto changes = changesOnOtherDevice(other, "d");
     for (const auto& [name, there] : changes) {
         SCOPED_TRACE(name);
         restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
@@ -208,7 +182,7 @@ TEST_F(CupJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesLeav
         const std::string played = lineUp(*me().team);
         // While the score waits in its batch.
         there();
-        ASSERT_NE(lineUpThere(), played);
+        ASSERT_NE(storedLineUp(), played);
         advance(5000);
         EXPECT_EQ(storedLineUp(*match), played);
         ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(*match));

@@ -144,15 +144,6 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         return match;
     }
 
-    Team storedTeam()
-    {
-        Team stored;
-        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
-            stored = *world.get<server::Squad>(member.id).team;
-        });
-        return stored;
-    }
-
     int ownFixture() { return ownFixture(league()); }
     int ownFixture(const League& season)
     {
@@ -334,7 +325,7 @@ TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRe
             ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
             advance(5000);
             EXPECT_EQ(storedLineUp(*match), played);
-            EXPECT_EQ(lineUp(*me().team), lineUp(storedTeam())) << "the change stands on the server too";
+            EXPECT_EQ(lineUp(*me().team), storedLineUp()) << "the change stands on the server too";
             ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(rowOf(*match)));
         }
     }
@@ -349,36 +340,13 @@ TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesL
     });
     grant({.trainingPoints = 1000});
     test::TestClient other(server.url(), Record{{"c", me().c}});
-    const std::string first = me().team->players.front()->playerId;
-    const std::string last = me().team->players.back()->playerId;
     std::string sold;
-    const struct {
-        const char* name;
-        std::function<void()> there;
-    } changes[] = {
-        {"a training",
-         [&] {
-             other.call("POST /players/train", {{"trainings", fmt::format("{0}:a,{0}:a,{0}:a,{0}:a", last)}});
-         }},
-        {"a swap",
-         [&] {
-             other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", last}});
-         }},
-        {"the tactics",
-         [&] {
-             const Strategy& tactics = *me().team->strategy;
-             other.call("POST /strategies", {{"name", tactics.name},
-                                             {"strategy", fmt::format(R"({{"formation": "{}", "markingRange": {}}})",
-                                                                      tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1",
-                                                                      1 - tactics.markingRange)}});
-         }},
-        // Who sat on the bench changed nothing of the match, and the server has nothing left to show of him.
-        {"a substitute sold",
-         [&] {
-             sold = me().team->players.back()->playerId;
-             other.call("POST /players/sell", {{"playerId", sold}});
-         }},
-    };
+    auto changes = changesOnOtherDevice(other, "a");
+    // Who sat on the bench changed nothing of the match, and the server has nothing left to show of him.
+    changes.push_back({"a substitute sold", [&] {
+                           sold = me().team->players.back()->playerId;
+                           other.call("POST /players/sell", {{"playerId", sold}});
+                       }});
     for (const auto& [name, there] : changes) {
         SCOPED_TRACE(name);
         restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
@@ -389,7 +357,7 @@ TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesL
         std::string played = lineUp(*me().team);
         // While the score waits in its batch.
         there();
-        ASSERT_NE(lineUp(storedTeam()), played);
+        ASSERT_NE(storedLineUp(), played);
         if (!sold.empty()) {
             const std::size_t entry = played.find(" " + sold + "@");
             ASSERT_NE(entry, std::string::npos);
@@ -506,7 +474,7 @@ TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadOrTheClubIsRe
         ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
         advance(5000);
         EXPECT_EQ(lineUp(*me().team), changed);
-        EXPECT_EQ(lineUp(storedTeam()), changed);
+        EXPECT_EQ(storedLineUp(), changed);
     }
 }
 

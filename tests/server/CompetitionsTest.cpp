@@ -329,7 +329,10 @@ TEST_F(CompetitionsTest, AReplayPlaysWithTheSideThatTheReporterPlayedUnderTheNam
          lineUp(bobSquad)},
         {"sides that are not a list", &bob, [](const Value&) { return Value("{"); }, lineUp(bobSquad)},
         // The lenient readers would make an empty squad, a goalkeeper or the default tactics of them.
-        {"a side without players", &bob, [](const Value& side) { return Value(Record{{"strategy", side["strategy"]}}); },
+        {"a side without players", &bob,
+         [](const Value& side) {
+             return Value(Record{{"strategy", side["strategy"]}});
+         },
          lineUp(bobSquad)},
         {"a place that is not a number", &bob,
          [](Value side) {
