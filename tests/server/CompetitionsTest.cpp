@@ -373,6 +373,12 @@ TEST_F(CompetitionsTest, AReplayPlaysWithTheSideThatTheReporterPlayedUnderTheNam
         const std::string opponentId = fixture[home ? "extTeamId" : "domTeamId"].text();
         const Value opponent = reporter.call("GET /teams", {{"teamId", opponentId}})[opponentId];
         EXPECT_EQ(lineUp(replay[home ? "extCache" : "domCache"]), lineUp(opponent));
+        // The first report wins with its side: the fixture reported again from the member's other device, which
+        // played it with the squad as the server has it, leaves the replay as it is.
+        const Value::List again{Record{{"matchId", fixture["matchId"]}, {"scoreDom", 0}, {"scoreExt", 3}, {"side", 0}}};
+        reporter.call("POST /league/matchs",
+                      {{"matchs", again}, {"sides", Value::List{sideOf(&reporter == &ann ? annSquad : bobSquad)}}});
+        EXPECT_EQ(reporter.call("GET /matchs", {{"matchId", fixture["matchId"]}}), replay);
     }
 }
 
