@@ -10,7 +10,9 @@
 #include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "server/features/Cups.h"
+#include "server/model/Member.h"
 #include "support/game/ManagerJourney.h"
+#include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
 #include "ui/lists/InfiniteList.h"
 #include "ui/text/Text.h"
@@ -30,6 +32,24 @@ struct CupJourney : testing::Test, test::ManagerJourney {
     }
 
     VTournamentTree& bracket() { return get<VTournamentTree>(); }
+
+    /// Plays the replay of the fixture that the cup page lists to its end, which must be the score that it shows.
+    void expectReplayEndsOnItsScore(const Match& fixture)
+    {
+        const auto& matches = me().team->hcup->matches;
+        const int index =
+            static_cast<int>(std::ranges::find(matches, fixture.matchId, &Match::matchId) - matches.begin());
+        auto& list = get<ui::InfiniteList<std::shared_ptr<Match>>>("cupMatches");
+        list.centerAt(index, 0);
+        frames(2);
+        const std::string score = get<ui::Text>("score", list.getItemRenderer(index).get()).text();
+        ASSERT_NE(score, "");
+        tap(*list.getItemRenderer(index));
+        ASSERT_TRUE(reaches("canvas"));
+        cmain().vcmatch->setSpeed(30);
+        ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
+        EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+    }
 
     /// Shows a cup of that many groups, which has not been drawn.
     void showBracketOf(int groups)
@@ -121,18 +141,7 @@ TEST_F(CupJourney, AFixtureTappedBeforeItsResultHasGoneReplaysToThatScore)
     const auto match = me().team->hcup->getNextMatch(me().team.get());
     // The score waits three seconds in its batch before it goes.
     ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
-    const auto& matches = me().team->hcup->matches;
-    const int index = static_cast<int>(std::ranges::find(matches, match) - matches.begin());
-    auto& list = get<ui::InfiniteList<std::shared_ptr<Match>>>("cupMatches");
-    list.centerAt(index, 0);
-    frames(2);
-    const std::string score = get<ui::Text>("score", list.getItemRenderer(index).get()).text();
-    ASSERT_NE(score, "");
-    tap(*list.getItemRenderer(index));
-    ASSERT_TRUE(reaches("canvas"));
-    cmain().vcmatch->setSpeed(30);
-    ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
-    EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+    expectReplayEndsOnItsScore(*match);
 }
 
 TEST_F(CupJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsReplayOnItsScore)
@@ -153,6 +162,30 @@ TEST_F(CupJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRepla
         change();
         advance(5000);
         EXPECT_EQ(storedLineUp(*match), played);
+    }
+}
+
+TEST_F(CupJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesLeavesItsReplayOnItsScore)
+{
+    change([](server::World& world, server::Member& member) { rateApart(world.get<server::Squad>(member.id)); });
+    grant({.trainingPoints = 1000});
+    test::TestClient other(server.url(), Record{{"c", me().c}});
+    // Below the cap of the team's league.
+    const auto changes = changesOnOtherDevice(other, "d");
+    for (const auto& [name, there] : changes) {
+        SCOPED_TRACE(name);
+        restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
+        openPage(Entry::cup, "groups");
+        tapNamed("leagues.matches.title");
+        const auto match = me().team->hcup->getNextMatch(me().team.get());
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
+        const std::string played = lineUp(*me().team);
+        // While the score waits in its batch.
+        there();
+        ASSERT_NE(storedLineUp(), played);
+        advance(5000);
+        EXPECT_EQ(storedLineUp(*match), played);
+        ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(*match));
     }
 }
 

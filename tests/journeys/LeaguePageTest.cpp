@@ -144,15 +144,6 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         return match;
     }
 
-    Team storedTeam()
-    {
-        Team stored;
-        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
-            stored = *world.get<server::Squad>(member.id).team;
-        });
-        return stored;
-    }
-
     int ownFixture() { return ownFixture(league()); }
     int ownFixture(const League& season)
     {
@@ -334,9 +325,47 @@ TEST_F(LeagueJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRe
             ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
             advance(5000);
             EXPECT_EQ(storedLineUp(*match), played);
-            EXPECT_EQ(lineUp(*me().team), lineUp(storedTeam())) << "the change stands on the server too";
+            EXPECT_EQ(lineUp(*me().team), storedLineUp()) << "the change stands on the server too";
             ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(rowOf(*match)));
         }
+    }
+}
+
+TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesLeavesItsReplayOnItsScore)
+{
+    startManager({}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = server::Leagues::levelPro;
+        rateApart(squad);
+        server::Leagues::join(world, squad);
+    });
+    grant({.trainingPoints = 1000});
+    test::TestClient other(server.url(), Record{{"c", me().c}});
+    std::string sold;
+    auto changes = changesOnOtherDevice(other, "a");
+    // Who sat on the bench changed nothing of the match, and the server has nothing left to show of him.
+    changes.push_back({"a substitute sold", [&] {
+                           sold = me().team->players.back()->playerId;
+                           other.call("POST /players/sell", {{"playerId", sold}});
+                       }});
+    for (const auto& [name, there] : changes) {
+        SCOPED_TRACE(name);
+        restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
+        openPage(Entry::league, "leaguePage");
+        showTab("leagues.matches.title");
+        const auto match = league().getNextMatch(me().team.get());
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
+        std::string played = lineUp(*me().team);
+        // While the score waits in its batch.
+        there();
+        ASSERT_NE(storedLineUp(), played);
+        if (!sold.empty()) {
+            const std::size_t entry = played.find(" " + sold + "@");
+            ASSERT_NE(entry, std::string::npos);
+            played.erase(entry, played.find(' ', entry + 1) - entry);
+        }
+        advance(5000);
+        EXPECT_EQ(storedLineUp(*match), played);
+        ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(rowOf(*match)));
     }
 }
 
@@ -445,7 +474,7 @@ TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadOrTheClubIsRe
         ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
         advance(5000);
         EXPECT_EQ(lineUp(*me().team), changed);
-        EXPECT_EQ(lineUp(storedTeam()), changed);
+        EXPECT_EQ(storedLineUp(), changed);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/meta/JsonTable.h"
+#include "foundation/utils/ArrayUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
@@ -202,6 +203,183 @@ TEST_F(CompetitionsTest, AFixtureThatNobodyReportedStillReplaysToItsScore)
     const server::Report replayed = play(replay, replay["domCache"], replay["extCache"]);
     EXPECT_EQ(replay["scoreDom"], replayed.scoreDom);
     EXPECT_EQ(replay["scoreExt"], replayed.scoreExt);
+}
+
+TEST_F(CompetitionsTest, AReplayPlaysWithTheSideThatTheReporterPlayedUnderTheNamesThatTheServerKeeps)
+{
+    TestClient bob(server.url());
+    for (TestClient* client : {&ann, &bob}) {
+        setLeagueLevel(*client, 4);
+        client->call("GET /league");
+    }
+    const Value fixtures = ann.call("GET /league")["matchs"];
+    pass(24 * HOUR);
+    const Value annSquad = ann.login()["team"], bobSquad = bob.login()["team"];
+
+    // What a replay shows and plays with: the names, the places, the ratings and the tactics.
+    const auto lineUp = [](const Value& team) {
+        std::vector<std::string> players;
+        for (const Value& player : team["players"].list())
+            players.push_back(fmt::format("{} {} @{} {}/{}", player["playerId"].text(), player["name"].text(),
+                                          player["position"].toInt(), player["attack"].toInt(),
+                                          player["defense"].toInt()));
+        std::ranges::sort(players);
+        const Value& tactics = team["strategy"];
+        std::string text =
+            fmt::format("{} {} {} {} {} {} {}", team["name"].text(), team["country"].text(),
+                        tactics["formation"].text(), tactics["passSpeed"].toNumber(), tactics["dribbleRate"].toNumber(),
+                        tactics["kickDistance"].toNumber(), tactics["markingRange"].toNumber());
+        for (const std::string& player : players)
+            text += ", " + player;
+        return text;
+    };
+    const auto sideOf = [](const Value& team) {
+        Value::List lines;
+        for (const Value& player : team["players"].list())
+            lines.push_back(Record{{"playerId", player["playerId"]},
+                                   {"position", player["position"]},
+                                   {"attack", player["attack"]},
+                                   {"defense", player["defense"]}});
+        return Value(Record{{"players", std::move(lines)}, {"strategy", team["strategy"]}});
+    };
+    // Ann's device played with the first two players swapped, the last better in attack and other tactics, which
+    // her other device has not.
+    Value played = annSquad;
+    Value::List& players = played.slot("players").editList();
+    const Value first = players[0]["position"];
+    players[0].set("position", players[1]["position"]);
+    players[1].set("position", first);
+    players.back().set("attack", players.back()["attack"].toInt() + 1);
+    played.set("strategy", Record{{"formation", "5-4-1"},
+                                  {"passSpeed", 0.9},
+                                  {"dribbleRate", 0.1},
+                                  {"kickDistance", 0.5},
+                                  {"markingRange", 0.5}});
+    const std::string otherClub = bobSquad["players"].at(0)["playerId"].text();
+
+    const auto involves = [](const Value& match, const TestClient& team) {
+        return match["domTeamId"].text() == team.id() || match["extTeamId"].text() == team.id();
+    };
+    const auto against = [&](const TestClient& client, bool other) {
+        return ArrayUtils::filter(fixtures.list(), [&](const Value& match) {
+            return involves(match, client) && involves(match, &client == &ann ? bob : ann) == other;
+        });
+    };
+    // The derby first, whose opponent is a member's team.
+    auto annsFixtures = against(ann, true), bobsFixtures = against(bob, false);
+    ASSERT_EQ(annsFixtures.size(), 1U);
+    for (const Value& fixture : against(ann, false))
+        annsFixtures.push_back(fixture);
+
+    struct Case {
+        const char* what;
+        TestClient* reporter;
+        /// The sides sent, from the one that the device played with.
+        std::function<Value(Value side)> sides;
+        /// The reporter's own team as the replay keeps it.
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"the side as it was played", &ann, [](Value side) { return side; }, lineUp(played)},
+        {"names of its own for the team and a player", &ann,
+         [](Value side) {
+             side.set("name", "Made up");
+             side.set("country", "ZZ");
+             side.slot("players").editList().at(0).set("name", "Made up");
+             return side;
+         },
+         lineUp(played)},
+        {"a player of another club on the bench", &ann,
+         [&](Value side) {
+             side.slot("players").editList().push_back(
+                 Record{{"playerId", otherClub}, {"name", "Guest"}, {"position", 40}, {"attack", 1}, {"defense", 1}});
+             return side;
+         },
+         lineUp(played)},
+        {"a substitute sold since", &ann,
+         [](Value side) {
+             side.slot("players").editList().push_back(
+                 Record{{"playerId", "987654321"}, {"position", 40}, {"attack", 1}, {"defense", 1}});
+             return side;
+         },
+         lineUp(played)},
+        {"a starter sold since", &ann,
+         [](Value side) {
+             side.slot("players").editList().at(2).set("playerId", "987654321");
+             return side;
+         },
+         lineUp(annSquad)},
+        {"a player of another club who played", &ann,
+         [&](Value side) {
+             side.slot("players").editList().at(2).set("playerId", otherClub);
+             return side;
+         },
+         lineUp(annSquad)},
+        {"a rating above the team's cap", &ann,
+         [](Value side) {
+             side.slot("players").editList().at(3).set("attack", 1000);
+             return side;
+         },
+         lineUp(annSquad)},
+        {"an unknown formation", &bob,
+         [](Value side) {
+             side.slot("strategy").set("formation", "1-1-8");
+             return side;
+         },
+         lineUp(bobSquad)},
+        {"sides that are not a list", &bob, [](const Value&) { return Value("{"); }, lineUp(bobSquad)},
+        // The lenient readers would make an empty squad, a goalkeeper or the default tactics of them.
+        {"a side without players", &bob,
+         [](const Value& side) {
+             return Value(Record{{"strategy", side["strategy"]}});
+         },
+         lineUp(bobSquad)},
+        {"a place that is not a number", &bob,
+         [](Value side) {
+             side.slot("players").editList().at(3).set("position", Record{{"at", 0}});
+             return side;
+         },
+         lineUp(bobSquad)},
+        {"tactics that are not a record", &bob,
+         [](Value side) {
+             // With places that tell the side from the squad.
+             Value::List& lines = side.slot("players").editList();
+             const Value first = lines[0]["position"];
+             lines[0].set("position", lines[1]["position"]);
+             lines[1].set("position", first);
+             side.set("strategy", "5-4-1");
+             return side;
+         },
+         lineUp(bobSquad)},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        TestClient& reporter = *row.reporter;
+        auto& left = &reporter == &ann ? annsFixtures : bobsFixtures;
+        ASSERT_FALSE(left.empty());
+        const Value fixture = left.front();
+        left.erase(left.begin());
+        const bool home = fixture["domTeamId"].text() == reporter.id();
+        const Value side = row.sides(sideOf(&reporter == &ann ? played : bobSquad));
+        const Value::List report{
+            Record{{"matchId", fixture["matchId"]}, {"scoreDom", 2}, {"scoreExt", 1}, {"side", 0}}};
+        reporter.call("POST /league/matchs",
+                      {{"matchs", report}, {"sides", side.isText() ? side : Value(Value::List{side})}});
+
+        const Value replay = reporter.call("GET /matchs", {{"matchId", fixture["matchId"]}});
+        EXPECT_EQ(replay["scoreDom"], 2);
+        EXPECT_EQ(lineUp(replay[home ? "domCache" : "extCache"]), row.kept);
+        // The opponent's side stays as the reporter was last sent it, though it be his other team's.
+        const std::string opponentId = fixture[home ? "extTeamId" : "domTeamId"].text();
+        const Value opponent = reporter.call("GET /teams", {{"teamId", opponentId}})[opponentId];
+        EXPECT_EQ(lineUp(replay[home ? "extCache" : "domCache"]), lineUp(opponent));
+        // The first report wins with its side: the fixture reported again from the member's other device, which
+        // played it with the squad as the server has it, leaves the replay as it is.
+        const Value::List again{Record{{"matchId", fixture["matchId"]}, {"scoreDom", 0}, {"scoreExt", 3}, {"side", 0}}};
+        reporter.call("POST /league/matchs",
+                      {{"matchs", again}, {"sides", Value::List{sideOf(&reporter == &ann ? annSquad : bobSquad)}}});
+        EXPECT_EQ(reporter.call("GET /matchs", {{"matchId", fixture["matchId"]}}), replay);
+    }
 }
 
 TEST_F(CompetitionsTest, ATeamShortOfASideForfeitsAsOnTheDevice)

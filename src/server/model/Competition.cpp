@@ -2,12 +2,16 @@
 
 #include "foundation/meta/JsonTable.h"
 #include "game/controller/match/CMatchRunner.h"
+#include "game/data/Data.h"
 #include "game/data/DataLeague.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "game/model/team/TeamSheet.h"
 #include "platform/runtime/Json.h"
 #include "server/model/Guild.h"
 #include "server/model/Member.h"
+
+#include <set>
 
 namespace fc::server {
 
@@ -17,6 +21,9 @@ namespace {
 constexpr int lastSeed = 4999;
 constexpr int highestScore = 99;
 constexpr std::size_t mostReports = 200;
+/// A side takes one or two kB, and the device sends each once. A batch of the most reports, each played with a side of
+/// its own, is bounded by the body's limit alone.
+constexpr std::size_t mostSideBytes = 1 << 20;
 
 constexpr const char* sentEntry = "sentTeam";
 constexpr const char* replayEntry = "replay";
@@ -30,6 +37,97 @@ Value lastSent(World& world, const Member& viewer, Id teamId)
 {
     const auto sent = world.database.entry(sentEntry, pairName(viewer.id, teamId));
     return sent ? Json::parse(*sent) : world.get<Squad>(teamId).publicJSON();
+}
+
+/// The game's readers make something of anything: a side without players would be stored as an empty squad, a place
+/// in words as the goalkeeper's, tactics in words as the default ones, and the replay would end on another score. A
+/// side that is not shaped as the device writes one is no side.
+bool shapedAsASide(const Value& side)
+{
+    const Value& players = side["players"];
+    const Value& tactics = side["strategy"];
+    const auto numbers = [](const Value& record, std::initializer_list<const char*> keys) {
+        return std::ranges::all_of(keys, [&](const char* key) { return record[key].isNumber(); });
+    };
+    return side.isRecord() && players.isList() && players.size() > 0 &&
+           std::ranges::all_of(players.list(),
+                               [&](const Value& line) {
+                                   return line.isRecord() && line["playerId"].isText() &&
+                                          numbers(line, {"position", "attack", "defense"});
+                               }) &&
+           tactics.isRecord() && tactics["formation"].isText() &&
+           numbers(tactics, {"passSpeed", "dribbleRate", "kickDistance", "markingRange"});
+}
+
+std::vector<std::shared_ptr<const game::TeamSheet>> sidesOf(const Request& request)
+{
+    std::vector<std::shared_ptr<const game::TeamSheet>> sides;
+    if (!request.has("sides"))
+        return sides;
+    // Malformed sides leave the reports as an older client's: their scores still count.
+    const auto given = Json::tryParse(request.text("sides", mostSideBytes));
+    if (!given || !given->isList())
+        return sides;
+    for (const Value& side : given->list())
+        sides.push_back(shapedAsASide(side)
+                            ? std::make_shared<const game::TeamSheet>(JSONUtils::read<game::TeamSheet>(side))
+                            : nullptr);
+    return sides;
+}
+
+/// The squad as the device played with it. Who the players are, and what the team is called, are the server's, since
+/// other members see the replay; only what the device can change between the kick-off and the score is the sheet's:
+/// the places, the trained ratings and the tactics. None when the sheet does not fit the squad.
+std::optional<Value> playedSide(const Member& reporter, const Squad& squad, const game::TeamSheet& sheet)
+{
+    const int caracMax = game::Team::caracMaxOf(squad.team->leagueLevel, squad.team->junior, &reporter.city);
+    const auto& formations = game::DataStrategy::formations;
+    const game::Strategy& tactics = sheet.strategy;
+    const bool slidersFit = std::ranges::all_of(
+        std::array{tactics.passSpeed, tactics.dribbleRate, tactics.kickDistance, tactics.markingRange},
+        [](double slider) { return slider >= 0 && slider <= 1; });
+    if (!slidersFit || std::ranges::find(formations, tactics.formation) == formations.end())
+        return std::nullopt;
+
+    Squad played = squad;
+    played.team = std::make_shared<game::Team>();
+    JSONUtils::fromJSON(*played.team, squad.publicJSON());
+    std::vector<std::shared_ptr<game::Player>> players;
+    std::set<std::string> named;
+    for (const game::TeamSheet::Line& line : sheet.players) {
+        // A recruit whom the server had not named yet at the kick-off has no id, and is not the squad's.
+        if ((!line.playerId.empty() && !named.insert(line.playerId).second) || line.position < 0)
+            return std::nullopt;
+        const auto player = played.team->getPlayer(line.playerId);
+        if (!player)
+            continue;
+        // Ratings only rise by training, which stops at the cap; one above both was never the squad's.
+        const auto fits = [caracMax](int rating, int now) { return rating >= 0 && rating <= std::max(caracMax, now); };
+        if (!fits(line.attack, player->attack) || !fits(line.defense, player->defense))
+            return std::nullopt;
+        player->position = line.position;
+        player->attack = line.attack;
+        player->defense = line.defense;
+        players.push_back(player);
+    }
+    // A player sold on the other device since, who sat on the bench, changed nothing of the match; one who played
+    // leaves the server nothing to show of him, and the squad of now is kept as before.
+    std::vector<game::TeamSheet::Line> lines = sheet.players;
+    std::ranges::stable_sort(lines, {}, &game::TeamSheet::Line::position);
+    const auto starters = std::min(lines.size(), static_cast<std::size_t>(game::Data::current().team.nbPlayers));
+    if (std::any_of(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(starters),
+                    [&](const auto& line) { return !played.team->getPlayer(line.playerId); }))
+        return std::nullopt;
+    // One bought on the other device since was not in the side.
+    played.team->players = std::move(players);
+    played.team->init();
+    game::Strategy& strategy = *played.team->strategy;
+    strategy.formation = tactics.formation;
+    strategy.passSpeed = tactics.passSpeed;
+    strategy.dribbleRate = tactics.dribbleRate;
+    strategy.kickDistance = tactics.kickDistance;
+    strategy.markingRange = tactics.markingRange;
+    return played.publicJSON();
 }
 
 } // namespace
@@ -147,11 +245,16 @@ std::vector<Report> reportsOf(const Request& request)
 {
     const Value list = request.json("matchs");
     require(list.isList() && list.size() > 0 && list.size() <= mostReports);
+    const auto sides = sidesOf(request);
     std::vector<Report> reports;
-    for (const Value& item : list.list())
-        reports.push_back({Request::checkedId(item["matchId"]),
-                           Request::checkedInteger(item["scoreDom"], 0, highestScore),
-                           Request::checkedInteger(item["scoreExt"], 0, highestScore)});
+    for (const Value& item : list.list()) {
+        Report& report = reports.emplace_back(Report{Request::checkedId(item["matchId"]),
+                                                     Request::checkedInteger(item["scoreDom"], 0, highestScore),
+                                                     Request::checkedInteger(item["scoreExt"], 0, highestScore)});
+        const double side = item["side"].numberOr(-1);
+        if (side >= 0 && side < static_cast<double>(sides.size()) && side == std::floor(side))
+            report.sheet = sides[static_cast<std::size_t>(side)];
+    }
     return reports;
 }
 
@@ -174,8 +277,14 @@ void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, F
     fixture.record(report);
 
     Value replay = fixture.publicJSON(type);
-    replay.set("domCache", lastSent(world, reporter, fixture.dom));
-    replay.set("extCache", lastSent(world, reporter, fixture.ext));
+    for (const auto& [key, teamId] : {std::pair{"domCache", fixture.dom}, std::pair{"extCache", fixture.ext}}) {
+        // A sheet speaks only for the reporter's own team.
+        const bool own = teamId == reporter.id || teamId == reporter.juniorId;
+        std::optional<Value> side;
+        if (own && report.sheet)
+            side = playedSide(reporter, world.get<Squad>(teamId), *report.sheet);
+        replay.set(key, side ? std::move(*side) : lastSent(world, reporter, teamId));
+    }
     world.database.putEntry(replayEntry, std::to_string(fixture.id), Json::stringify(replay));
 }
 

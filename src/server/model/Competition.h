@@ -3,6 +3,10 @@
 #include "server/core/Request.h"
 #include "server/model/Squad.h"
 
+namespace fc::game {
+struct TeamSheet;
+}
+
 // What leagues and cups share: fixtures, tables, reported scores and replays.
 namespace fc::server {
 
@@ -10,6 +14,8 @@ struct Report {
     Id matchId;
     int scoreDom;
     int scoreExt;
+    /// The reporter's own side as his device played the fixture; none from an older client.
+    std::shared_ptr<const game::TeamSheet> sheet = nullptr;
 };
 
 struct Fixture {
@@ -62,14 +68,15 @@ struct Table {
     static const JsonTable<Table>& jsonTable();
 };
 
-/// The request's `matchs`.
+/// The request's `matchs`, with the `sides` that they name.
 std::vector<Report> reportsOf(const Request& request);
 
 /// A team as the viewer may see it. The viewer's own is only named, so that a reply never undoes what is still on its
 /// way here. Another member's is remembered as it was sent, since the viewer will simulate fixtures with it.
 Value describeTeam(World& world, const Member& viewer, Id teamId);
 
-/// Enters the score of a timed fixture, and keeps both teams as the reporter had them, for replays.
+/// Enters the score of a timed fixture, and keeps both teams as the reporter had them, for replays: his own as the
+/// report's side has it, when it fits the squad.
 void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, Fixture::Type type,
                        const Report& report);
 /// The score that the client's engine gives for the fixture between these teams, as describeTeam() gives them.

@@ -8,8 +8,11 @@
 #include "minigames/MiniGameTutorial.h"
 #include "platform/runtime/Input.h"
 #include "server/model/Competition.h"
+#include "server/model/Member.h"
+#include "support/server/TestClient.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace fc::test {
 
@@ -79,6 +82,15 @@ std::string ManagerJourney::lineUp(const game::Team& team)
     return text;
 }
 
+std::string ManagerJourney::storedLineUp()
+{
+    std::string stored;
+    server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+        stored = lineUp(*world.get<server::Squad>(member.id).team);
+    });
+    return stored;
+}
+
 std::string ManagerJourney::storedLineUp(const game::Match& match)
 {
     Value replay;
@@ -87,6 +99,31 @@ std::string ManagerJourney::storedLineUp(const game::Match& match)
     });
     const bool home = match.domTeamId == me().team->teamId;
     return lineUp(*JSONUtils::read<std::shared_ptr<game::Team>>(replay[home ? "domCache" : "extCache"]));
+}
+
+std::vector<ManagerJourney::Change> ManagerJourney::changesOnOtherDevice(TestClient& other, std::string_view rating)
+{
+    const std::string first = me().team->players.front()->playerId;
+    const std::string last = me().team->players.back()->playerId;
+    return {
+        {"a training",
+         [&other, last, rating = std::string(rating)] {
+             other.call("POST /players/train",
+                        {{"trainings", fmt::format("{0}:{1},{0}:{1},{0}:{1},{0}:{1}", last, rating)}});
+         }},
+        {"a swap",
+         [&other, first, last] {
+             other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", last}});
+         }},
+        {"the tactics",
+         [this, &other] {
+             const game::Strategy& tactics = *me().team->strategy;
+             other.call("POST /strategies", {{"name", tactics.name},
+                                             {"strategy", fmt::format(R"({{"formation": "{}", "markingRange": {}}})",
+                                                                      tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1",
+                                                                      1 - tactics.markingRange)}});
+         }},
+    };
 }
 
 } // namespace fc::test

@@ -11,11 +11,17 @@ class Team;
 
 namespace fc::test {
 
+class TestClient;
+
 /// A journey through the competitions, for a member who has a name.
 class ManagerJourney : public Journey {
 public:
     using Entry = game::VLateralMenu::Entry;
     using Texts = std::vector<std::string>;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
 
     /// `prepare` changes the first team on the server before the game opens.
     void startManager(const Start& options, const std::function<void(server::World&, server::Squad&)>& prepare);
@@ -32,8 +38,14 @@ public:
 
     /// What a squad plays with: its tactics and, by player, his place and ratings.
     static std::string lineUp(const game::Team& team);
+    /// The club's own squad as the server keeps it now.
+    std::string storedLineUp();
     /// The club's own squad as the server keeps it for the fixture's replay.
     std::string storedLineUp(const game::Match& match);
+    /// What the member's other device, logged in as `other`, may change of the squad while the score of a fixture
+    /// waits in its batch: a training of the last player in `rating` ("a" or "d", whichever the team's cap leaves room
+    /// for), a swap of the first and the last, and other tactics.
+    std::vector<Change> changesOnOtherDevice(TestClient& other, std::string_view rating);
 };
 
 } // namespace fc::test

@@ -1,21 +1,35 @@
 #include "game/controller/competition/CCompetition.h"
 
+#include "foundation/meta/JsonTable.h"
 #include "foundation/utils/ArrayUtils.h"
 #include "game/CMain.h"
 #include "game/controller/play/CMatchMaker.h"
 #include "game/model/match/Match.h"
+#include "game/model/team/TeamSheet.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Loop.h"
 
 namespace fc::game {
 
-std::string resultsText(const CCompetition::Matches& matches)
+Record resultsFields(const CCompetition::Matches& matches)
 {
-    Value::List results;
-    for (const auto& match : matches)
-        results.push_back(
-            Record{{"matchId", match->matchId}, {"scoreDom", match->scoreDom}, {"scoreExt", match->scoreExt}});
-    return Json::stringify(results);
+    Value::List results, sides;
+    for (const auto& match : matches) {
+        Record result{{"matchId", match->matchId}, {"scoreDom", match->scoreDom}, {"scoreExt", match->scoreExt}};
+        if (match->playedSheet) {
+            // A catch-up may report a whole season, mostly played with one side: each side goes once.
+            const Value side = JSONUtils::toJSON(*match->playedSheet);
+            const auto same = std::ranges::find(sides, side);
+            result.set("side", static_cast<double>(same - sides.begin()));
+            if (same == sides.end())
+                sides.push_back(side);
+        }
+        results.push_back(std::move(result));
+    }
+    Record fields{{"matchs", Json::stringify(results)}};
+    if (!sides.empty())
+        fields.set("sides", Json::stringify(sides));
+    return fields;
 }
 
 void CCompetition::dispose()
@@ -70,12 +84,16 @@ Promise<> CCompetition::bruteforce(const Matches& matches, const Matches& due)
 void CCompetition::kickOff(Match& match)
 {
     match.uncomplete();
+    match.playedSheet.reset();
     if (match.involves(&team())) {
         const auto [fixed, kicksOff] = fixed_.try_emplace(match.matchId, cteam.lettings());
         if (kicksOff || fixed->second != cteam.lettings()) {
             fixed->second = cteam.lettings();
             cteam.holdChanges();
         }
+        // The member's other device may change the squad before the score reaches the server, which keeps this side
+        // for the replay instead.
+        match.playedSheet = std::make_shared<TeamSheet>(TeamSheet::of(team()));
     }
     initMatch(match);
 }

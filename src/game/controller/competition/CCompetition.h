@@ -73,7 +73,7 @@ private:
     PlannedSend sending_;
 };
 
-/// The parameter `matchs` of a request that saves results.
-std::string resultsText(const CCompetition::Matches& matches);
+/// The parameters of a request that saves results: `matchs`, and the `sides` that the club played them with.
+Record resultsFields(const CCompetition::Matches& matches);
 
 } // namespace fc::game

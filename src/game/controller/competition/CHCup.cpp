@@ -87,7 +87,7 @@ Promise<> CHCup::saveMatches(const Matches& matches)
 {
     if (!team().hcup)
         return resolved();
-    return cteam.cserver->post("/hcup/matchs", {{"matchs", resultsText(matches)}}, CServer::heavyOptions)
+    return cteam.cserver->post("/hcup/matchs", resultsFields(matches), CServer::heavyOptions)
         .then(this, [this](const Value& reply) {
             // The player may have left meanwhile.
             if (!team().hcup)

@@ -99,7 +99,7 @@ Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& 
     // A live win is paid for with an attempt and cannot be played again; the server takes the first score of a fixture.
     minigames::RequestOptions kept = CServer::heavyOptions;
     kept.keepUntilAnswered = true;
-    return cteam.cserver->post("/league/matchs", {{"matchs", resultsText(matches)}}, kept)
+    return cteam.cserver->post("/league/matchs", resultsFields(matches), kept)
         .then(this, [this, readAfter](const Value& reply) {
             // The new fixtures would set up again the match that the screen still shows.
             return readAfter.then(this, [this, reply] {

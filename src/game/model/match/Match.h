@@ -9,6 +9,8 @@
 
 namespace fc::game {
 
+struct TeamSheet;
+
 /// A fixture between two teams: the record that the server keeps and, after init(), the live state that a
 /// CMatchRunner advances. Sides, players and ball point at each other, so a match is neither copied nor moved.
 class Match {
@@ -43,6 +45,9 @@ public:
     bool paused = false;
     /// Simulated seconds per real second while the driver runs the match.
     double speed = 1;
+    /// The club's own side as the device kicked the fixture off, which goes with its score; none for a fixture that
+    /// the club plays live or does not play in.
+    std::shared_ptr<const TeamSheet> playedSheet;
 
     /// Home then away; empty until init().
     std::vector<MatchTeam> teams;
