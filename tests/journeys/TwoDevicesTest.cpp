@@ -12,6 +12,7 @@
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
+#include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
@@ -463,18 +464,23 @@ TEST_F(TwoDevicesJourney, WhatEndedThereEndsHereWhenTheClubIsReadAgain)
         });
         advance(Data::pollingDefault * 1000 + 2000);
     };
+    std::shared_ptr<Tournament> left;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         const minigames::MiniGame* before = &game();
         there(row.begin);
         ASSERT_TRUE(row.shown());
+        left = firstTeam().team->hcup;
         there(row.end);
         EXPECT_FALSE(row.shown());
         EXPECT_TRUE(notRebooted(before));
     }
-    // The cup that has gone plays none of its fixtures here.
+    // The cup that has gone, the last row's, plays none of its fixtures here.
+    ASSERT_TRUE(left);
+    ASSERT_FALSE(left->matches.empty());
     advance(2 * TimeUtils::HOUR);
     EXPECT_FALSE(firstTeam().team->hcup);
+    EXPECT_TRUE(std::ranges::none_of(left->matches, &Match::completed));
     EXPECT_FALSE(shows("Error"));
 }
 
