@@ -408,6 +408,16 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
              rival.call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 20}});
          },
          [&] { return city().recruiterPoints() == points() && points() == 100; }},
+        // The free name taken there: the next one here costs what the server asks.
+        {"the club named there",
+         [&] {
+             other->call("POST /member", {{"pseudo", "Alpha FC"}, {"country", "DE"}});
+         },
+         [&] {
+             const Value club = other->call("POST /load");
+             return me().pseudo == "Alpha FC" && me().country == "DE" && me().premiumChangePseudo > 0 &&
+                    me().premiumChangePseudo == club["premiumChangePseudo"].toNumber();
+         }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);

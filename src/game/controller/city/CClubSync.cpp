@@ -132,6 +132,9 @@ void CClubSync::adopt(const Value& club)
         me.setPremium(toUint32(club["premium"].toNumber()));
     // The club leaves out a time that is not set, as a login has it: the wait is over.
     me.guildAskTime = club["guildAskTime"].numberOr(0);
+    // A name given on another device: kept here, the old one would fill the next rename's box, and the free first
+    // name already taken there would still be offered for nothing.
+    me.readName(club);
 
     if (club["city"].isRecord()) {
         City& city = *ccity_.city;
