@@ -108,6 +108,29 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
     }
 
+    /// Gives the news of a season's end the time to show, and closes it.
+    void closeTheNews(double wait)
+    {
+        advance(wait);
+        for (int shown = 0; shown < 5 && find<minigames::VMiniGameDialog>(); ++shown)
+            goBack();
+    }
+
+    /// Within a poll of the other device's season end, this one plays the next cup that it drew, none of it played
+    /// yet, and counts the premium as the server does, without a refusal shown or a reboot.
+    void expectTheNextCupFollowed(const std::string& nextId, test::TestClient& other, const minigames::MiniGame* before)
+    {
+        advance(Data::pollingDefault * 1000 + 2000);
+        ASSERT_TRUE(me().team->hcup);
+        EXPECT_EQ(me().team->hcup->hcupId, nextId);
+        EXPECT_TRUE(std::ranges::none_of(me().team->hcup->matches, &Match::completed));
+        EXPECT_EQ(me().premium(), other.call("POST /load")["premium"].toNumber());
+        EXPECT_FALSE(shows("The cup isn't over yet."));
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_EQ(&game(), before);
+        EXPECT_FALSE(logged("reboot in"));
+    }
+
     /// A pro team whose cup is over long before the season, which is about to end, and which it has not left.
     void startAsChampionOfAFinishedCup()
     {
@@ -542,9 +565,7 @@ TEST_F(LeagueJourney, TheLastCupsPageLeftOpenOverTheSeasonsEndLeavesTheNextCupAl
     const auto next = me().team->hcup;
     ASSERT_TRUE(next);
     // The season's reward, and whatever news its last match brought.
-    advance(1000);
-    for (int shown = 0; shown < 5 && find<minigames::VMiniGameDialog>(); ++shown)
-        goBack();
+    closeTheNews(1000);
     const unsigned premium = me().premium();
 
     // The server has already left the old cup and paid for it.
@@ -588,19 +609,8 @@ TEST_F(LeagueJourney, TheLastCupResultOnItsWayWhenTheSeasonEndsThereFollowsTheNe
     const std::string nextId = ended["hcup"]["hcupId"].text();
     ASSERT_NE(nextId, oldId);
     const minigames::MiniGame* before = &game();
-    advance(10000);
-    for (int shown = 0; shown < 5 && find<minigames::VMiniGameDialog>(); ++shown)
-        goBack();
-    advance(Data::pollingDefault * 1000 + 2000);
-
-    ASSERT_TRUE(me().team->hcup);
-    EXPECT_EQ(me().team->hcup->hcupId, nextId);
-    EXPECT_TRUE(std::ranges::none_of(me().team->hcup->matches, &Match::completed));
-    EXPECT_EQ(me().premium(), other.call("POST /load")["premium"].toNumber());
-    EXPECT_FALSE(shows("The cup isn't over yet."));
-    EXPECT_FALSE(shows("Error"));
-    EXPECT_EQ(&game(), before);
-    EXPECT_FALSE(logged("reboot in"));
+    closeTheNews(10000);
+    expectTheNextCupFollowed(nextId, other, before);
 }
 
 /// Another device of the member ends the season, which leaves the cup that is over for the next. This one hears of it
@@ -633,23 +643,11 @@ TEST_P(CupLeftOnAnotherDevice, IsFollowedHereWithoutLeavingTheNext)
         // The old cup, left there already, is left here for nothing, and the next stays.
         tapNamed("leaveCup");
     }
-    advance(5000);
-    for (int shown = 0; shown < 5 && find<minigames::VMiniGameDialog>(); ++shown)
-        goBack();
-    advance(Data::pollingDefault * 1000 + 2000);
-
-    ASSERT_TRUE(me().team->hcup);
-    EXPECT_EQ(me().team->hcup->hcupId, nextId);
-    EXPECT_EQ(other.call("GET /hcup")["hcupId"].text(), nextId);
-    EXPECT_TRUE(std::ranges::none_of(me().team->hcup->matches, &Match::completed));
+    closeTheNews(5000);
     // The old cup's reward was paid once, by the season's end there.
-    const Value club = other.call("POST /load");
-    EXPECT_EQ(me().premium(), club["premium"].toNumber());
-    EXPECT_EQ(city().money(), club["city"]["money"].toNumber());
-    EXPECT_FALSE(shows("The cup isn't over yet."));
-    EXPECT_FALSE(shows("Error"));
-    EXPECT_EQ(&game(), before);
-    EXPECT_FALSE(logged("reboot in"));
+    ASSERT_NO_FATAL_FAILURE(expectTheNextCupFollowed(nextId, other, before));
+    EXPECT_EQ(other.call("GET /hcup")["hcupId"].text(), nextId);
+    EXPECT_EQ(city().money(), other.call("POST /load")["city"]["money"].toNumber());
 }
 
 INSTANTIATE_TEST_SUITE_P(, CupLeftOnAnotherDevice, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
