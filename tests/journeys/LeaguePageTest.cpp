@@ -108,6 +108,29 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         return std::pair(stored["scoreDom"].numberOr(-1), stored["scoreExt"].numberOr(-1));
     }
 
+    /// Gives the news of a season's end the time to show, and closes it.
+    void closeTheNews(double wait)
+    {
+        advance(wait);
+        for (int shown = 0; shown < 5 && find<minigames::VMiniGameDialog>(); ++shown)
+            goBack();
+    }
+
+    /// Within a poll of the other device's season end, this one plays the next cup that it drew, none of it played
+    /// yet, and counts the premium as the server does, without a refusal shown or a reboot.
+    void expectTheNextCupFollowed(const std::string& nextId, test::TestClient& other, const minigames::MiniGame* before)
+    {
+        advance(Data::pollingDefault * 1000 + 2000);
+        ASSERT_TRUE(me().team->hcup);
+        EXPECT_EQ(me().team->hcup->hcupId, nextId);
+        EXPECT_TRUE(std::ranges::none_of(me().team->hcup->matches, &Match::completed));
+        EXPECT_EQ(me().premium(), other.call("POST /load")["premium"].toNumber());
+        EXPECT_FALSE(shows("The cup isn't over yet."));
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_EQ(&game(), before);
+        EXPECT_FALSE(logged("reboot in"));
+    }
+
     /// A pro team whose cup is over long before the season, which is about to end, and which it has not left.
     void startAsChampionOfAFinishedCup()
     {
@@ -571,9 +594,7 @@ TEST_F(LeagueJourney, TheLastCupsPageLeftOpenOverTheSeasonsEndLeavesTheNextCupAl
     const auto next = me().team->hcup;
     ASSERT_TRUE(next);
     // The season's reward, and whatever news its last match brought.
-    advance(1000);
-    for (int shown = 0; shown < 5 && find<minigames::VMiniGameDialog>(); ++shown)
-        goBack();
+    closeTheNews(1000);
     const unsigned premium = me().premium();
 
     // The server has already left the old cup and paid for it.
@@ -586,6 +607,81 @@ TEST_F(LeagueJourney, TheLastCupsPageLeftOpenOverTheSeasonsEndLeavesTheNextCupAl
     EXPECT_TRUE(me().team->hcup);
     EXPECT_EQ(me().premium(), premium);
 }
+
+TEST_F(LeagueJourney, TheLastCupResultOnItsWayWhenTheSeasonEndsThereFollowsTheNextCup)
+{
+    using TimeUtils::HOUR;
+    using TimeUtils::MINUTE;
+    startAtLevel(server::Leagues::levelPro);
+    // The cup's final comes five seconds before the season's last fixture, within the moment that the server forgives
+    // that one: a quarter of an hour, three rounds of groups and three of knockouts, an hour apart.
+    const double cupLength = 15 * MINUTE + 5 * HOUR;
+    restart(league().matchs.back()->startDelay() - 5000 - cupLength);
+    change([](server::World& world, server::Member& member) {
+        server::Cups::enter(world, world.get<server::Squad>(member.id), 2);
+    });
+    const auto old = me().team->hcup;
+    ASSERT_TRUE(old);
+    const std::string oldId = old->hcupId;
+    for (int hour = 0; hour < 5; ++hour)
+        jump(HOUR);
+    ASSERT_TRUE(advanceUntil([&] { return !old->cup.empty() && old->cup.back()->step == 1; }, HOUR));
+    const auto final = old->cup.back();
+    ASSERT_TRUE(advanceUntil([&] { return final->completed(); }, HOUR));
+
+    // Its score waits in its batch while the other device ends the season, which plays the final again and leaves the
+    // cup for the next.
+    test::TestClient other(server.url(), {{"c", me().c}});
+    ASSERT_FALSE(other.call("GET /hcup")["cup"].list().back().has("scoreDom"));
+    const Value ended = other.call("POST /league/end");
+    ASSERT_TRUE(ended["hcup"].isRecord());
+    const std::string nextId = ended["hcup"]["hcupId"].text();
+    ASSERT_NE(nextId, oldId);
+    const minigames::MiniGame* before = &game();
+    closeTheNews(10000);
+    expectTheNextCupFollowed(nextId, other, before);
+}
+
+/// Another device of the member ends the season, which leaves the cup that is over for the next. This one hears of it
+/// while its player looks at the old cup, or only once he has tapped to leave it.
+struct CupLeftOnAnotherDevice : LeagueJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(CupLeftOnAnotherDevice, IsFollowedHereWithoutLeavingTheNext)
+{
+    const bool heardFirst = GetParam();
+    startAsChampionOfAFinishedCup();
+    // Within the moment that the server forgives the last fixture, which is still to come here.
+    restart(league().matchs.back()->startDelay() - 5000);
+    const auto old = me().team->hcup;
+    ASSERT_TRUE(old && !old->getNextMatch(me().team.get()));
+    openPage(Entry::cup, "leaveCup");
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    const Value ended = other.call("POST /league/end");
+    ASSERT_TRUE(ended["hcup"].isRecord());
+    const std::string nextId = ended["hcup"]["hcupId"].text();
+    ASSERT_NE(nextId, old->hcupId);
+
+    const minigames::MiniGame* before = &game();
+    if (heardFirst) {
+        // The page follows the cup that it shows into the next, which is not over: there is nothing to leave.
+        ASSERT_TRUE(advanceUntil([&] { return me().team->hcup && me().team->hcup->hcupId == nextId; }, 61000));
+        frames(2);
+        EXPECT_FALSE(find("leaveCup"));
+    } else {
+        // The old cup, left there already, is left here for nothing, and the next stays.
+        tapNamed("leaveCup");
+    }
+    closeTheNews(5000);
+    // The old cup's reward was paid once, by the season's end there.
+    ASSERT_NO_FATAL_FAILURE(expectTheNextCupFollowed(nextId, other, before));
+    EXPECT_EQ(other.call("GET /hcup")["hcupId"].text(), nextId);
+    EXPECT_EQ(city().money(), other.call("POST /load")["city"]["money"].toNumber());
+}
+
+INSTANTIATE_TEST_SUITE_P(, CupLeftOnAnotherDevice, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "heardFirst" : "leftFirst";
+});
 
 TEST_F(LeagueJourney, AResultThatWaitsToBeSentGoesWithTheGameToTheBackgroundOrTheClosedWindow)
 {

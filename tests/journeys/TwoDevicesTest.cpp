@@ -12,6 +12,7 @@
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
+#include "game/model/league/Tournament.h"
 #include "game/model/match/Match.h"
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
@@ -22,8 +23,11 @@
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "platform/runtime/Json.h"
+#include "server/core/Pushes.h"
+#include "server/features/Cups.h"
 #include "server/features/Offers.h"
 #include "server/model/Economy.h"
+#include "server/model/Guild.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
@@ -404,6 +408,16 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
              rival.call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 20}});
          },
          [&] { return city().recruiterPoints() == points() && points() == 100; }},
+        // The free name taken there: the next one here costs what the server asks.
+        {"the club named there",
+         [&] {
+             other->call("POST /member", {{"pseudo", "Alpha FC"}, {"country", "DE"}});
+         },
+         [&] {
+             const Value club = other->call("POST /load");
+             return me().pseudo == "Alpha FC" && me().country == "DE" && me().premiumChangePseudo > 0 &&
+                    me().premiumChangePseudo == club["premiumChangePseudo"].toNumber();
+         }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -412,6 +426,72 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
         advance(Data::pollingDefault * 1000 + 2000);
         EXPECT_TRUE(row.shown());
     }
+}
+
+TEST_F(TwoDevicesJourney, WhatEndedThereEndsHereWhenTheClubIsReadAgain)
+{
+    startBoth();
+    using Edit = std::function<void(server::World&, server::Member&, server::Squad&)>;
+    struct Case {
+        const char* what;
+        Edit begin;
+        /// Brings the server's value back to none, which the club that it sends leaves out.
+        Edit end;
+        /// Whether this device still shows what has ended.
+        std::function<bool()> shown;
+    };
+    const double later = TimeUtils::HOUR;
+    const Case cases[] = {
+        {"the junior recruit wait",
+         [&](server::World& world, server::Member&, server::Squad& squad) { squad.recruitTime = world.now + later; },
+         [](server::World&, server::Member&, server::Squad& squad) { squad.recruitTime = 0; },
+         [&] { return firstTeam().team->juniorRecruitDelay() > 0; }},
+        {"the wait for the next attempt at a live match",
+         [&](server::World& world, server::Member&, server::Squad& squad) {
+             squad.attempts = 0;
+             squad.nextAttemptTime = world.now + later;
+         },
+         [](server::World&, server::Member&, server::Squad& squad) { squad.attempts = server::Squad::maxAttempts; },
+         [&] { return firstTeam().team->juniorNextMatchDelay() > 0; }},
+        {"the guild's wait before the next donation asked",
+         [&](server::World& world, server::Member& member, server::Squad&) {
+             server::Fellow::of(world, member.id).askTime = world.now + later;
+         },
+         [](server::World& world, server::Member& member, server::Squad&) {
+             server::Fellow::of(world, member.id).askTime = 0;
+         },
+         [&] { return me().guildAskTime > TimeUtils::now2(); }},
+        {"the cup",
+         [](server::World& world, server::Member&, server::Squad& squad) { server::Cups::enter(world, squad, 2); },
+         [](server::World&, server::Member&, server::Squad& squad) { squad.cupId = 0; },
+         [&] { return firstTeam().team->hcup != nullptr; }},
+    };
+    // As another device's change does, the server tells this one to read the club again.
+    const auto there = [&](const Edit& edit) {
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            edit(world, member, world.get<server::Squad>(member.id));
+            server::push(world, member.id, "club");
+        });
+        advance(Data::pollingDefault * 1000 + 2000);
+    };
+    std::shared_ptr<Tournament> left;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        there(row.begin);
+        ASSERT_TRUE(row.shown());
+        left = firstTeam().team->hcup;
+        there(row.end);
+        EXPECT_FALSE(row.shown());
+        EXPECT_TRUE(notRebooted(before));
+    }
+    // The cup that has gone, the last row's, plays none of its fixtures here.
+    ASSERT_TRUE(left);
+    ASSERT_FALSE(left->matches.empty());
+    advance(2 * TimeUtils::HOUR);
+    EXPECT_FALSE(firstTeam().team->hcup);
+    EXPECT_TRUE(std::ranges::none_of(left->matches, &Match::completed));
+    EXPECT_FALSE(shows("Error"));
 }
 
 TEST_F(TwoDevicesJourney, ASliderMovedHereKeepsTheFormationChosenThere)

@@ -2,6 +2,10 @@
 
 #include "foundation/meta/JSONUtils.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 namespace fc::inline foundation {
 
 /// The JSON fields of a model. The model's header includes JsonFwd.h and declares
@@ -14,6 +18,8 @@ public:
     struct Field {
         using Reader = std::function<void(T& instance, const Value& json, UniqueReference* ids)>;
         using Writer = std::function<Value(const T& instance)>;
+        /// Takes the field's value from a new object.
+        using Resetter = std::function<void(T& instance, T& fresh)>;
 
         /// A data member of T or of a base.
         template <class Member, class Class>
@@ -23,7 +29,10 @@ public:
                   JSONUtils::fromJSON(instance.*member, json, ids);
               }),
               write([member](const T& instance) { return JSONUtils::toJSON(instance.*member); })
-        {}
+        {
+            if constexpr (std::is_move_assignable_v<Member>)
+                reset = [member](T& instance, T& fresh) { instance.*member = std::move(fresh.*member); };
+        }
 
         /// A property with behaviour.
         template <class Getter, class Class, class Argument>
@@ -34,7 +43,8 @@ public:
                   JSONUtils::fromJSON(value, json, ids);
                   (instance.*setter)(std::move(value));
               }),
-              write([getter](const T& instance) { return JSONUtils::toJSON((instance.*getter)()); })
+              write([getter](const T& instance) { return JSONUtils::toJSON((instance.*getter)()); }),
+              reset([getter, setter](T& instance, T& fresh) { (instance.*setter)((fresh.*getter)()); })
         {}
 
         /// Anything else. Either function may be empty.
@@ -45,6 +55,8 @@ public:
         std::string_view key;
         Reader read;
         Writer write;
+        /// Empty for a field that is read by hand.
+        Resetter reset;
     };
 
     /// All of the fields are read; only those named in `written` are written, in that order.
@@ -67,6 +79,22 @@ public:
         for (const auto& [key, value] : json.record())
             if (const Field* field = find(key); field && field->read)
                 field->read(instance, value, ids);
+    }
+
+    /// Gives the fields that the JSON leaves out, or holds as null, the values of a new object, but for those named in
+    /// `kept`. Reading a record that describes the whole object then gives what reading it into a new object would,
+    /// while the object stays the one that others hold: a reply leaves out a time that is not set, and a part that
+    /// has gone.
+    void resetAbsent(T& instance, const Value& json, std::span<const std::string_view> kept = {}) const
+    {
+        std::optional<T> fresh;
+        for (const Field& field : fields_) {
+            if (!field.reset || !json[field.key].isNothing() || std::ranges::find(kept, field.key) != kept.end())
+                continue;
+            if (!fresh)
+                fresh.emplace();
+            field.reset(instance, *fresh);
+        }
     }
 
     Value write(const T& instance) const

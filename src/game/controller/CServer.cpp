@@ -189,9 +189,7 @@ Promise<> CServer::editMember(const std::string& pseudo, const std::string& coun
     return post("/member", {{"pseudo", pseudo}, {"country", country}, {"price", price}}, options)
         .then(this, [this](const Value& reply) {
             GXMember& me = cmain.gxmember();
-            me.pseudo = reply["pseudo"].textOr(me.pseudo);
-            me.country = reply["country"].textOr(me.country);
-            me.premiumChangePseudo = toUint32(reply["premiumChangePseudo"].numberOr(me.premiumChangePseudo));
+            me.readName(reply);
             me.city->name = reply["city"]["name"].textOr(me.city->name);
             readIdentity(*me.team, reply["team"]);
             readIdentity(*me.juniorTeam, reply["juniorTeam"]);

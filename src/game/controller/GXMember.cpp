@@ -28,6 +28,13 @@ void GXMember::linkClub()
     juniorTeam->city = city;
 }
 
+void GXMember::readName(const Value& json)
+{
+    pseudo = json["pseudo"].textOr(pseudo);
+    country = json["country"].textOr(country);
+    premiumChangePseudo = toUint32(json["premiumChangePseudo"].numberOr(premiumChangePseudo));
+}
+
 void GXMember::fromJSON(const Value& json, UniqueReference* ids)
 {
     static const JsonTable<GXMember> table({

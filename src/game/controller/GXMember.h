@@ -40,6 +40,9 @@ public:
     /// Makes the city and both teams the player's own.
     void linkClub();
 
+    /// The name, the country and the price of the next change, from a record that may leave any of them out.
+    void readName(const Value& json);
+
     void fromJSON(const Value& json, UniqueReference* ids) override;
 };
 

@@ -61,6 +61,30 @@ TEST(JSONUtilsTest, NestedObjectsAreFilledInPlaceAndListsRefilled)
               R"({"holder":{"level":3,"clubId":""},"clubs":[{"level":8,"clubId":""}]})");
 }
 
+TEST(JSONUtilsTest, ARecordOfTheWholeObjectGivesWhatANewObjectWouldReadAndKeepsTheObject)
+{
+    Club club{.clubId = "kept", .level = 4, .fans = 9, .junior = true, .endTime = 5, .data = {{"old", 1}}};
+    const Value record = Json::parse(R"({"clubId":"c1","fans":null})");
+    const std::string_view kept[] = {"data"};
+    Club::jsonTable().resetAbsent(club, record, kept);
+    JSONUtils::fromJSON(club, record);
+    EXPECT_EQ(club.clubId, "c1");
+    EXPECT_EQ(club.level, 1);
+    EXPECT_EQ(club.fans, 0U);
+    EXPECT_FALSE(club.junior);
+    EXPECT_FALSE(club.endTime);
+    EXPECT_EQ(club.data, (Record{{"old", 1}}));
+
+    // A part that has gone is let go, one that is there is still filled in place.
+    Cup cup{std::make_shared<Club>(), {std::make_shared<Club>()}};
+    const auto holder = cup.holder;
+    Cup::jsonTable().resetAbsent(cup, Json::parse(R"({"holder":{"level":2}})"));
+    EXPECT_EQ(cup.holder, holder);
+    EXPECT_TRUE(cup.clubs.empty());
+    Cup::jsonTable().resetAbsent(cup, Json::parse(R"({"holder":null})"));
+    EXPECT_FALSE(cup.holder);
+}
+
 TEST(JSONUtilsTest, IdentityMapsShareObjectsByIdExceptNegativeOnes)
 {
     UniqueReference ids;

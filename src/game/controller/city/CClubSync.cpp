@@ -1,6 +1,7 @@
 #include "game/controller/city/CClubSync.h"
 
 #include "foundation/log/Log.h"
+#include "foundation/meta/JsonTable.h"
 #include "game/CMain.h"
 #include "game/controller/CServer.h"
 #include "game/controller/CUniqueReference.h"
@@ -27,6 +28,7 @@
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -38,6 +40,11 @@ Log& logger = Log::named("game.CClubSync");
 
 /// Pushed to the member's other sessions after each change of the club.
 constexpr const char* clubMessage = "club";
+
+/// What a team's record in the club does not carry: the challenge ladder, the ranking and another club's guild come
+/// with replies of their own, and stay as the device has them.
+constexpr std::array<std::string_view, 6> teamKeptKeys = {"testMatchCount",   "testMatchMax", "testMatchFullTime",
+                                                          "testMatchRanking", "position",     "guild"};
 
 } // namespace
 
@@ -123,13 +130,18 @@ void CClubSync::adopt(const Value& club)
     GXMember& me = cmain.gxmember();
     if (club["premium"].isNumber())
         me.setPremium(toUint32(club["premium"].toNumber()));
-    me.guildAskTime = club["guildAskTime"].numberOr(me.guildAskTime);
+    // The club leaves out a time that is not set, as a login has it: the wait is over.
+    me.guildAskTime = club["guildAskTime"].numberOr(0);
+    // A name given on another device: kept here, the old one would fill the next rename's box, and the free first
+    // name already taken there would still be offered for nothing.
+    me.readName(club);
 
     if (club["city"].isRecord()) {
         City& city = *ccity_.city;
         std::map<int, std::shared_ptr<Building>> held;
         for (const auto& building : city.buildings)
             held.emplace(building->buildingId, building);
+        City::jsonTable().resetAbsent(city, club["city"]);
         cmain.creferences->fromJSON(city, club["city"]);
         // A building that the server still has stays the object that its view, a selection or a step of the tutorial
         // holds. Its production goes on as the device counts it, as after a login.
@@ -157,6 +169,9 @@ void CClubSync::adopt(const Value& club)
     for (const auto& [cteam, key] : {std::pair{ccity_.cteam, "team"}, std::pair{ccity_.cteamJunior, "juniorTeam"}}) {
         if (!cteam || !club[key].isRecord())
             continue;
+        // The club leaves out what is not set or has gone (a wait that is over, the cup left), and a read in place
+        // would keep it: the team takes what a login reads into a new one, and stays the object that the screens hold.
+        Team::jsonTable().resetAbsent(*cteam->team, club[key], teamKeptKeys);
         cmain.creferences->fromJSON(*cteam->team, club[key]);
         cteam->cstrategy->keepUnsent();
         cteam->team->init();

@@ -18,8 +18,13 @@ namespace fc::game {
 void CHCup::init()
 {
     const auto cup = team().hcup;
-    if (!cup)
+    // A read of the club may find that the cup has gone, left on another device: its fixtures are no longer played
+    // here.
+    if (!cup) {
+        entrants_.clear();
+        schedule({});
         return;
+    }
     cup->init();
     linkTeams(*cup);
     // The views find a fixture's teams through its sides.

@@ -29,8 +29,11 @@ int idNumber(const std::string& teamId)
 
 void CLeague::init()
 {
-    if (!team().league)
+    // As the cup's: a season that a read of the club no longer finds plays none of its fixtures here.
+    if (!team().league) {
+        scheduleNextMatches();
         return;
+    }
     // The server refused the end of a season that another device of the member had ended already, and the league read
     // since is the next one: its own end must not meet that refusal.
     if (ending_ && ending_->rejected() && std::ranges::none_of(team().league->matchs, [&](const MatchPtr& match) {
