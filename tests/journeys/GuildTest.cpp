@@ -8,6 +8,7 @@
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/data/Data.h"
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/league/LeagueTeam.h"
@@ -137,6 +138,33 @@ TEST_F(GuildJourney, AMemberFindsAGuildTalksGivesReceivesAndLeaves)
 
 // Back leads from the guild left to the menu, which keeps a page's header: the city's counter and its callouts stay
 // with the city.
+TEST_F(GuildJourney, AGiftThatTheClubReadAgainHoldsBeforeItsNewsIsClosedIsCountedOnce)
+{
+    // The member's other device changes the club while the news of a gift stands on the screen: the club read again
+    // then holds the gift, which the news credits as it closes.
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    tapNamed("chatHandle");
+    advance(1000);
+    tapNamed("ask");
+    advance(1000);
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askId()}});
+    ASSERT_TRUE(advanceUntil([&] { return find("accept") != nullptr; }, 120000));
+    const auto players = me().team->players;
+    other.call("POST /players/swap", {{"playerId1", players.at(0)->playerId}, {"playerId2", players.at(1)->playerId}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    ASSERT_EQ(me().team->players.at(0)->playerId, players.at(1)->playerId) << "the club was not read again";
+    tapNamed("accept");
+    advance(1000);
+    const double held = other.call("POST /load")["city"]["money"].toNumber();
+    EXPECT_EQ(city().money(), held);
+    restart();
+    EXPECT_EQ(city().money(), held);
+}
+
 TEST_F(GuildJourney, LeavingTheGuildGoesBackToAPageUnderItsOwnHeader)
 {
     start();

@@ -902,6 +902,33 @@ TEST_F(LeagueJourney, ASeasonEndedOnAnotherDeviceIsFollowedHereAndTheNextEndsHer
     EXPECT_EQ(&game(), before);
 }
 
+TEST_F(LeagueJourney, AResultsRewardIsCountedOnceThoughTheClubIsReadAgainBeforeItsDialogCloses)
+{
+    // The other device changes the club while the result stands on the screen, and the club read again at the next
+    // poll holds the training points that the server paid for the win, which the result's dialog credits as it closes.
+    startAtLevel(1);
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    advance(Data::pollingDefault * 1000 + 2000);
+    const std::string first = me().team->players.at(0)->playerId;
+    const std::string second = me().team->players.at(1)->playerId;
+    openPage(Entry::league, "leaguePage");
+    tapNamed("playMatch");
+    ASSERT_TRUE(reaches("canvas"));
+    tapNamed("finish");
+    tapNamed("accept");
+    ASSERT_TRUE(reaches("matchResult"));
+    other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", second}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    ASSERT_EQ(me().team->players.at(0)->playerId, second) << "the club was not read again";
+    tapNamed("continue");
+    advance(3000);
+    const double held = other.call("POST /load")["city"]["trainingPoints"].toNumber();
+    EXPECT_EQ(city().trainingPoints(), held);
+    restart();
+    EXPECT_EQ(city().trainingPoints(), held);
+}
+
 TEST_F(LeagueJourney, AMatchOnScreenPlaysOnWhileAnotherDeviceChangesTheClub)
 {
     // The word of the other device's change rides on the reply to the kick-off, and the club is read again while the

@@ -567,6 +567,53 @@ TEST_F(ShopJourney, APackBoughtOnAnotherDeviceWhileItsSheetIsOpenHereIsRefusedAn
     EXPECT_TRUE(device().billing.owned().empty());
 }
 
+TEST_F(ShopJourney, GoodsThatTheServerPaidComeOnceThoughTheClubIsReadAgainBeforeTheyAreShown)
+{
+    // The other device's change comes with the server's word of the goods, and the club is read again while the
+    // player is shown them: the server's club holds them already, and they must not be credited once more.
+    start();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    const auto held = [&](Currency::Kind kind) {
+        return other.call("POST /load")["city"][Currency::name(kind)].toNumber();
+    };
+    struct Case {
+        const char* what;
+        Currency::Kind kind;
+        std::function<void()> offered;
+        std::function<void()> taken;
+    };
+    const Case cases[] = {
+        {"a pack of heals", Currency::HEALS, [&] { offerPack("heals"); },
+         [&] {
+             openBank();
+             tapNamed("pack");
+             tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+             ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, MINUTE));
+         }},
+        {"the helicopter's gift", Currency::MONEY, [&] { sendHelicopter(false); },
+         [&] {
+             get<VHelicopter>().clickFn();
+             advance(1000);
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.offered();
+        const auto players = me().team->players;
+        other.call("POST /players/swap",
+                   {{"playerId1", players.at(0)->playerId}, {"playerId2", players.at(1)->playerId}});
+        row.taken();
+        settle();
+        ASSERT_EQ(me().team->players.at(0)->playerId, players.at(1)->playerId) << "the club was not read again";
+        tapNamed("accept");
+        advance(4000);
+        EXPECT_EQ(city().balance(row.kind), held(row.kind));
+        restart();
+        EXPECT_EQ(city().balance(row.kind), held(row.kind));
+    }
+}
+
 TEST_F(ShopJourney, TwoTapsInOneFrameBuyOnce)
 {
     start();

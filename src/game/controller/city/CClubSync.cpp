@@ -120,6 +120,7 @@ Promise<> CClubSync::resync()
 
 void CClubSync::adopt(const Value& club)
 {
+    ++reads_;
     GXMember& me = cmain.gxmember();
     if (club["premium"].isNumber())
         me.setPremium(toUint32(club["premium"].toNumber()));

@@ -169,7 +169,7 @@ void CLeague::onWon(const MatchPtr& match, const Promise<>& sent)
 {
     updateView();
     sent.then(this, [this, match] {
-        cmain.presenters.match->showResult(match, cteam.cserver->league->reward);
+        cmain.presenters.match->showResult(match, cteam.cserver->league->reward, cteam.cserver->league->rewardMark);
         updateView();
         checkLeagueEnd();
     });
@@ -177,7 +177,12 @@ void CLeague::onWon(const MatchPtr& match, const Promise<>& sent)
 
 Promise<> CLeague::onNotWon(const MatchPtr& match, const Promise<>& sent)
 {
-    return sent.then(this, [this, match] { cmain.presenters.match->showResult(match, cteam.cserver->league->reward); })
+    return sent
+        .then(this,
+              [this, match] {
+                  cmain.presenters.match->showResult(match, cteam.cserver->league->reward,
+                                                     cteam.cserver->league->rewardMark);
+              })
         .always(this, [this, match] {
             match->uncomplete();
             updateView();
