@@ -18,6 +18,7 @@
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/viewcontroller/VCUI.h"
+#include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
@@ -527,6 +528,72 @@ TEST_F(TwoDevicesJourney, ABatchThatReachesTheServerAfterTheGameStartedAgainShow
     ASSERT_TRUE(takenThere());
     advance(Data::pollingDefault * 1000 + 2000);
     EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + 1);
+}
+
+TEST_F(TwoDevicesJourney, ARebootSendsWhatWaitsAndStartsAgainThoughTheServerRefusesPartOfItForAnotherDevicesChange)
+{
+    // The error box of a fault that the game cannot mend reboots it with trainings and tactics waiting, which the
+    // other device's change has overtaken: the server takes what it can, and the part that it refuses is no news for a
+    // game that is going.
+    startBoth();
+    const std::string trained = firstTeam().team->players.front()->playerId;
+    const std::string sold = substitute()->playerId;
+    struct Case {
+        const char* what;
+        std::function<void()> there;
+        /// The trainings of the first player that the server takes.
+        int taken;
+    };
+    const Case cases[] = {
+        {"one of the batch sold there",
+         [&] {
+             other->call("POST /players/sell", {{"playerId", sold}});
+         },
+         3},
+        {"the points spent there",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::TRAINING, 0);
+             });
+         },
+         0},
+    };
+    double passSpeed = 0.9;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        grant({.trainingPoints = 500});
+        const int defense = firstTeam().team->getPlayer(trained)->defense;
+        for (int i = 0; i < 3; ++i)
+            await(firstTeam().ctraining->train(firstTeam().team->getPlayer(trained), Player::Attribute::defense));
+        await(firstTeam().ctraining->train(substitute(), Player::Attribute::attack));
+        passSpeed -= 0.2;
+        firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, passSpeed);
+        row.there();
+        const int boots = bootCount();
+        game().errors->handleError(Err("unknownError"), {}, true);
+        advance(500);
+        tapNamed("close");
+        bool warned = false;
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                warned |= shows("Your club has changed");
+                return bootCount() > boots;
+            },
+            10000))
+            << "the reboot hangs";
+        EXPECT_FALSE(warned) << "a warning was shown over the reboot";
+        ASSERT_TRUE(awaitReady());
+        advance(5000);
+        EXPECT_FALSE(shows("Your club has changed"));
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_EQ(bootCount(), boots + 1);
+        const Value there = other->call("POST /load")["team"];
+        EXPECT_EQ(there["players"].at(0)["defense"].toInt(), defense + row.taken);
+        EXPECT_DOUBLE_EQ(there["strategy"]["passSpeed"].toNumber(), passSpeed);
+        EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + row.taken);
+        EXPECT_DOUBLE_EQ(firstTeam().team->strategy->passSpeed, passSpeed);
+    }
+    EXPECT_FALSE(firstTeam().team->getPlayer(sold));
 }
 
 /// The member's other device changes the club, and this one's reading of it fails on the way.
