@@ -530,6 +530,65 @@ TEST_F(TwoDevicesJourney, ABatchThatReachesTheServerAfterTheGameStartedAgainShow
     EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + 1);
 }
 
+TEST_F(TwoDevicesJourney, WhatIsBoughtWithGemsWhileTheClubIsReadAgainPaysForWhatTheClubShows)
+{
+    // The offer to buy what is missing stands on the screen when the other device's change is heard of, and the club
+    // read again brings the squad anew: what the purchase pays for is done to the player that the team shows.
+    startBoth();
+    const std::string first = firstTeam().team->players.front()->playerId;
+    const std::string last = substitute()->playerId;
+    const auto shownPlayer = [&](const std::string& id) { return firstTeam().team->getPlayer(id); };
+    const auto playerThere = [&](const std::string& id) {
+        const Value club = other->call("POST /load");
+        for (const Value& player : club["team"]["players"].list())
+            if (player["playerId"].text() == id)
+                return player;
+        return Value();
+    };
+    const int defense = shownPlayer(first)->defense;
+    struct Case {
+        const char* what;
+        Currency::Kind kind;
+        std::function<Promise<>()> tapped;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"a training", Currency::TRAINING,
+         [&] { return firstTeam().ctraining->train(shownPlayer(first), Player::Attribute::defense); },
+         [&] { return shownPlayer(first)->defense == defense + 1 && playerThere(first)["defense"] == defense + 1; }},
+        {"a heal", Currency::HEALS, [&] { return firstTeam().cinfirmary->heal(shownPlayer(first)); },
+         [&] { return !shownPlayer(first)->injured() && !playerThere(first)["injuryTime"].isNumber(); }},
+        {"a sale at auction", Currency::RECRUITER, [&] { return firstTeam().cauctions->sell(shownPlayer(last)); },
+         [&] { return !shownPlayer(last) && playerThere(last).isNothing(); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            member.premium = 1000;
+            member.city.setBalance(row.kind, 0);
+            world.get<server::Squad>(member.id).player(std::stoll(first))->injuryTime = world.now + TimeUtils::HOUR;
+        });
+        await(ccity().csync->resync());
+        const Promise<> paid = row.tapped();
+        advance(500);
+        ASSERT_TRUE(find("confirm"));
+        const std::string formation = firstTeam().team->strategy->formation == "5-4-1" ? "4-4-2" : "5-4-1";
+        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
+                                         {"strategy", R"({"formation": ")" + formation + R"(", "passSpeed": 0.5,
+                                           "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5})"}});
+        await(ccity().csync->resync());
+        ASSERT_EQ(firstTeam().team->strategy->formation, formation);
+        tapNamed("confirm");
+        advance(5000);
+        EXPECT_TRUE(paid.resolved());
+        EXPECT_TRUE(row.done());
+        const Value there = other->call("POST /load");
+        EXPECT_EQ(city().balance(row.kind), there["city"][Currency::name(row.kind)].toNumber());
+        EXPECT_EQ(me().premium(), there["premium"].toNumber());
+        EXPECT_FALSE(shows("Error"));
+    }
+}
+
 TEST_F(TwoDevicesJourney, ARebootSendsWhatWaitsAndStartsAgainThoughTheServerRefusesPartOfItForAnotherDevicesChange)
 {
     // The error box of a fault that the game cannot mend reboots it with trainings and tactics waiting, which the

@@ -1,7 +1,10 @@
 #include "game/controller/team/CTeamController.h"
 
+#include "foundation/utils/ArrayUtils.h"
 #include "game/CMain.h"
 #include "game/controller/city/CCity.h"
+#include "game/model/team/Player.h"
+#include "game/model/team/Team.h"
 #include "minigames/MiniGame.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "multiplatform/ExternalAPI.h"
@@ -22,6 +25,12 @@ City& CTeamController::city() const
 CCurrencies& CTeamController::currencies() const
 {
     return *cteam.ccity->ccurrencies;
+}
+
+std::shared_ptr<Player> CTeamController::held(const std::shared_ptr<Player>& player) const
+{
+    // A junior recruited a moment ago is held under the id that the device gave him until the server names him.
+    return ArrayUtils::contains(team().players, player) ? player : team().getPlayer(player->playerId);
 }
 
 void CTeamController::PlannedSend::plan(CTeamController& owner, double delay, std::function<void()> send)
