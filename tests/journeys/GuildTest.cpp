@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace fc::game {
 namespace {
 
@@ -136,8 +137,6 @@ TEST_F(GuildJourney, AMemberFindsAGuildTalksGivesReceivesAndLeaves)
     EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
 }
 
-// Back leads from the guild left to the menu, which keeps a page's header: the city's counter and its callouts stay
-// with the city.
 TEST_F(GuildJourney, AGiftThatTheClubReadAgainHoldsBeforeItsNewsIsClosedIsCountedOnce)
 {
     // The member's other device changes the club while the news of a gift stands on the screen: the club read again
@@ -165,6 +164,8 @@ TEST_F(GuildJourney, AGiftThatTheClubReadAgainHoldsBeforeItsNewsIsClosedIsCounte
     EXPECT_EQ(city().money(), held);
 }
 
+// Back leads from the guild left to the menu, which keeps a page's header: the city's counter and its callouts stay
+// with the city.
 TEST_F(GuildJourney, LeavingTheGuildGoesBackToAPageUnderItsOwnHeader)
 {
     start();
