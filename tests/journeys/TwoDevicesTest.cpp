@@ -18,6 +18,7 @@
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
@@ -587,6 +588,62 @@ TEST_F(TwoDevicesJourney, WhatIsBoughtWithGemsWhileTheClubIsReadAgainPaysForWhat
         EXPECT_EQ(me().premium(), there["premium"].toNumber());
         EXPECT_FALSE(shows("Error"));
     }
+}
+
+TEST_F(TwoDevicesJourney, WhatIsConfirmedOnAPlayersProfileWhileTheClubIsReadAgainIsDoneToThatPlayer)
+{
+    // The question stands on the player's profile when the other device's change is heard of, and the club read again
+    // brings the squads anew: the answer is for the player that the profile shows, who is still in the team.
+    startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    const auto playerThere = [&](const char* team, const std::string& id) {
+        const Value club = other->call("POST /load");
+        for (const Value& player : club[team]["players"].list())
+            if (player["playerId"].text() == id)
+                return true;
+        return false;
+    };
+    struct Case {
+        const char* action;
+        bool junior;
+        /// The team that he leaves, as the server names it.
+        const char* from;
+    };
+    const Case cases[] = {
+        {"sell", false, "team"},
+        {"dismiss", true, "juniorTeam"},
+        {"recruit", true, "juniorTeam"},
+    };
+    std::string formation = firstTeam().team->strategy->formation;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.action);
+        CTeam& owner = row.junior ? juniorTeam() : firstTeam();
+        const std::string id = owner.team->players.back()->playerId;
+        (row.junior ? VCTeam::junior(cmain()) : VCTeam::first(cmain())).showPlayer(owner.team->players.back());
+        advance(1000);
+        tapNamed(row.action);
+        advance(500);
+        ASSERT_TRUE(find("accept"));
+        formation = formation == "5-4-1" ? "4-4-2" : "5-4-1";
+        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
+                                         {"strategy", R"({"formation": ")" + formation + R"(", "passSpeed": 0.5,
+                                           "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5})"}});
+        await(ccity().csync->resync());
+        ASSERT_EQ(firstTeam().team->strategy->formation, formation);
+        tapNamed("accept");
+        advance(3000);
+        EXPECT_FALSE(shows("This player isn't in your team."));
+        EXPECT_FALSE(owner.team->getPlayer(id));
+        EXPECT_FALSE(playerThere(row.from, id));
+        EXPECT_FALSE(shows("Error"));
+    }
+    // A card dragged onto another while the club is read again.
+    const auto starter = firstTeam().team->players.front(), substitute = firstTeam().team->players.back();
+    await(ccity().csync->resync());
+    ASSERT_NE(firstTeam().team->players.front(), starter) << "the squad was not brought anew";
+    await(firstTeam().swap(substitute, starter));
+    EXPECT_EQ(firstTeam().team->players.front()->playerId, substitute->playerId);
+    EXPECT_EQ(other->call("POST /load")["team"]["players"].at(0)["playerId"].text(), substitute->playerId);
 }
 
 TEST_F(TwoDevicesJourney, ARebootSendsWhatWaitsAndStartsAgainThoughTheServerRefusesPartOfItForAnotherDevicesChange)

@@ -1,10 +1,8 @@
 #include "game/controller/team/CTeamController.h"
 
-#include "foundation/utils/ArrayUtils.h"
 #include "game/CMain.h"
 #include "game/controller/city/CCity.h"
-#include "game/model/team/Player.h"
-#include "game/model/team/Team.h"
+#include "game/controller/team/CTeam.h"
 #include "minigames/MiniGame.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "multiplatform/ExternalAPI.h"
@@ -29,8 +27,7 @@ CCurrencies& CTeamController::currencies() const
 
 std::shared_ptr<Player> CTeamController::held(const std::shared_ptr<Player>& player) const
 {
-    // A junior recruited a moment ago is held under the id that the device gave him until the server names him.
-    return ArrayUtils::contains(team().players, player) ? player : team().getPlayer(player->playerId);
+    return cteam.held(player);
 }
 
 void CTeamController::PlannedSend::plan(CTeamController& owner, double delay, std::function<void()> send)
