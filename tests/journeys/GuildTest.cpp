@@ -8,7 +8,6 @@
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
-#include "game/data/Data.h"
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/league/LeagueTeam.h"
@@ -152,10 +151,7 @@ TEST_F(GuildJourney, AGiftThatTheClubReadAgainHoldsBeforeItsNewsIsClosedIsCounte
     advance(1000);
     chief.call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askId()}});
     ASSERT_TRUE(advanceUntil([&] { return find("accept") != nullptr; }, 120000));
-    const auto players = me().team->players;
-    other.call("POST /players/swap", {{"playerId1", players.at(0)->playerId}, {"playerId2", players.at(1)->playerId}});
-    advance(Data::pollingDefault * 1000 + 2000);
-    ASSERT_EQ(me().team->players.at(0)->playerId, players.at(1)->playerId) << "the club was not read again";
+    ASSERT_TRUE(swapThere(other)) << "the club was not read again";
     tapNamed("accept");
     advance(1000);
     const double held = other.call("POST /load")["city"]["money"].toNumber();

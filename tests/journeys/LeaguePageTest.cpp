@@ -910,17 +910,13 @@ TEST_F(LeagueJourney, AResultsRewardIsCountedOnceThoughTheClubIsReadAgainBeforeI
     test::TestClient other(server.url(), {{"c", me().c}});
     other.poll();
     advance(Data::pollingDefault * 1000 + 2000);
-    const std::string first = me().team->players.at(0)->playerId;
-    const std::string second = me().team->players.at(1)->playerId;
     openPage(Entry::league, "leaguePage");
     tapNamed("playMatch");
     ASSERT_TRUE(reaches("canvas"));
     tapNamed("finish");
     tapNamed("accept");
     ASSERT_TRUE(reaches("matchResult"));
-    other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", second}});
-    advance(Data::pollingDefault * 1000 + 2000);
-    ASSERT_EQ(me().team->players.at(0)->playerId, second) << "the club was not read again";
+    ASSERT_TRUE(swapThere(other)) << "the club was not read again";
     tapNamed("continue");
     advance(3000);
     const double held = other.call("POST /load")["city"]["trainingPoints"].toNumber();

@@ -57,6 +57,17 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
     }
 
     std::shared_ptr<Player> substitute() { return firstTeam().team->players.back(); }
+    /// The other device changes the first team's formation, and the club is read again here. Whether it shows the new
+    /// one then.
+    bool changeFormationThere()
+    {
+        const std::string formation = firstTeam().team->strategy->formation == "5-4-1" ? "4-4-2" : "5-4-1";
+        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
+                                         {"strategy", R"({"formation": ")" + formation + R"(", "passSpeed": 0.5,
+                                           "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5})"}});
+        await(ccity().csync->resync());
+        return firstTeam().team->strategy->formation == formation;
+    }
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
@@ -573,12 +584,7 @@ TEST_F(TwoDevicesJourney, WhatIsBoughtWithGemsWhileTheClubIsReadAgainPaysForWhat
         const Promise<> paid = row.tapped();
         advance(500);
         ASSERT_TRUE(find("confirm"));
-        const std::string formation = firstTeam().team->strategy->formation == "5-4-1" ? "4-4-2" : "5-4-1";
-        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
-                                         {"strategy", R"({"formation": ")" + formation + R"(", "passSpeed": 0.5,
-                                           "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5})"}});
-        await(ccity().csync->resync());
-        ASSERT_EQ(firstTeam().team->strategy->formation, formation);
+        ASSERT_TRUE(changeFormationThere());
         tapNamed("confirm");
         advance(5000);
         EXPECT_TRUE(paid.resolved());
@@ -614,7 +620,6 @@ TEST_F(TwoDevicesJourney, WhatIsConfirmedOnAPlayersProfileWhileTheClubIsReadAgai
         {"dismiss", true, "juniorTeam"},
         {"recruit", true, "juniorTeam"},
     };
-    std::string formation = firstTeam().team->strategy->formation;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.action);
         CTeam& owner = row.junior ? juniorTeam() : firstTeam();
@@ -624,12 +629,7 @@ TEST_F(TwoDevicesJourney, WhatIsConfirmedOnAPlayersProfileWhileTheClubIsReadAgai
         tapNamed(row.action);
         advance(500);
         ASSERT_TRUE(find("accept"));
-        formation = formation == "5-4-1" ? "4-4-2" : "5-4-1";
-        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
-                                         {"strategy", R"({"formation": ")" + formation + R"(", "passSpeed": 0.5,
-                                           "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5})"}});
-        await(ccity().csync->resync());
-        ASSERT_EQ(firstTeam().team->strategy->formation, formation);
+        ASSERT_TRUE(changeFormationThere());
         tapNamed("accept");
         advance(3000);
         EXPECT_FALSE(shows("This player isn't in your team."));
