@@ -37,7 +37,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace fc::game {
 namespace {
 

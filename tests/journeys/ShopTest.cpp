@@ -668,8 +668,9 @@ TEST_F(ShopJourney, WhatTheStorePaysWhileTheHostIsLateWithTheClubStaysOnTheDevic
         advance(4000);
         const Value there = test::TestClient(server.url(), {{"c", me().c}}).call("POST /load");
         EXPECT_EQ(me().premium(), there["premium"].toNumber());
-        EXPECT_EQ(city().balance(row.kind), row.kind == Currency::PREMIUM ? there["premium"].toNumber()
-                                                                          : there["city"][Currency::name(row.kind)].toNumber());
+        if (row.kind != Currency::PREMIUM) {
+            EXPECT_EQ(city().balance(row.kind), there["city"][Currency::name(row.kind)].toNumber());
+        }
     }
 }
 

@@ -268,8 +268,8 @@ Value Service::serve(Request& request, const Routes::Route& route)
     if (request.fields["method"].textOr("POST") != "GET" && !leavesClubAsItWas(request.path))
         pushToOthers(world, memberId, sid, "club");
     if (request.has("pid"))
-        if (auto messages =
-                pendingPushes(world, memberId, sid, request.integer("pid", 0, std::numeric_limits<Id>::max()), newsUpTo);
+        if (auto messages = pendingPushes(world, memberId, sid,
+                                          request.integer("pid", 0, std::numeric_limits<Id>::max()), newsUpTo);
             !messages.empty())
             data.set("polling", std::move(messages));
     if (!data.isRecord())
