@@ -135,6 +135,30 @@ TEST_F(GuildJourney, AMemberFindsAGuildTalksGivesReceivesAndLeaves)
     EXPECT_FALSE(cmain().cguilds->guildChat->isPolling());
 }
 
+TEST_F(GuildJourney, AGiftThatTheClubReadAgainHoldsBeforeItsNewsIsClosedIsCountedOnce)
+{
+    // The member's other device changes the club while the news of a gift stands on the screen: the club read again
+    // then holds the gift, which the news credits as it closes.
+    start();
+    test::TestClient chief = founder();
+    joinLions();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    tapNamed("chatHandle");
+    advance(1000);
+    tapNamed("ask");
+    advance(1000);
+    chief.call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askId()}});
+    ASSERT_TRUE(advanceUntil([&] { return find("accept") != nullptr; }, 120000));
+    ASSERT_TRUE(swapThere(other)) << "the club was not read again";
+    tapNamed("accept");
+    advance(1000);
+    const double held = other.call("POST /load")["city"]["money"].toNumber();
+    EXPECT_EQ(city().money(), held);
+    restart();
+    EXPECT_EQ(city().money(), held);
+}
+
 // Back leads from the guild left to the menu, which keeps a page's header: the city's counter and its callouts stay
 // with the city.
 TEST_F(GuildJourney, LeavingTheGuildGoesBackToAPageUnderItsOwnHeader)

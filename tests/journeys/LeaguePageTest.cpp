@@ -1027,29 +1027,90 @@ TEST_F(LeagueJourney, ASeasonEndedOnAnotherDeviceIsFollowedHereAndTheNextEndsHer
     EXPECT_EQ(&game(), before);
 }
 
-TEST_F(LeagueJourney, AMatchOnScreenPlaysOnWhileAnotherDeviceChangesTheClub)
+TEST_F(LeagueJourney, AResultsRewardIsCountedOnceThoughTheClubIsReadAgainBeforeItsDialogCloses)
 {
-    // The word of the other device's change rides on the reply to the kick-off, and the club is read again while the
-    // match is played. Polling waits for the final whistle.
+    // The other device changes the club while the result stands on the screen, and the club read again at the next
+    // poll holds the training points that the server paid for the win, which the result's dialog credits as it closes.
     startAtLevel(1);
-    grant({.money = 5000});
-    openPage(Entry::league, "leaguePage");
-    const auto match = league().getNextMatch(me().team.get());
-    const std::string matchId = match->matchId;
     test::TestClient other(server.url(), {{"c", me().c}});
     other.poll();
     advance(Data::pollingDefault * 1000 + 2000);
-    other.call("POST /buildings", {{"buildingId", std::to_string(building("main")->buildingId)}});
-    const minigames::MiniGame* before = &game();
+    openPage(Entry::league, "leaguePage");
     tapNamed("playMatch");
-    ASSERT_TRUE(advanceUntil([&] { return building("main")->isUpgrading(); }, 5000));
-    ASSERT_FALSE(match->completed());
-    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 600000));
-    const std::pair played{*match->scoreDom, *match->scoreExt};
-    advance(10000);
-    EXPECT_EQ(storedScores(matchId), played);
-    EXPECT_FALSE(shows("Error"));
-    EXPECT_EQ(&game(), before);
+    ASSERT_TRUE(reaches("canvas"));
+    tapNamed("finish");
+    tapNamed("accept");
+    ASSERT_TRUE(reaches("matchResult"));
+    ASSERT_TRUE(swapThere(other)) << "the club was not read again";
+    tapNamed("continue");
+    advance(3000);
+    const double held = other.call("POST /load")["city"]["trainingPoints"].toNumber();
+    EXPECT_EQ(city().trainingPoints(), held);
+    restart();
+    EXPECT_EQ(city().trainingPoints(), held);
+}
+
+TEST_F(LeagueJourney, AMatchOnScreenPlaysOnWhileAnotherDeviceChangesTheClub)
+{
+    // The word of the other device's change rides on the reply to the kick-off, or comes while the match is played.
+    // Polling waits for the final whistle. The club read again must leave the match on the screen as it stands: its
+    // clock, its players and the side that the player steers.
+    startAtLevel(1);
+    grant({.money = 5000});
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    advance(Data::pollingDefault * 1000 + 2000);
+    struct Case {
+        const char* what;
+        std::function<void()> beforeKickOff;
+        std::function<void()> underWay;
+        /// The other device's change, as this one shows it once the match is over.
+        std::function<bool()> followed;
+    };
+    const std::string first = me().team->players.at(0)->playerId;
+    const std::string second = me().team->players.at(1)->playerId;
+    const Case cases[] = {
+        {"the news on the kick-off's reply",
+         [&] {
+             other.call("POST /buildings", {{"buildingId", std::to_string(building("main")->buildingId)}});
+         },
+         [] {}, [&] { return building("main")->isUpgrading(); }},
+        {"a swap of the players on the pitch read mid-match", [] {},
+         [&] {
+             other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", second}});
+             ccity().csync->resync();
+         },
+         [&] { return me().team->players.at(0)->playerId == second; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        openPage(Entry::league, "leaguePage");
+        const auto match = league().getNextMatch(me().team.get());
+        const std::string matchId = match->matchId;
+        const bool home = match->domTeamId == me().team->teamId;
+        const minigames::MiniGame* before = &game();
+        row.beforeKickOff();
+        // As the page's button does, with the fixture that it offers.
+        firstTeam().cleague->play(match);
+        ASSERT_TRUE(advanceUntil([&] { return match->time > 5; }, 20000));
+        const MatchPlayer* const fielded = match->players.data();
+        row.underWay();
+        const double clock = match->time;
+        advance(3000);
+        EXPECT_GT(match->time, clock) << "the match started again";
+        EXPECT_EQ(match->players.data(), fielded) << "the players were fielded again";
+        EXPECT_TRUE(match->side(home).input) << "the player no longer steers his side";
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 600000));
+        const std::pair played{*match->scoreDom, *match->scoreExt};
+        advance(10000);
+        EXPECT_EQ(storedScores(matchId), played);
+        EXPECT_TRUE(row.followed());
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_EQ(&game(), before);
+        if (find("accept"))
+            tapNamed("accept");
+        advance(2000);
+    }
 }
 
 } // namespace

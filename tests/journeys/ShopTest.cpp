@@ -1,6 +1,8 @@
 #include "foundation/localization/Lang.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CPayments.h"
 #include "game/controller/community/CPush.h"
@@ -26,6 +28,7 @@
 #include "multiplatform/payment/PaymentAPI.h"
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
+#include "server/core/Repeats.h"
 #include "server/features/Offers.h"
 #include "server/model/Economy.h"
 #include "support/game/Journey.h"
@@ -565,6 +568,110 @@ TEST_F(ShopJourney, APackBoughtOnAnotherDeviceWhileItsSheetIsOpenHereIsRefusedAn
     tapNamed("accept");
     advance(4000);
     EXPECT_TRUE(device().billing.owned().empty());
+}
+
+TEST_F(ShopJourney, GoodsThatTheServerPaidComeOnceThoughTheClubIsReadAgainBeforeTheyAreShown)
+{
+    // The other device's change comes with the server's word of the goods, and the club is read again while the
+    // player is shown them: the server's club holds them already, and they must not be credited once more.
+    start();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    const auto held = [&](Currency::Kind kind) {
+        return other.call("POST /load")["city"][Currency::name(kind)].toNumber();
+    };
+    struct Case {
+        const char* what;
+        Currency::Kind kind;
+        std::function<void()> offered;
+        std::function<void()> taken;
+    };
+    const Case cases[] = {
+        {"a pack of heals", Currency::HEALS, [&] { offerPack("heals"); },
+         [&] {
+             openBank();
+             tapNamed("pack");
+             tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+             ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, MINUTE));
+         }},
+        {"the helicopter's gift", Currency::MONEY, [&] { sendHelicopter(false); },
+         [&] {
+             get<VHelicopter>().clickFn();
+             advance(1000);
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.offered();
+        const auto players = me().team->players;
+        other.call("POST /players/swap",
+                   {{"playerId1", players.at(0)->playerId}, {"playerId2", players.at(1)->playerId}});
+        row.taken();
+        settle();
+        ASSERT_EQ(me().team->players.at(0)->playerId, players.at(1)->playerId) << "the club was not read again";
+        tapNamed("accept");
+        advance(4000);
+        EXPECT_EQ(city().balance(row.kind), held(row.kind));
+        restart();
+        EXPECT_EQ(city().balance(row.kind), held(row.kind));
+    }
+}
+
+TEST_F(ShopJourney, WhatTheStorePaysWhileTheHostIsLateWithTheClubStaysOnTheDevice)
+{
+    // The host reads the club for the device and keeps its answer back until the device has given up on it and asked
+    // again. The store pays in between: the answer to the copy is the club as it was read before the payment, and the
+    // news of the payment must not come with it as if it held what was paid.
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    start({.host = network.url()});
+    expectError("timeout");
+    expectError("http: error");
+    test::TestClient store(server.url());
+    const auto answered = [&] {
+        double qid = 0;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            qid = server::Repeats::last(world, member.id, me().sid).value_or(server::Repeats::Last{}).qid.value_or(0);
+        });
+        return qid;
+    };
+    struct Case {
+        const char* what;
+        /// The pack that the purchase is for, if any.
+        const char* pack;
+        Currency::Kind kind;
+    };
+    const Case cases[] = {{"gems", nullptr, Currency::PREMIUM}, {"a pack of heals", "heals", Currency::HEALS}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        Record order;
+        if (row.pack) {
+            offerPack(row.pack);
+            const auto& pack = *me().packs.at(0);
+            order = Json::parse(store.post("/store/sign", {{"productId", pack.productId}})).record();
+            order.set("option", pack.name);
+        } else {
+            order = Json::parse(store.post("/store/sign", {{"productId", bundle}})).record();
+        }
+        order.set("key", "main-" + me().memberId);
+        const double before = answered();
+        network.hold();
+        waitsForAnswers = false;
+        ccity().csync->resync();
+        ASSERT_TRUE(waitUntil([&] { return answered() > before; }));
+        ASSERT_GT(Json::parse(store.post("/rest/action/payment", order))["amount"].numberOr(-1), -1);
+        advance(6000);
+        network.release();
+        waitsForAnswers = true;
+        ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, MINUTE));
+        tapNamed("accept");
+        advance(4000);
+        const Value there = test::TestClient(server.url(), {{"c", me().c}}).call("POST /load");
+        EXPECT_EQ(me().premium(), there["premium"].toNumber());
+        if (row.kind != Currency::PREMIUM) {
+            EXPECT_EQ(city().balance(row.kind), there["city"][Currency::name(row.kind)].toNumber());
+        }
+    }
 }
 
 TEST_F(ShopJourney, TwoTapsInOneFrameBuyOnce)

@@ -19,6 +19,8 @@
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/team/VCTeam.h"
+#include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
@@ -59,6 +61,17 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
     }
 
     std::shared_ptr<Player> substitute() { return firstTeam().team->players.back(); }
+    /// The other device changes the first team's formation, and the club is read again here. Whether it shows the new
+    /// one then.
+    bool changeFormationThere()
+    {
+        const std::string formation = firstTeam().team->strategy->formation == "5-4-1" ? "4-4-2" : "5-4-1";
+        other->call("POST /strategies", {{"name", firstTeam().team->strategy->name},
+                                         {"strategy", R"({"formation": ")" + formation + R"(", "passSpeed": 0.5,
+                                           "dribbleRate": 0.5, "kickDistance": 0.5, "markingRange": 0.5})"}});
+        await(ccity().csync->resync());
+        return firstTeam().team->strategy->formation == formation;
+    }
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
@@ -607,6 +620,176 @@ TEST_F(TwoDevicesJourney, ABatchThatReachesTheServerAfterTheGameStartedAgainShow
     ASSERT_TRUE(takenThere());
     advance(Data::pollingDefault * 1000 + 2000);
     EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + 1);
+}
+
+TEST_F(TwoDevicesJourney, WhatIsBoughtWithGemsWhileTheClubIsReadAgainPaysForWhatTheClubShows)
+{
+    // The offer to buy what is missing stands on the screen when the other device's change is heard of, and the club
+    // read again brings the squad anew: what the purchase pays for is done to the player that the team shows.
+    startBoth();
+    const std::string first = firstTeam().team->players.front()->playerId;
+    const std::string last = substitute()->playerId;
+    const auto shownPlayer = [&](const std::string& id) { return firstTeam().team->getPlayer(id); };
+    const auto playerThere = [&](const std::string& id) {
+        const Value club = other->call("POST /load");
+        for (const Value& player : club["team"]["players"].list())
+            if (player["playerId"].text() == id)
+                return player;
+        return Value();
+    };
+    const int defense = shownPlayer(first)->defense;
+    struct Case {
+        const char* what;
+        Currency::Kind kind;
+        std::function<Promise<>()> tapped;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"a training", Currency::TRAINING,
+         [&] { return firstTeam().ctraining->train(shownPlayer(first), Player::Attribute::defense); },
+         [&] { return shownPlayer(first)->defense == defense + 1 && playerThere(first)["defense"] == defense + 1; }},
+        {"a heal", Currency::HEALS, [&] { return firstTeam().cinfirmary->heal(shownPlayer(first)); },
+         [&] { return !shownPlayer(first)->injured() && !playerThere(first)["injuryTime"].isNumber(); }},
+        {"a sale at auction", Currency::RECRUITER, [&] { return firstTeam().cauctions->sell(shownPlayer(last)); },
+         [&] { return !shownPlayer(last) && playerThere(last).isNothing(); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            member.premium = 1000;
+            member.city.setBalance(row.kind, 0);
+            world.get<server::Squad>(member.id).player(std::stoll(first))->injuryTime = world.now + TimeUtils::HOUR;
+        });
+        await(ccity().csync->resync());
+        const Promise<> paid = row.tapped();
+        advance(500);
+        ASSERT_TRUE(find("confirm"));
+        ASSERT_TRUE(changeFormationThere());
+        tapNamed("confirm");
+        advance(5000);
+        EXPECT_TRUE(paid.resolved());
+        EXPECT_TRUE(row.done());
+        const Value there = other->call("POST /load");
+        EXPECT_EQ(city().balance(row.kind), there["city"][Currency::name(row.kind)].toNumber());
+        EXPECT_EQ(me().premium(), there["premium"].toNumber());
+        EXPECT_FALSE(shows("Error"));
+    }
+}
+
+TEST_F(TwoDevicesJourney, WhatIsConfirmedOnAPlayersProfileWhileTheClubIsReadAgainIsDoneToThatPlayer)
+{
+    // The question stands on the player's profile when the other device's change is heard of, and the club read again
+    // brings the squads anew: the answer is for the player that the profile shows, who is still in the team.
+    startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    const auto playerThere = [&](const char* team, const std::string& id) {
+        const Value club = other->call("POST /load");
+        for (const Value& player : club[team]["players"].list())
+            if (player["playerId"].text() == id)
+                return true;
+        return false;
+    };
+    struct Case {
+        const char* action;
+        bool junior;
+        /// The team that he leaves, as the server names it.
+        const char* from;
+    };
+    const Case cases[] = {
+        {"sell", false, "team"},
+        {"dismiss", true, "juniorTeam"},
+        {"recruit", true, "juniorTeam"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.action);
+        CTeam& owner = row.junior ? juniorTeam() : firstTeam();
+        const std::string id = owner.team->players.back()->playerId;
+        (row.junior ? VCTeam::junior(cmain()) : VCTeam::first(cmain())).showPlayer(owner.team->players.back());
+        advance(1000);
+        tapNamed(row.action);
+        advance(500);
+        ASSERT_TRUE(find("accept"));
+        ASSERT_TRUE(changeFormationThere());
+        tapNamed("accept");
+        advance(3000);
+        EXPECT_FALSE(shows("This player isn't in your team."));
+        EXPECT_FALSE(owner.team->getPlayer(id));
+        EXPECT_FALSE(playerThere(row.from, id));
+        EXPECT_FALSE(shows("Error"));
+    }
+    // A card dragged onto another while the club is read again.
+    const auto starter = firstTeam().team->players.front(), substitute = firstTeam().team->players.back();
+    await(ccity().csync->resync());
+    ASSERT_NE(firstTeam().team->players.front(), starter) << "the squad was not brought anew";
+    await(firstTeam().swap(substitute, starter));
+    EXPECT_EQ(firstTeam().team->players.front()->playerId, substitute->playerId);
+    EXPECT_EQ(other->call("POST /load")["team"]["players"].at(0)["playerId"].text(), substitute->playerId);
+}
+
+TEST_F(TwoDevicesJourney, ARebootSendsWhatWaitsAndStartsAgainThoughTheServerRefusesPartOfItForAnotherDevicesChange)
+{
+    // The error box of a fault that the game cannot mend reboots it with trainings and tactics waiting, which the
+    // other device's change has overtaken: the server takes what it can, and the part that it refuses is no news for a
+    // game that is going.
+    startBoth();
+    const std::string trained = firstTeam().team->players.front()->playerId;
+    const std::string sold = substitute()->playerId;
+    struct Case {
+        const char* what;
+        std::function<void()> there;
+        /// The trainings of the first player that the server takes.
+        int taken;
+    };
+    const Case cases[] = {
+        {"one of the batch sold there",
+         [&] {
+             other->call("POST /players/sell", {{"playerId", sold}});
+         },
+         3},
+        {"the points spent there",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::TRAINING, 0);
+             });
+         },
+         0},
+    };
+    double passSpeed = 0.9;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        grant({.trainingPoints = 500});
+        const int defense = firstTeam().team->getPlayer(trained)->defense;
+        for (int i = 0; i < 3; ++i)
+            await(firstTeam().ctraining->train(firstTeam().team->getPlayer(trained), Player::Attribute::defense));
+        await(firstTeam().ctraining->train(substitute(), Player::Attribute::attack));
+        passSpeed -= 0.2;
+        firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, passSpeed);
+        row.there();
+        const int boots = bootCount();
+        game().errors->handleError(Err("unknownError"), {}, true);
+        advance(500);
+        tapNamed("close");
+        bool warned = false;
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                warned |= shows("Your club has changed");
+                return bootCount() > boots;
+            },
+            10000))
+            << "the reboot hangs";
+        EXPECT_FALSE(warned) << "a warning was shown over the reboot";
+        ASSERT_TRUE(awaitReady());
+        advance(5000);
+        EXPECT_FALSE(shows("Your club has changed"));
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_EQ(bootCount(), boots + 1);
+        const Value there = other->call("POST /load")["team"];
+        EXPECT_EQ(there["players"].at(0)["defense"].toInt(), defense + row.taken);
+        EXPECT_DOUBLE_EQ(there["strategy"]["passSpeed"].toNumber(), passSpeed);
+        EXPECT_EQ(firstTeam().team->getPlayer(trained)->defense, defense + row.taken);
+        EXPECT_DOUBLE_EQ(firstTeam().team->strategy->passSpeed, passSpeed);
+    }
+    EXPECT_FALSE(firstTeam().team->getPlayer(sold));
 }
 
 /// The member's other device changes the club, and this one's reading of it fails on the way.

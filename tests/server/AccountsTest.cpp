@@ -62,6 +62,28 @@ TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
     EXPECT_EQ(ann.login()["juniorTeam"]["name"], "Ann FC");
 }
 
+TEST_F(AccountsTest, ACopyAnsweredWithTheKeptReplyCarriesNoNewsNewerThanIt)
+{
+    // The first answer is lost on the way. The news that it carried comes again with the copy; the news that came after
+    // it tells of what the kept reply does not hold, and waits for the next request.
+    const auto news = [&](const char* type) {
+        server.edit([&](server::World& world) { server::push(world, std::stoi(ann.id()), type); });
+    };
+    const auto told = [](const Value& reply) {
+        std::string types;
+        for (const Value& message : reply["data"]["polling"].list())
+            types += message["type"].text() + " ";
+        return types;
+    };
+    ann.poll();
+    news("before");
+    EXPECT_EQ(told(ann.send("POST /load", {{"pid", 0}})), "before ");
+    news("after");
+    --ann.qid;
+    EXPECT_EQ(told(ann.send("POST /load", {{"pid", 0}})), "before ");
+    EXPECT_EQ(told(ann.send("POST /load", {{"pid", 0}})), "before after ");
+}
+
 TEST_F(AccountsTest, ARepeatIsKnownWhateverTheMembersOtherDevicesSentMeanwhile)
 {
     const Record name{{"pseudo", "Ann FC"}, {"country", "FR"}};

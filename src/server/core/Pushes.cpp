@@ -139,7 +139,7 @@ void pushToOthers(World& world, Id memberId, const std::string& sid, const std::
     create(world, memberId, type, std::move(data), sender);
 }
 
-Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id acknowledged)
+Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id acknowledged, Id newest)
 {
     auto readers = readersOf(world, memberId);
     Reader& me = readerOf(readers, sid);
@@ -154,11 +154,18 @@ Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id 
         });
         if (readByAll)
             world.erase<Push>(message->id);
-        else if (message->id > me.acknowledged && message->from != me.key && std::ssize(messages) < mostPerReply)
+        else if (message->id > me.acknowledged && message->id <= newest && message->from != me.key &&
+                 std::ssize(messages) < mostPerReply)
             messages.push_back(Record{{"id", message->id}, {"type", message->type}, {"data", message->data}});
     }
     keepReaders(world, memberId, std::move(readers));
     return messages;
+}
+
+Id newestPush(World& world, Id memberId)
+{
+    const auto last = world.select<Push>({.group = memberId, .descending = true, .limit = 1});
+    return last.empty() ? 0 : last.front()->id;
 }
 
 void enterSession(World& world, Id memberId, const std::string& sid, const std::string& deviceId,

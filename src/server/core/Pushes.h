@@ -2,6 +2,8 @@
 
 #include "server/core/World.h"
 
+#include <limits>
+
 namespace fc::server {
 
 /// Queues a message for the member. It rides on the replies to each of his devices until that device has acknowledged
@@ -13,8 +15,11 @@ void push(World& world, Id memberId, const std::string& type, Value data = Recor
 void pushToOthers(World& world, Id memberId, const std::string& sid, const std::string& type, Value data = Record());
 
 /// Takes note that the session's device has received the member's messages up to `acknowledged`, drops those that every
-/// device in play has received, and gives the others that are meant for this one.
-Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id acknowledged);
+/// device in play has received, and gives the others that are meant for this one, up to `newest`.
+Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id acknowledged,
+                          Id newest = std::numeric_limits<Id>::max());
+/// The member's newest message, or 0.
+Id newestPush(World& world, Id memberId);
 
 /// A login has given the member a session: on the device that it names, or, when it names none, on the device of the
 /// session that it renews. A device that starts again is not told again what it has heard.

@@ -10,6 +10,7 @@ namespace {
 /// The mark, followed by the reply unless it held a secret.
 constexpr const char* replyEntry = "lastReply";
 constexpr const char* numberEntry = "lastNumber";
+constexpr const char* newsEntry = "lastNews";
 constexpr const char* clientsEntry = "repliesOf";
 /// More than the sessions that a member keeps, so that a client whose session was dropped while it was retrying
 /// still finds its reply once it has logged in again.
@@ -42,6 +43,7 @@ void track(World& world, Id memberId, const std::string& client)
         const std::string oldest = keyOf(memberId, clients.substr(0, client.size()));
         world.database.eraseEntry(replyEntry, oldest);
         world.database.eraseEntry(numberEntry, oldest);
+        world.database.eraseEntry(newsEntry, oldest);
         clients.erase(0, client.size());
     }
     world.database.putEntry(clientsEntry, owner, clients);
@@ -60,15 +62,18 @@ std::optional<Last> last(World& world, Id memberId, const std::string& sid)
         found.reply = Json::parse(std::string_view(*kept).substr(markSize));
     if (const auto number = world.database.entry(numberEntry, key))
         found.qid = Json::parse(*number).toNumber();
+    if (const auto news = world.database.entry(newsEntry, key))
+        found.news = Json::parse(*news).toNumber();
     return found;
 }
 
 void keep(World& world, Id memberId, const std::string& sid, double qid, const std::string& mark,
-          const std::optional<Value>& reply)
+          const std::optional<Value>& reply, double news)
 {
     const std::string client = clientOf(sid), key = keyOf(memberId, client);
     world.database.putEntry(replyEntry, key, reply ? mark + Json::stringify(*reply) : mark);
     world.database.putEntry(numberEntry, key, Json::stringify(qid));
+    world.database.putEntry(newsEntry, key, Json::stringify(news));
     track(world, memberId, client);
 }
 
@@ -82,8 +87,9 @@ void carry(World& world, Id memberId, const std::string& formerSid, const std::s
     // The former session keeps its copy: a login whose reply was lost comes again from that session, and must
     // carry the reply on once more. The oldest copies go as other clients come.
     world.database.putEntry(replyEntry, keyOf(memberId, client), *last);
-    if (const auto number = world.database.entry(numberEntry, former))
-        world.database.putEntry(numberEntry, keyOf(memberId, client), *number);
+    for (const char* entry : {numberEntry, newsEntry})
+        if (const auto kept = world.database.entry(entry, former))
+            world.database.putEntry(entry, keyOf(memberId, client), *kept);
     track(world, memberId, client);
 }
 

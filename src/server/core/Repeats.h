@@ -17,11 +17,14 @@ struct Last {
     std::string mark;
     /// Absent when the reply held a secret: the request is then served again.
     std::optional<Value> reply;
+    /// The newest of the member's pushed messages when the reply was made. The copy that is answered with the reply
+    /// carries none newer: the reply does not hold what they tell of. Absent in a record kept before it was.
+    std::optional<double> news;
 };
 
 std::optional<Last> last(World& world, Id memberId, const std::string& sid);
 void keep(World& world, Id memberId, const std::string& sid, double qid, const std::string& mark,
-          const std::optional<Value>& reply);
+          const std::optional<Value>& reply, double news);
 /// The client that held the former session goes on in the new one.
 void carry(World& world, Id memberId, const std::string& formerSid, const std::string& sid);
 

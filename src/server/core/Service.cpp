@@ -94,22 +94,31 @@ std::string fingerprint(const Request& request)
 /// A client sends one request at a time and numbers them upwards within a session, so a request comes again only as a
 /// copy of one that it sent before: of the last, sent again because its answer was late, or of an older one that the
 /// network held until the client had gone on. Neither is applied again. Each of the member's devices is a client of
-/// its own, numbering its requests apart from the others.
-Value answerOnce(Request& request, const Routes::Route& route)
+/// its own, numbering its requests apart from the others. A copy answered with the kept reply is given, in `newsUpTo`,
+/// the newest message that may ride on it.
+Value answerOnce(Request& request, const Routes::Route& route, Id& newsUpTo)
 {
     const Id memberId = request.member().id;
     const std::string& sid = request.fields["sid"].text();
     const double qid = request.number("qid", 0, largestQid);
     const std::string mark = fingerprint(request);
     if (auto last = Repeats::last(request.world, memberId, sid)) {
-        if (last->mark == mark && last->reply)
+        if (last->mark == mark && last->reply) {
+            // The reply tells the club as it was when it was made. News of what came since, such as a purchase that
+            // the store has paid for, would reach the client together with a club that does not hold it: the client
+            // would count it and then take the club's balance, and what was paid would be lost on the screen. It
+            // rides on the next reply instead, after the kept one has been read.
+            if (last->news)
+                newsUpTo = static_cast<Id>(*last->news);
             return std::move(*last->reply);
+        }
         // The client waits for no answer to it: it gave up on this copy when it sent the request again, and has
         // heard since. Applying it would undo what came after, or charge and credit twice.
         require(last->mark == mark || !last->qid || qid > *last->qid, Err::REQUEST_EXPIRED);
     }
     Value data = route.handler(request);
-    Repeats::keep(request.world, memberId, sid, qid, mark, route.secret ? std::nullopt : std::optional(data));
+    Repeats::keep(request.world, memberId, sid, qid, mark, route.secret ? std::nullopt : std::optional(data),
+                  newestPush(request.world, memberId));
     return data;
 }
 
@@ -251,15 +260,16 @@ Value Service::serve(Request& request, const Routes::Route& route)
         catchUp(world, request.member());
 
     const bool repeatable = !request.has("qid") || request.fields["method"] == "GET";
-    Value data = repeatable ? route.handler(request) : answerOnce(request, route);
+    Id newsUpTo = std::numeric_limits<Id>::max();
+    Value data = repeatable ? route.handler(request) : answerOnce(request, route, newsUpTo);
     const std::string& sid = request.fields["sid"].text();
     // The member may play the club on another device too, which would go on showing it as it was, and be refused
     // what it no longer holds. That one reads the club again when it hears of the change.
     if (request.fields["method"].textOr("POST") != "GET" && !leavesClubAsItWas(request.path))
         pushToOthers(world, memberId, sid, "club");
     if (request.has("pid"))
-        if (auto messages =
-                pendingPushes(world, memberId, sid, request.integer("pid", 0, std::numeric_limits<Id>::max()));
+        if (auto messages = pendingPushes(world, memberId, sid,
+                                          request.integer("pid", 0, std::numeric_limits<Id>::max()), newsUpTo);
             !messages.empty())
             data.set("polling", std::move(messages));
     if (!data.isRecord())

@@ -2,7 +2,9 @@
 
 #include "foundation/log/Log.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/data/Data.h"
 #include "server/model/Economy.h"
+#include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,15 @@ void Journey::change(const std::function<void(server::World&, server::Member&)>&
     settle();
     server.editMember(me().memberId, edit);
     restart();
+}
+
+bool Journey::swapThere(TestClient& other)
+{
+    const auto& players = me().team->players;
+    const std::string first = players.at(0)->playerId, second = players.at(1)->playerId;
+    other.call("POST /players/swap", {{"playerId1", first}, {"playerId2", second}});
+    advance(game::Data::pollingDefault * 1000 + 2000);
+    return me().team->players.at(0)->playerId == second;
 }
 
 void Journey::grant(const game::Reward& reward)

@@ -13,6 +13,8 @@
 
 namespace fc::test {
 
+class TestClient;
+
 /// The real game with its real assets, on the manual clock: `struct ShopJourney : testing::Test, test::Journey {};`.
 ///
 /// A missing texture, a missing text or a logged error fails the test, unless expectError() has announced it. Widgets
@@ -58,6 +60,9 @@ public:
 
     /// Any other change, made on the server.
     void change(const std::function<void(server::World&, server::Member&)>& edit);
+    /// The member's other device swaps the first two players of the squad, and the word of it, at the next poll, has
+    /// this device read the club again. Whether the squad here shows the swap then.
+    bool swapThere(TestClient& other);
 
     /// Lines of the log that contain this text are no fault.
     void expectError(std::string text) { expected_.push_back(std::move(text)); }

@@ -41,9 +41,11 @@ public:
         return resolvedWith(match);
     }
 
-    void showResult(const std::shared_ptr<Match>&, const std::optional<Reward>& reward) override
+    void showResult(const std::shared_ptr<Match>&, const std::optional<Reward>& reward,
+                    std::optional<unsigned> creditMark) override
     {
-        club_.ccity().ccurrencies->addReward(reward);
+        CCurrencies& currencies = *club_.ccity().ccurrencies;
+        currencies.addCredited(reward, creditMark.value_or(currencies.creditMark()));
     }
 
 private:

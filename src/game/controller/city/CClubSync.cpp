@@ -24,6 +24,7 @@
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameUI.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
@@ -68,6 +69,11 @@ void CClubSync::dispose()
 void CClubSync::behind(const Err& refusal)
 {
     logger.info("behind the server:", refusal);
+    // The batches that a reboot sends as it goes may meet another device's change. The refusal is no news for a game
+    // that is going: a warning would stand over the reboot, and a reading of the club would race it, while the next
+    // game's login reads the club as the server has it.
+    if (game.booter->rebooting())
+        return;
     // A step of the tutorial stands above the dialogs and waits for its own tap: a dialog beneath it could be neither
     // read nor closed, and the lesson would stop there. The player is told in passing instead, and the step goes on.
     if (game.ui->tutorial && game.ui->tutorial->visible()) {
@@ -84,6 +90,9 @@ void CClubSync::behind(const Err& refusal)
 
 Promise<> CClubSync::resync()
 {
+    // The next game's login reads it.
+    if (game.booter->rebooting())
+        return resolved();
     if (running_) {
         again_ = true;
         return *running_;
@@ -127,6 +136,7 @@ Promise<> CClubSync::resync()
 
 void CClubSync::adopt(const Value& club)
 {
+    ++reads_;
     GXMember& me = cmain.gxmember();
     if (club["premium"].isNumber())
         me.setPremium(toUint32(club["premium"].toNumber()));

@@ -26,6 +26,9 @@ public:
     /// What waits in batches goes first, so that the club read back holds it. A call while one runs reads once more
     /// after it, since the change that it answers may have come too late for the first.
     Promise<> resync();
+    /// How many times the club has been read again into the models. A credit that the server made while this count
+    /// stood is held in every club read since.
+    unsigned reads() const { return reads_; }
 
 private:
     void adopt(const Value& club);
@@ -34,6 +37,7 @@ private:
     std::optional<Promise<>> running_;
     bool again_ = false;
     bool warningShown_ = false;
+    unsigned reads_ = 0;
     Subscription changes_;
 };
 

@@ -3,7 +3,9 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/CMain.h"
 #include "game/controller/GXMember.h"
+#include "game/controller/city/CCity.h"
 #include "game/controller/city/CCityServer.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/presenters/CityPresenter.h"
 #include "game/data/Data.h"
 #include "minigames/payments/MiniGamePayments.h"
@@ -127,6 +129,22 @@ void CCurrencies::addReward(const std::optional<Reward>& reward, bool allowOverf
             add(kind, (*reward)[kind]);
     }
     cmain.presenters.shell->flyReward(*reward);
+}
+
+unsigned CCurrencies::creditMark() const
+{
+    return ccity.csync->reads();
+}
+
+void CCurrencies::addCredited(const std::optional<Reward>& reward, unsigned mark, bool allowOverflow)
+{
+    // The server credits the goods as it sends word of them, and the device counts them once the player has seen them
+    // come, after a dialog or a flight of icons. A club read again in between brings the server's balances, which hold
+    // them: credited once more, they would show twice, and the next spending of them would be refused.
+    if (creditMark() == mark)
+        return addReward(reward, allowOverflow);
+    if (reward)
+        cmain.presenters.shell->flyReward(*reward);
 }
 
 void CCurrencies::addMoney(double value, bool allowOverflow)

@@ -50,6 +50,11 @@ public:
 
     /// Money stops at its cap unless it may overflow. The other currencies always may.
     void addReward(const std::optional<Reward>& reward, bool allowOverflow = false);
+    /// The count of club reads at which the server's word of a credit arrives, for addCredited().
+    unsigned creditMark() const;
+    /// Credits a reward that the server had credited already when `mark` was taken, once the player has been shown
+    /// it. A club read again since holds it, and it is then only shown.
+    void addCredited(const std::optional<Reward>& reward, unsigned mark, bool allowOverflow = false);
     void addMoney(double value, bool allowOverflow = false);
 
 private:

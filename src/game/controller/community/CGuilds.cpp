@@ -82,9 +82,11 @@ void CGuilds::onDonation(const Value& message)
     const auto reward = JSONUtils::read<Reward>(message["data"]["reward"]);
     const Promise<> read =
         cmain.cui->showAlert(cmain.lang->t("guilds.donations.receive", Record{{"money", reward.money}}));
-    // The city that came with the login holds the gift already.
-    if (!message["isOffline"].truthy())
-        read.then(this, [this, reward] { cmain.ccity->ccurrencies->addReward(reward); });
+    // The city that came with the login holds the gift already, and so does a club read again while the news is read.
+    if (!message["isOffline"].truthy() && cmain.ccity)
+        read.then(this, [this, reward, mark = cmain.ccity->ccurrencies->creditMark()] {
+            cmain.ccity->ccurrencies->addCredited(reward, mark);
+        });
 }
 
 void CGuilds::onGuildChanged(const Value& message)

@@ -31,6 +31,8 @@ Log& logger = Log::named("game.controller.CPayments");
 
 constexpr double mostFlyingIcons = 100;
 constexpr const char* videoPlacement = "offer";
+/// Added to the news of a purchase as it arrives: the count of club reads then, for its goods' credit.
+constexpr const char* creditMarkKey = "creditMark";
 
 bool suits(const Value& goods, std::string_view page)
 {
@@ -79,13 +81,25 @@ void CPayments::onReceivePacks(const Value& message)
     loadPacks().after(this, [this] { cmain.presenters.shell->updateOffer(); });
 }
 
+void CPayments::onReceivePayment(const Value& message)
+{
+    // The server credited the pack's goods before it sent this news, and any club read from now on holds them, while
+    // they are credited here only once the thanks have been closed.
+    Value marked = message;
+    if (cmain.ccity && marked["data"].isRecord())
+        marked.slot("data").set(creditMarkKey, cmain.ccity->ccurrencies->creditMark());
+    MiniGamePayments::onReceivePayment(marked);
+}
+
 Promise<> CPayments::showPurchaseCredit(const Value& data, const Object& from)
 {
     const Value goods = data["pack"]["content"].at(0);
     const int icons = toInt32(std::min(data["quantity"].numberOr(0), mostFlyingIcons));
-    cmain.presenters.shell->flyPremium(icons).then(this, [this, goods] {
+    CCurrencies& currencies = *cmain.ccity->ccurrencies;
+    const unsigned mark = toUint32(data[creditMarkKey].numberOr(currencies.creditMark()));
+    cmain.presenters.shell->flyPremium(icons).then(this, [this, goods, mark] {
         if (goods.isRecord())
-            cmain.ccity->ccurrencies->addReward(JSONUtils::read<Reward>(goods), true);
+            cmain.ccity->ccurrencies->addCredited(JSONUtils::read<Reward>(goods), mark, true);
     });
     if (goods["player"].truthy())
         sign(*cmain.ccity->cteam, goods["player"]);
@@ -141,8 +155,10 @@ Promise<> CPayments::collect(const Reward& announced)
 {
     const auto show = [this, reward = announced, flight = flights_](const Value& reply) mutable {
         JSONUtils::fromJSON(reward, reply["reward"]);
-        return cmain.presenters.shell->videoReward(reward).then(this, [this, reward, flight] {
-            cmain.ccity->ccurrencies->addReward(reward, true);
+        // The server has credited the gift already, and a club read while it is shown holds it.
+        const unsigned mark = cmain.ccity->ccurrencies->creditMark();
+        return cmain.presenters.shell->videoReward(reward).then(this, [this, reward, flight, mark] {
+            cmain.ccity->ccurrencies->addCredited(reward, mark, true);
             if (flight == flights_)
                 cmain.presenters.city->hideHelicopter(true);
         });

@@ -21,6 +21,7 @@ public:
     CMain& cmain;
 
 protected:
+    void onReceivePayment(const Value& message) override;
     Promise<> showPurchaseCredit(const Value& data, const Object& from) override;
     void onReceivePacks(const Value& message) override;
     void onReceiveOffer(const Value& message);

@@ -172,7 +172,7 @@ void CLeague::onWon(const MatchPtr& match, const Promise<>& sent)
 {
     updateView();
     sent.then(this, [this, match] {
-        cmain.presenters.match->showResult(match, cteam.cserver->league->reward);
+        cmain.presenters.match->showResult(match, cteam.cserver->league->reward, cteam.cserver->league->rewardMark);
         updateView();
         checkLeagueEnd();
     });
@@ -180,7 +180,12 @@ void CLeague::onWon(const MatchPtr& match, const Promise<>& sent)
 
 Promise<> CLeague::onNotWon(const MatchPtr& match, const Promise<>& sent)
 {
-    return sent.then(this, [this, match] { cmain.presenters.match->showResult(match, cteam.cserver->league->reward); })
+    return sent
+        .then(this,
+              [this, match] {
+                  cmain.presenters.match->showResult(match, cteam.cserver->league->reward,
+                                                     cteam.cserver->league->rewardMark);
+              })
         .always(this, [this, match] {
             match->uncomplete();
             updateView();

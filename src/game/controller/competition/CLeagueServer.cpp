@@ -85,11 +85,11 @@ Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
         fields.set("attempt", attempt_);
     return cteam.cserver->post("/league/matchs/loss", std::move(fields), kept)
         .then(this, [this, readAfter](const Value& reply) {
-            return readAfter.then(this, [this, reply] {
+            return readAfter.then(this, [this, reply, mark = creditMark()] {
                 readAttempts(reply);
                 if (reply["juniorNextMatchTime"].isNumber())
                     team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
-                handleJuniorUpgrade(reply);
+                handleJuniorUpgrade(reply, mark);
             });
         });
 }
@@ -102,14 +102,14 @@ Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& 
     return cteam.cserver->post("/league/matchs", resultsFields(matches), kept)
         .then(this, [this, readAfter](const Value& reply) {
             // The new fixtures would set up again the match that the screen still shows.
-            return readAfter.then(this, [this, reply] {
+            return readAfter.then(this, [this, reply, mark = creditMark()] {
                 if (reply.has("league")) {
                     readLeague(reply["league"]);
                     readAttempts(reply);
                     cteam.cleague->init();
                     cmain.presenters.reminders->updateJuniorMatch();
                 }
-                handleJuniorUpgrade(reply);
+                handleJuniorUpgrade(reply, mark);
             });
         });
 }
@@ -155,7 +155,13 @@ void CLeagueServer::readLeague(const Value& json)
             row->team = former->team;
 }
 
-void CLeagueServer::handleJuniorUpgrade(const Value& reply)
+unsigned CLeagueServer::creditMark() const
+{
+    // A team read at the start, before the club runs, has no city, and no club read comes then.
+    return cteam.ccity ? currencies().creditMark() : 0;
+}
+
+void CLeagueServer::handleJuniorUpgrade(const Value& reply, unsigned mark)
 {
     upgradePlayers(reply["players"]);
     if (reply["juniorMax"].truthy())
@@ -163,6 +169,7 @@ void CLeagueServer::handleJuniorUpgrade(const Value& reply)
     if (reply["interstitial"].truthy())
         showAd("junior");
     reward.reset();
+    rewardMark = mark;
     if (reply["trainingPoints"].truthy())
         reward = Reward::of(Currency::TRAINING, reply["trainingPoints"].toNumber());
 }

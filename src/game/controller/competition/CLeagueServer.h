@@ -15,8 +15,10 @@ class CLeagueServer : public CTeamController {
 public:
     using CTeamController::CTeamController;
 
-    /// What the last result earned, for the result dialog to credit.
+    /// What the last result earned, for the result dialog to credit, and the count of club reads when the server's
+    /// reply, which credited it there, arrived (CCurrencies::addCredited).
     std::optional<Reward> reward;
+    unsigned rewardMark = 0;
 
     Promise<std::shared_ptr<League>> get();
     /// Gives the next season. It may also bring a cup and new limits for the team.
@@ -35,7 +37,9 @@ public:
 private:
     void readAttempts(const Value& json);
     void readLeague(const Value& json);
-    void handleJuniorUpgrade(const Value& reply);
+    void handleJuniorUpgrade(const Value& reply, unsigned mark);
+    /// The count of club reads now, for a reply that credits a reward.
+    unsigned creditMark() const;
     void upgradePlayers(const Value& players);
 
     /// The server's name for the last start of a live match, which the loss of it names.

@@ -20,8 +20,11 @@ public:
     /// before the final score stands on the screen and the city comes back, so that a result can leave at once.
     virtual Promise<std::shared_ptr<Match>> play(const std::shared_ptr<Match>& match, bool autoShowResult = true,
                                                  Callback<> whistleFn = {}) = 0;
-    /// The scores may be cleared right after the call. The reward is credited when the dialog closes.
-    virtual void showResult(const std::shared_ptr<Match>& match, const std::optional<Reward>& reward = {}) = 0;
+    /// The scores may be cleared right after the call. The reward is credited when the dialog closes, unless the
+    /// server has paid it already and the club has been read again since: `creditMark` is the count of club reads
+    /// when it paid (CCurrencies::addCredited).
+    virtual void showResult(const std::shared_ptr<Match>& match, const std::optional<Reward>& reward = {},
+                            std::optional<unsigned> creditMark = {}) = 0;
 };
 
 } // namespace fc::game

@@ -118,7 +118,10 @@ Promise<> CAuctions::sell(std::shared_ptr<Player> player)
 {
     logger.info("sell", player->toString());
     const DataTeam& rules = Data::current().team;
-    const auto position = [this, player] { return std::ranges::find(team().players, player) - team().players.begin(); };
+    // A club read again while a purchase is offered brings the squad anew: the sale is of the player as it holds him.
+    const auto position = [this, player] {
+        return std::ranges::find(team().players, held(player)) - team().players.begin();
+    };
     if (position() == std::ssize(team().players))
         return error("players.invalidPlayer");
     if (position() < rules.nbPlayers)
@@ -129,7 +132,8 @@ Promise<> CAuctions::sell(std::shared_ptr<Player> player)
         const auto at = position();
         return at < std::ssize(team().players) && at >= substitutes ? std::optional<double>(cost) : std::nullopt;
     };
-    return currencies().pay({Currency::RECRUITER, {this, price}, {this, [this, player] {
+    return currencies().pay({Currency::RECRUITER, {this, price}, {this, [this, tapped = player] {
+                                                                      const auto player = held(tapped);
                                                                       cteam.sendPendingBatches();
                                                                       team().removePlayer(*player);
                                                                       cteam.cserver->auctions->create(player);

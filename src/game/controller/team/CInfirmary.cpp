@@ -46,15 +46,21 @@ Promise<> CInfirmary::heal(const std::shared_ptr<Player>& player)
     if (!player->injured())
         return resolved();
     // The heals that he needs fall as his injury runs, and a second tap that waited for a purchase finds him healed.
-    return currencies().pay(
-        {Currency::HEALS,
-         {this, [player] { return player->injured() ? std::optional<double>(player->requiredHeals()) : std::nullopt; }},
-         {this, [this, player] {
-              player->injuryTime.reset();
-              cteam.vcteam->onTeamUpdate();
-              healed_.push_back(player);
-              sending_.plan(*this, batchDelay, [this] { send(); });
-          }}});
+    // A club read again meanwhile brings the squad anew, and the heal is the shown player's.
+    return currencies().pay({Currency::HEALS,
+                             {this,
+                              [this, player] {
+                                  const auto now = held(player);
+                                  return now && now->injured() ? std::optional<double>(now->requiredHeals())
+                                                               : std::nullopt;
+                              }},
+                             {this, [this, tapped = player] {
+                                  const auto player = held(tapped);
+                                  player->injuryTime.reset();
+                                  cteam.vcteam->onTeamUpdate();
+                                  healed_.push_back(player);
+                                  sending_.plan(*this, batchDelay, [this] { send(); });
+                              }}});
 }
 
 void CInfirmary::send()

@@ -75,8 +75,10 @@ void CTeam::dispose()
     Controller::dispose();
 }
 
-Promise<> CTeam::swap(const PlayerPtr& first, const PlayerPtr& second)
+Promise<> CTeam::swap(const PlayerPtr& tappedFirst, const PlayerPtr& tappedSecond)
 {
+    // A card dragged while the club is read again holds the player as he was.
+    const PlayerPtr first = held(tappedFirst), second = held(tappedSecond);
     if (!first || !second || first == second)
         return error("player.badId");
     if (!first->isStarter() && !second->isStarter())
@@ -96,7 +98,9 @@ Promise<> CTeam::recruitJunior(PlayerPtr player)
 {
     if (team->junior)
         return error("juniorTeam");
-    if (!ccity || !ccity->cteamJunior || !ccity->cteamJunior->holds(player))
+    // The question on his profile may have been answered after the club was read again.
+    player = ccity && ccity->cteamJunior ? ccity->cteamJunior->held(player) : nullptr;
+    if (!player)
         return error("players.invalidPlayer");
     if (!ccity->cbuildings->getFirstBuildingPerType(DataBuildings::STRATEGY))
         return error("error.proTeamRequired");
@@ -129,7 +133,9 @@ Promise<> CTeam::sell(PlayerPtr player)
     // The server sells no junior, and its refusal would reboot the game after the player had left the squad.
     if (team->junior)
         return error("juniorTeam");
-    if (!holds(player))
+    // The question on his profile may have been answered after the club was read again.
+    player = held(player);
+    if (!player)
         return error("players.invalidPlayer");
     if (std::ssize(team->players) <= Data::current().team.nbPlayers)
         return error("players.tooFew");
@@ -144,7 +150,8 @@ Promise<> CTeam::sell(PlayerPtr player)
 
 Promise<> CTeam::dismiss(PlayerPtr player)
 {
-    if (!holds(player))
+    player = held(player);
+    if (!player)
         return error("players.invalidPlayer");
     sendPendingBatches();
     const Promise<Value> reply = cserver->dismiss(player);
@@ -251,9 +258,12 @@ void CTeam::sendResults()
     chcup->sendBatch();
 }
 
-bool CTeam::holds(const PlayerPtr& player) const
+CTeam::PlayerPtr CTeam::held(const PlayerPtr& player) const
 {
-    return ArrayUtils::contains(team->players, player);
+    if (!player)
+        return nullptr;
+    // A junior recruited a moment ago is held under the id that the device gave him until the server names him.
+    return ArrayUtils::contains(team->players, player) ? player : team->getPlayer(player->playerId);
 }
 
 } // namespace fc::game

@@ -56,6 +56,10 @@ public:
     /// The newest first.
     Promise<std::vector<ClubRecord>> getRecords();
 
+    /// The object that the team holds now for this player, or null once he has left it. A club read again brings the
+    /// squad anew, while a question on the screen, a purchase or a drag still holds the object that was tapped.
+    PlayerPtr held(const PlayerPtr& player) const;
+
     /// Sends the trainings, heals and tactics that wait in either team of the club, as is due before a player leaves
     /// one or the squads are read again.
     void sendPendingBatches();
@@ -77,7 +81,6 @@ public:
     unsigned lettings();
 
 private:
-    bool holds(const PlayerPtr& player) const;
     /// The team that keeps the changes of both squads in order.
     CTeam& first();
     /// The scores of the fixtures played off the screen that wait in a batch.

@@ -2,6 +2,7 @@
 
 #include "game/CMain.h"
 #include "game/controller/city/CCity.h"
+#include "game/controller/team/CTeam.h"
 #include "minigames/MiniGame.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "multiplatform/ExternalAPI.h"
@@ -22,6 +23,11 @@ City& CTeamController::city() const
 CCurrencies& CTeamController::currencies() const
 {
     return *cteam.ccity->ccurrencies;
+}
+
+std::shared_ptr<Player> CTeamController::held(const std::shared_ptr<Player>& player) const
+{
+    return cteam.held(player);
 }
 
 void CTeamController::PlannedSend::plan(CTeamController& owner, double delay, std::function<void()> send)

@@ -43,6 +43,9 @@ protected:
     };
 
     CCurrencies& currencies() const;
+    /// The object that the team holds now for this player, or null once he has left it. A club read again replaces
+    /// the squad's objects, while a payment that waits for a purchase still holds the one that was tapped.
+    std::shared_ptr<Player> held(const std::shared_ptr<Player>& player) const;
     /// Advertisements that fail are simply not shown.
     void preloadAd(const std::string& placement);
     void showAd(const std::string& placement);

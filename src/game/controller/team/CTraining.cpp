@@ -7,20 +7,26 @@ namespace fc::game {
 
 Promise<> CTraining::train(const std::shared_ptr<Player>& player, Player::Attribute attribute)
 {
-    const auto allowed = [this, player, attribute] { return player->get(attribute) < team().caracMax; };
-    if (!allowed())
+    if (player->get(attribute) >= team().caracMax)
         return error("training.max");
     // The price grows with each training, and a second tap in the same frame, or one that waited for a purchase,
-    // must pay the price and meet the cap that the first left: the server counts them so.
-    return currencies().pay(
-        {Currency::TRAINING,
-         {this, [player, allowed] { return allowed() ? std::optional<double>(player->trainingCost()) : std::nullopt; }},
-         {this, [this, player, attribute] {
-              ++(attribute == Player::Attribute::attack ? player->attack : player->defense);
-              ++player->trainings;
-              stack_.push_back({player, attribute});
-              sending_.plan(*this, batchDelay, [this] { send(); });
-          }}});
+    // must pay the price and meet the cap that the first left: the server counts them so. A club read again while a
+    // purchase is offered brings the squad anew, and the training is the shown player's.
+    return currencies().pay({Currency::TRAINING,
+                             {this,
+                              [this, player, attribute] {
+                                  const auto now = held(player);
+                                  return now && now->get(attribute) < team().caracMax
+                                             ? std::optional<double>(now->trainingCost())
+                                             : std::nullopt;
+                              }},
+                             {this, [this, tapped = player, attribute] {
+                                  const auto player = held(tapped);
+                                  ++(attribute == Player::Attribute::attack ? player->attack : player->defense);
+                                  ++player->trainings;
+                                  stack_.push_back({player, attribute});
+                                  sending_.plan(*this, batchDelay, [this] { send(); });
+                              }}});
 }
 
 void CTraining::send()

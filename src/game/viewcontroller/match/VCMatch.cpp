@@ -289,15 +289,16 @@ Promise<> VCMatch::finish()
         });
 }
 
-void VCMatch::showResult(const MatchPtr& match, const std::optional<Reward>& reward)
+void VCMatch::showResult(const MatchPtr& match, const std::optional<Reward>& reward, std::optional<unsigned> creditMark)
 {
     const auto dialog = cmain.cui->openDialog<VMatchResultDialog>();
     dialog->setup({.match = match.get(), .reward = reward});
     cmain.csounds->playWhoosh();
     // The game root owns the handler: the reward is due even if this screen has been replaced by then.
-    resultClosed_ = dialog->promise().then(&cmain, [&root = cmain, match, reward] {
+    const unsigned mark = creditMark.value_or(cmain.ccity->ccurrencies->creditMark());
+    resultClosed_ = dialog->promise().then(&cmain, [&root = cmain, match, reward, mark] {
         if (reward)
-            root.ccity->ccurrencies->addReward(reward);
+            root.ccity->ccurrencies->addCredited(reward, mark);
         root.presenters.tutorial->onMatchEnd(match);
     });
 }

@@ -26,7 +26,8 @@ public:
 
     /// When the stadium cannot be shown, it restores the city, tells the player and rejects.
     Promise<MatchPtr> play(const MatchPtr& match, bool autoShowResult = true, Callback<> whistleFn = {}) override;
-    void showResult(const MatchPtr& match, const std::optional<Reward>& reward = {}) override;
+    void showResult(const MatchPtr& match, const std::optional<Reward>& reward = {},
+                    std::optional<unsigned> creditMark = {}) override;
     /// Fulfils once the last result shown has been closed, its reward credited and the tutorial told.
     Promise<> resultClosed() const { return resultClosed_; }
 
