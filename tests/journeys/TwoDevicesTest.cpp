@@ -4,7 +4,9 @@
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CClubSync.h"
+#include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
@@ -78,6 +80,12 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     const auto serverPoints = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
     const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
     const auto shop = [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), slot); };
+    Ladder ladder;
+    const Value guilds = other->call("GET /guilds/find")["list"];
+    const auto serverMoney = [&] { return other->call("POST /load")["city"]["money"].toNumber(); };
+    const auto inGuild = [&](int listed) {
+        return me().guild && me().guild->guildId == guilds.at(listed)["guildId"].text();
+    };
     const Case cases[] = {
         {"the builder taken by an upgrade there",
          [&] {
@@ -257,9 +265,51 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          },
          [&] { ccity().cbuildings->cancel(building("shop")); }, nullptr,
          [&] { return building("shop")->level == 3 && building("shop")->isUpgrading(); }},
+        {"the hour's challenges used there, then one played here from the ladder shown",
+         [&] {
+             ladder = await(firstTeam().cmatches->getChallenges()).value();
+             ASSERT_GT(firstTeam().team->testMatchCount, 0);
+             for (int left = firstTeam().team->testMatchCount; left > 0; --left) {
+                 const Value rung = other->call("GET /matchs/challenges")["opponents"].at(0);
+                 other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                             {"position", rung["testMatchRanking"]},
+                                                             {"match", R"({"scoreDom": 0, "scoreExt": 1})"}});
+             }
+         },
+         [&] { firstTeam().cmatches->playChallenge(ladder.opponents.front()); },
+         "No challenges left. Come back a little later!", [&] { return firstTeam().team->testMatchCount == 0; }},
+        {"a guild joined there, then one founded here",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::MONEY, Data::current().guildCreationPrice + 1000.0);
+             });
+             await(ccity().csync->resync());
+             other->call("POST /guilds/join", {{"guildId", guilds.at(0)["guildId"]}});
+         },
+         [&] { cmain().cguilds->create({.name = "Eagles", .country = "FR"}); },
+         "Only a player without a guild can join one.", [&] { return inGuild(0) && city().money() == serverMoney(); }},
+        {"the guild left there, then money asked of it here", [&] { other->call("POST /guilds/leave"); },
+         [&] { cmain().cguilds->chatAskMoney(); }, "You are not in a guild.", [&] { return !me().guild; }},
+        {"a guild joined there, then another joined here",
+         [&] {
+             other->call("POST /guilds/join", {{"guildId", guilds.at(0)["guildId"]}});
+         },
+         [&] { cmain().cguilds->join(guilds.at(1)["guildId"].text()); }, "Only a player without a guild can join one.",
+         [&] { return inGuild(0); }},
+        {"a guild joined there, then entry asked of another here",
+         [&] {
+             other->call("POST /guilds/leave");
+             await(ccity().csync->resync());
+             ASSERT_FALSE(me().guild);
+             other->call("POST /guilds/join", {{"guildId", guilds.at(0)["guildId"]}});
+         },
+         [&] { cmain().cguilds->request(guilds.at(1)["guildId"].text()); },
+         "Only a player without a guild can join one.", [&] { return inGuild(0); }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
+        if (getenv("PROBE") && std::string(getenv("PROBE")) != row.what)
+            continue;
         const minigames::MiniGame* before = &game();
         row.there();
         row.here();

@@ -6,8 +6,16 @@
 
 namespace fc::game {
 
-bool CErrors::isBehindServer(const Err& error)
+bool CErrors::isBehindServer(const Err& error, std::string_view path)
 {
+    const std::string type = getErrorType(error);
+    // The member is in no guild on the server, or, as he asks to join, found or enter one, already in one: another
+    // device of his has left, joined or founded one. Of an invitation or an acceptance, "already a member" speaks of
+    // the other player, whose guild this device never showed.
+    if (type == "guild.noGuild")
+        return true;
+    if (type == "guild.alreadyMember")
+        return path == "/guilds" || path == "/guilds/join" || path == "/guilds/request";
     static constexpr std::array<std::string_view, 22> types = {
         "building.alreadyUpgrading",
         "building.levelChanged",
@@ -32,7 +40,6 @@ bool CErrors::isBehindServer(const Err& error)
         "challenge.noneLeft",
         "offer.taken",
     };
-    const std::string type = getErrorType(error);
     return std::ranges::find(types, std::string_view(type)) != types.end();
 }
 
