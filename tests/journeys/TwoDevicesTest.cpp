@@ -5,6 +5,7 @@
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CClubSync.h"
 #include "game/controller/community/CGuilds.h"
+#include "game/controller/community/CPush.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CAuctions.h"
@@ -23,6 +24,7 @@
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
+#include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
 #include "server/features/Offers.h"
 #include "server/model/Economy.h"
@@ -36,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace fc::game {
@@ -461,6 +465,69 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
         EXPECT_FALSE(row.shown());
         advance(Data::pollingDefault * 1000 + 2000);
         EXPECT_TRUE(row.shown());
+    }
+}
+
+TEST_F(TwoDevicesJourney, TheRemindersFollowTheWorksAndAttemptsThatAnotherDeviceChanged)
+{
+    startBoth();
+    const auto reminders = [&] {
+        settle();
+        std::map<std::string, long> planned;
+        for (const auto& [id, notification] : device().mobileServices.schedule())
+            planned[cmain().cpush->types.at(id)] =
+                std::lround((notification.fireTime - clock.wallTime()) / TimeUtils::MINUTE);
+        return planned;
+    };
+    const auto minutes = [](std::optional<double> left) { return std::lround(left.value_or(0) / TimeUtils::MINUTE); };
+    struct Case {
+        const char* what;
+        std::function<void()> here;
+        std::function<void()> there;
+        const char* reminder;
+        /// The minutes until it, when it is planned.
+        std::function<std::optional<long>()> expected;
+    };
+    const Case cases[] = {
+        {"an upgrade begun here, given up there",
+         [&] {
+             await(ccity().cbuildings->upgrade(building("main")));
+             advance(5000);
+             ASSERT_TRUE(reminders().contains("building"));
+         },
+         [&] {
+             other->call("POST /buildings/cancel", {{"buildingId", idOf("main")}});
+         },
+         "building", [] { return std::nullopt; }},
+        {"an upgrade begun there", [] {},
+         [&] {
+             other->call("POST /buildings", {{"buildingId", idOf("main")}});
+         },
+         "building", [&] { return minutes(building("main")->remainingTime()); }},
+        {"a junior fixture started there",
+         [&] {
+             // Juniors of a level whose attempts are worth a reminder.
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.juniorId).team->leagueLevel = 3;
+             });
+             await(ccity().csync->resync());
+             ASSERT_FALSE(reminders().contains("juniorMatchsFull"));
+         },
+         [&] {
+             other->call("POST /league/matchs/start",
+                         {{"matchId", juniorTeam().team->league->getNextMatch(juniorTeam().team.get())->matchId},
+                          {"junior", true}});
+         },
+         "juniorMatchsFull", [&] { return minutes(juniorTeam().team->juniorNextMatchDelay()); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.here();
+        row.there();
+        advance(Data::pollingDefault * 1000 + 2000);
+        const auto planned = reminders();
+        EXPECT_EQ(planned.contains(row.reminder) ? std::optional(planned.at(row.reminder)) : std::nullopt,
+                  row.expected());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/presenters/CityPresenter.h"
+#include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TeamPresenter.h"
 #include "game/controller/team/CStrategy.h"
@@ -167,6 +168,9 @@ void CClubSync::adopt(const Value& club)
         cteam->vcteam->onTournamentUpdate();
     }
     cmain.cguilds->adoptGuild(club["guild"]);
+    // A reminder planned for a work that another device gave up, or none for one that it began, would call the
+    // player back for what is not there.
+    cmain.presenters.reminders->updateClub();
     me.signalChanged.dispatch();
     cmain.presenters.shell->updateShell();
 }
