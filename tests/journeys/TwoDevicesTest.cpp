@@ -20,6 +20,8 @@
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
+#include "game/view/common/VNotification.h"
+#include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
@@ -453,6 +455,16 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
              other->call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 5}});
          },
          [&] { return city().recruiterPoints() == points() && points() < 100; }},
+        {"the one training ground built there, which the shop no longer offers",
+         [&] {
+             other->call("PUT /buildings",
+                         {{"type", DataBuildings::TRAINING}, {"position", ccity().cbuildings->getFreePosition()}});
+         },
+         [&] {
+             const auto& badge = *cmain().vcui->vui->shopNotif;
+             const auto offered = ccity().cbuildings->getAvailableBuildingTypes().size();
+             return building(DataBuildings::TRAINING) && badge.label->text() == std::to_string(offered);
+         }},
         {"that bid overbid by another club",
          [&] {
              rival.call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 20}});

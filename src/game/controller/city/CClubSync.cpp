@@ -154,6 +154,9 @@ void CClubSync::adopt(const Value& club)
         ccity_.cserver->init();
         ccity_.city->signalMoney.dispatch();
         cmain.presenters.city->update();
+        // The shop's badge counts the kinds that may still be built, which a building added there, or a stadium raised
+        // there, changes.
+        cmain.presenters.shell->updateShopNotif();
     }
     for (const auto& [cteam, key] : {std::pair{ccity_.cteam, "team"}, std::pair{ccity_.cteamJunior, "juniorTeam"}}) {
         if (!cteam || !club[key].isRecord())
