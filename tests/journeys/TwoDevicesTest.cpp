@@ -588,6 +588,7 @@ TEST_F(TwoDevicesJourney, WhatIsDoneWhileTheClubIsReadAgainStays)
     const std::string sold = substitute()->playerId;
     const int defense = player->defense;
     const auto serverTeam = [&] { return other->call("POST /load")["team"]["players"]; };
+    const std::string second = firstTeam().team->players.at(1)->playerId;
     struct Case {
         const char* what;
         std::function<void()> here;
@@ -599,6 +600,21 @@ TEST_F(TwoDevicesJourney, WhatIsDoneWhileTheClubIsReadAgainStays)
          [&] { firstTeam().ctraining->train(player, Player::Attribute::defense); },
          [&] { return firstTeam().team->getPlayer(player->playerId)->defense == defense + 1; },
          [&] { return serverTeam().at(0)["defense"].toInt() == defense + 1; }},
+        {"a swap, which leaves at once",
+         [&] { firstTeam().swap(firstTeam().team->players.at(0), firstTeam().team->players.at(1)); },
+         [&] { return firstTeam().team->players.at(0)->playerId == second; },
+         [&] { return serverTeam().at(0)["playerId"].text() == second; }},
+        {"a formation, which waits for its save", [&] { firstTeam().cstrategy->formation("5-4-1"); },
+         [&] { return firstTeam().team->strategy->formation == "5-4-1"; },
+         [&] { return other->call("POST /load")["team"]["strategy"]["formation"].text() == "5-4-1"; }},
+        {"an upgrade, which leaves at once", [&] { ccity().cbuildings->upgrade(building("main")); },
+         [&] { return building("main")->isUpgrading(); },
+         [&] {
+             const Value club = other->call("POST /load");
+             return std::ranges::any_of(club["city"]["buildings"].list(), [](const Value& built) {
+                 return built["type"].text() == "main" && built["buildingTime"].isNumber();
+             });
+         }},
         {"a sale, which leaves at once", [&] { firstTeam().sell(substitute()); },
          [&] { return !firstTeam().team->getPlayer(sold); },
          [&] {
