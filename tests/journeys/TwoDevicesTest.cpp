@@ -23,6 +23,7 @@
 #include "game/view/common/VNotification.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
@@ -477,6 +478,32 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
         EXPECT_FALSE(row.shown());
         advance(Data::pollingDefault * 1000 + 2000);
         EXPECT_TRUE(row.shown());
+    }
+}
+
+TEST_F(TwoDevicesJourney, TheGuildsPageFollowsTheGuildJoinedOrLeftThere)
+{
+    startBoth();
+    const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
+    await(cmain().vcguild->showGuild(await(cmain().cguilds->load(guildId)).value()));
+    advance(500);
+    const auto offers = [&](std::string_view button) {
+        return std::ranges::any_of(shown(), [&](const scene::DisplayObject* object) { return object->name == button; });
+    };
+    struct Case {
+        const char* what;
+        const char* path;
+        bool member;
+    };
+    for (const Case& row :
+         {Case{"joined there", "POST /guilds/join", true}, Case{"left there", "POST /guilds/leave", false}}) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(offers("leaveGuild"), row.member);
+        other->call(row.path, {{"guildId", guildId}});
+        advance(Data::pollingDefault * 1000 + 2000);
+        ASSERT_EQ(me().guild != nullptr, row.member);
+        EXPECT_EQ(offers("leaveGuild"), row.member);
+        EXPECT_EQ(offers("joinGuild"), !row.member);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/view/utils/VPage.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/city/VCCity.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
@@ -267,6 +268,11 @@ void VCUI::updateChat()
 {
     if (vui)
         bindChat();
+}
+
+void VCUI::updateGuild()
+{
+    cmain.vcguild->updateGuild();
 }
 
 void VCUI::holdBankFull(bool held)
