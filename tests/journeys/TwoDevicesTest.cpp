@@ -481,6 +481,27 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
     }
 }
 
+TEST_F(TwoDevicesJourney, TheBankIsNoLongerSaidFullOnceAnotherDeviceHasSpentFromIt)
+{
+    startBoth();
+    cmain().tutorial->complete("help");
+    cmain().vcui->showStadium();
+    server.editMember(me().memberId, [](server::World&, server::Member& member) {
+        member.city.setBalance(Currency::MONEY, member.city.moneyMax());
+    });
+    await(ccity().csync->resync());
+    advance(2000);
+    const auto saidFull = [&] {
+        return std::ranges::any_of(shown(),
+                                   [](const scene::DisplayObject* object) { return object->name == "bankFull"; });
+    };
+    ASSERT_TRUE(saidFull());
+    other->call("POST /buildings", {{"buildingId", idOf("main")}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    ASSERT_LT(city().money(), city().moneyMax());
+    EXPECT_FALSE(saidFull());
+}
+
 TEST_F(TwoDevicesJourney, TheGuildsPageFollowsTheGuildJoinedOrLeftThere)
 {
     startBoth();
