@@ -315,8 +315,6 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        if (getenv("PROBE") && std::string(getenv("PROBE")) != row.what)
-            continue;
         const minigames::MiniGame* before = &game();
         row.there();
         row.here();
