@@ -272,7 +272,8 @@ void VCUI::updateChat()
 
 void VCUI::updateGuild()
 {
-    cmain.vcguild->updateGuild();
+    if (cmain.vcguild)
+        cmain.vcguild->updateGuild();
 }
 
 void VCUI::holdBankFull(bool held)
