@@ -117,6 +117,11 @@ TEST_F(CompetitionsTest, MembersShareAProSeasonWhoseChampionPlaysTheCup)
         cup = ann.call("POST /hcup/matchs", {{"matchs", resultsFor(ann, cup["cup"])}})["hcup"];
     }
     ann.call("DELETE /hcup");
+    // Scores that another device of the member sends after that change nothing, and say that the cup has gone.
+    const Value late =
+        ann.call("POST /hcup/matchs", {{"matchs", resultsFor(ann, ended["hcup"]["leagues"].at(0)["matchs"])}});
+    EXPECT_EQ(late["late"], true);
+    EXPECT_FALSE(late.has("hcup"));
     EXPECT_EQ(ann.login()["premium"].toNumber(), 20 + cup["rewards"]["0"]["premium"].toNumber());
     EXPECT_EQ(ann.call("GET /records")["hcup"].at(0)["position"], 1);
     EXPECT_TRUE(bob.call("POST /league/end").has("league"));
