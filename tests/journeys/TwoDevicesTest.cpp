@@ -479,6 +479,35 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
     }
 }
 
+TEST_F(TwoDevicesJourney, ARungTakenMeanwhileByAnotherClubIsToldAsTheRankingThatHasChanged)
+{
+    // The ladder is every club's: another one may take the rung of the opponent shown here, and this club has not
+    // changed.
+    startBoth();
+    const Ladder ladder = await(firstTeam().cmatches->getChallenges()).value();
+    test::TestClient rival(server.url());
+    const Value rungs = rival.call("GET /matchs/challenges");
+    std::shared_ptr<Team> opponent;
+    for (const auto& shown : ladder.opponents)
+        for (const Value& rung : rungs["opponents"].list())
+            if (!opponent && rung["teamId"].text() == shown->teamId &&
+                rung["testMatchRanking"].toNumber() < rungs["testMatchRanking"].toNumber()) {
+                opponent = shown;
+                rival.call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                           {"position", rung["testMatchRanking"]},
+                                                           {"match", R"({"scoreDom": 1, "scoreExt": 0})"}});
+            }
+    ASSERT_TRUE(opponent);
+    const int count = firstTeam().team->testMatchCount;
+    const minigames::MiniGame* before = &game();
+    firstTeam().cmatches->playChallenge(opponent);
+    EXPECT_TRUE(advanceUntil([&] { return shows("The ranking has changed. Pick another opponent!"); }, 5000));
+    EXPECT_FALSE(shows("Your club has changed"));
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_EQ(firstTeam().team->testMatchCount, count);
+    EXPECT_TRUE(notRebooted(before));
+}
+
 TEST_F(TwoDevicesJourney, TheBankIsNoLongerSaidFullOnceAnotherDeviceHasSpentFromIt)
 {
     startBoth();

@@ -16,7 +16,8 @@ bool CErrors::isBehindServer(const Err& error, std::string_view path)
         return true;
     if (type == "guild.alreadyMember")
         return path == "/guilds" || path == "/guilds/join" || path == "/guilds/request";
-    static constexpr std::array<std::string_view, 22> types = {
+    // Not "challenge.moved": the ladder is every club's, and another one taking a rung changes nothing of this one.
+    static constexpr std::array<std::string_view, 21> types = {
         "building.alreadyUpgrading",
         "building.levelChanged",
         "building.levelMax",
@@ -36,7 +37,6 @@ bool CErrors::isBehindServer(const Err& error, std::string_view path)
         "match.noAttempt",
         "league.notFinished",
         "hcup.notFinished",
-        "challenge.moved",
         "challenge.noneLeft",
         "offer.taken",
     };
