@@ -236,6 +236,20 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
     EXPECT_EQ(me().premium(), premium + 80);
 }
 
+TEST_F(CupJourney, ScoresSavedHereAfterTheCupWasLeftThereLeaveItHereToo)
+{
+    // The cup is over, and another device of the club leaves it before this one has sent the scores it plays out.
+    test::TestClient other(server.url(), {{"c", me().c}});
+    clock.setRunTime(clock.runTime() + 7 * TimeUtils::HOUR);
+    other.call("DELETE /hcup");
+    advance(10000);
+    EXPECT_FALSE(me().team->hcup);
+    EXPECT_EQ(me().premium(), other.call("POST /load")["premium"].toNumber());
+    EXPECT_FALSE(shows("Error"));
+    restart();
+    EXPECT_FALSE(me().team->hcup);
+}
+
 struct CupScreens : testing::TestWithParam<test::Journey::Start>, test::ManagerJourney {};
 
 TEST_P(CupScreens, ShowTheWholeWinnerCard)

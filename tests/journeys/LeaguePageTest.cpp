@@ -1027,6 +1027,47 @@ TEST_F(LeagueJourney, ASeasonEndedOnAnotherDeviceIsFollowedHereAndTheNextEndsHer
     EXPECT_EQ(&game(), before);
 }
 
+TEST_F(LeagueJourney, ASeasonEndedThereJustBeforeHereLeavesTheNextOneToPlay)
+{
+    // The last fixture is played on both devices, and the other one ends the season while the score of this one is on
+    // its way back. The end sent here then comes after it, when the team is already in the next season.
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    startAtLevel(server::Leagues::levelPro, {.host = network.url()});
+    expectError("http: error");
+    restart(league().matchs.back()->startDelay() - 5000);
+    const auto season = [&] { return league().matchs.front()->matchId; };
+    const std::string first = season();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    const minigames::MiniGame* before = &game();
+    ASSERT_TRUE(advanceUntil([&] { return league().matchs.back()->completed(); }, 10000));
+    network.hold();
+    waitsForAnswers = false;
+    advance(3500);
+    ASSERT_TRUE(waitUntil([&] {
+        const Value::List fixtures = other.call("GET /league")["matchs"].list();
+        return std::ranges::all_of(fixtures, [](const Value& fixture) { return fixture["scoreDom"].isNumber(); });
+    }));
+    const Value next = other.call("POST /league/end")["league"];
+    network.release();
+    waitsForAnswers = true;
+    advance(5000);
+
+    EXPECT_EQ(season(), next["matchs"].at(0)["matchId"].text());
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_FALSE(shows("The season isn't over yet."));
+    EXPECT_EQ(&game(), before);
+    EXPECT_FALSE(logged("reboot in"));
+    // Without the reward credited twice, and the next season ends here in its turn.
+    const Value club = other.call("POST /load");
+    EXPECT_TRUE(advanceUntil([&] { return city().money() == club["city"]["money"].toNumber(); }, 61000));
+    const std::string second = season();
+    ASSERT_NE(second, first);
+    jump(league().matchs.back()->startDelay() + 1000);
+    EXPECT_TRUE(advanceUntil([&] { return season() != second; }));
+    EXPECT_EQ(&game(), before);
+}
+
 TEST_F(LeagueJourney, AResultsRewardIsCountedOnceThoughTheClubIsReadAgainBeforeItsDialogCloses)
 {
     // The other device changes the club while the result stands on the screen, and the club read again at the next

@@ -24,6 +24,7 @@
 #include "server/core/World.h"
 #include "server/model/Member.h"
 #include "support/game/Journey.h"
+#include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,39 @@ TEST_P(TutorialOnTwoDevices, PointsSpentThereDuringTheLessonLeaveTheRestOfIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialOnTwoDevices, testing::Values("en", "de", "fa"));
+
+/// The other device raises a building while a step here asks for the shop's first upgrade. The steps that ask for the
+/// levels it has already reached are passed over, and the lesson comes to its end.
+struct TutorialRaisedOnTwoDevices : TutorialJourney,
+                                    testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(TutorialRaisedOnTwoDevices, TheStepsOfTheLevelsReachedThereArePassedOver)
+{
+    const auto [raised, passedOver] = GetParam();
+    wins = {true, true};
+    start({.tutorial = true});
+    const minigames::MiniGame* before = &game();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.poll();
+    obeyUntil("upgradeShop");
+    server.editMember(me().memberId, [](server::World&, server::Member& member) {
+        member.city.setBalance(Currency::MONEY, member.city.moneyMax());
+        member.premium = 1000;
+    });
+    const std::string id = std::to_string(building(raised)->buildingId);
+    other.call("POST /buildings", {{"buildingId", id}});
+    other.call("POST /buildings/accelerate", {{"buildingId", id}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    ASSERT_EQ(building(raised)->level, 2);
+    obeyUntil("");
+    EXPECT_EQ(std::ranges::count(seen, passedOver), 0) << testing::PrintToString(seen);
+    EXPECT_EQ(seen.back(), "league");
+    EXPECT_EQ(std::pair(building("shop")->level, building("main")->level), std::pair(4, 2));
+    EXPECT_EQ(&game(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialRaisedOnTwoDevices,
+                         testing::Values(std::pair("shop", "upgradeShop2"), std::pair("main", "upgradeMain")));
 
 // After a restart the steps done are passed over, and the works they started may still be under way: the texts that
 // follow must hold then too.

@@ -4,7 +4,10 @@
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CClubSync.h"
+#include "game/controller/community/CGuilds.h"
+#include "game/controller/community/CPush.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
@@ -18,12 +21,16 @@
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
+#include "game/view/common/VNotification.h"
+#include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameErrors.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
+#include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
 #include "server/core/Pushes.h"
 #include "server/features/Cups.h"
@@ -40,6 +47,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace fc::game {
@@ -95,6 +104,12 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     const auto serverPoints = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
     const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
     const auto shop = [&] { ccity().cbuildings->add(*Data::current().buildings.getType("shop"), slot); };
+    Ladder ladder;
+    const Value guilds = other->call("GET /guilds/find")["list"];
+    const auto serverMoney = [&] { return other->call("POST /load")["city"]["money"].toNumber(); };
+    const auto inGuild = [&](int listed) {
+        return me().guild && me().guild->guildId == guilds.at(listed)["guildId"].text();
+    };
     const Case cases[] = {
         {"the builder taken by an upgrade there",
          [&] {
@@ -274,6 +289,46 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          },
          [&] { ccity().cbuildings->cancel(building("shop")); }, nullptr,
          [&] { return building("shop")->level == 3 && building("shop")->isUpgrading(); }},
+        {"the hour's challenges used there, then one played here from the ladder shown",
+         [&] {
+             ladder = await(firstTeam().cmatches->getChallenges()).value();
+             ASSERT_GT(firstTeam().team->testMatchCount, 0);
+             for (int left = firstTeam().team->testMatchCount; left > 0; --left) {
+                 const Value rung = other->call("GET /matchs/challenges")["opponents"].at(0);
+                 other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                             {"position", rung["testMatchRanking"]},
+                                                             {"match", R"({"scoreDom": 0, "scoreExt": 1})"}});
+             }
+         },
+         [&] { firstTeam().cmatches->playChallenge(ladder.opponents.front()); },
+         "No challenges left. Come back a little later!", [&] { return firstTeam().team->testMatchCount == 0; }},
+        {"a guild joined there, then one founded here",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::MONEY, Data::current().guildCreationPrice + 1000.0);
+             });
+             await(ccity().csync->resync());
+             other->call("POST /guilds/join", {{"guildId", guilds.at(0)["guildId"]}});
+         },
+         [&] { cmain().cguilds->create({.name = "Eagles", .country = "FR"}); },
+         "Only a player without a guild can join one.", [&] { return inGuild(0) && city().money() == serverMoney(); }},
+        {"the guild left there, then money asked of it here", [&] { other->call("POST /guilds/leave"); },
+         [&] { cmain().cguilds->chatAskMoney(); }, "You are not in a guild.", [&] { return !me().guild; }},
+        {"a guild joined there, then another joined here",
+         [&] {
+             other->call("POST /guilds/join", {{"guildId", guilds.at(0)["guildId"]}});
+         },
+         [&] { cmain().cguilds->join(guilds.at(1)["guildId"].text()); }, "Only a player without a guild can join one.",
+         [&] { return inGuild(0); }},
+        {"a guild joined there, then entry asked of another here",
+         [&] {
+             other->call("POST /guilds/leave");
+             await(ccity().csync->resync());
+             ASSERT_FALSE(me().guild);
+             other->call("POST /guilds/join", {{"guildId", guilds.at(0)["guildId"]}});
+         },
+         [&] { cmain().cguilds->request(guilds.at(1)["guildId"].text()); },
+         "Only a player without a guild can join one.", [&] { return inGuild(0); }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -416,6 +471,16 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
              other->call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 5}});
          },
          [&] { return city().recruiterPoints() == points() && points() < 100; }},
+        {"the one training ground built there, which the shop no longer offers",
+         [&] {
+             other->call("PUT /buildings",
+                         {{"type", DataBuildings::TRAINING}, {"position", ccity().cbuildings->getFreePosition()}});
+         },
+         [&] {
+             const auto& badge = *cmain().vcui->vui->shopNotif;
+             const auto offered = ccity().cbuildings->getAvailableBuildingTypes().size();
+             return building(DataBuildings::TRAINING) && badge.label->text() == std::to_string(offered);
+         }},
         {"that bid overbid by another club",
          [&] {
              rival.call("POST /auctions", {{"auctionId", lot["auctionId"]}, {"value", lot["value"].toInt() + 20}});
@@ -505,6 +570,143 @@ TEST_F(TwoDevicesJourney, WhatEndedThereEndsHereWhenTheClubIsReadAgain)
     EXPECT_FALSE(firstTeam().team->hcup);
     EXPECT_TRUE(std::ranges::none_of(left->matches, &Match::completed));
     EXPECT_FALSE(shows("Error"));
+TEST_F(TwoDevicesJourney, ARungTakenMeanwhileByAnotherClubIsToldAsTheRankingThatHasChanged)
+{
+    // The ladder is every club's: another one may take the rung of the opponent shown here, and this club has not
+    // changed.
+    startBoth();
+    const Ladder ladder = await(firstTeam().cmatches->getChallenges()).value();
+    test::TestClient rival(server.url());
+    const Value rungs = rival.call("GET /matchs/challenges");
+    std::shared_ptr<Team> opponent;
+    for (const auto& shown : ladder.opponents)
+        for (const Value& rung : rungs["opponents"].list())
+            if (!opponent && rung["teamId"].text() == shown->teamId &&
+                rung["testMatchRanking"].toNumber() < rungs["testMatchRanking"].toNumber()) {
+                opponent = shown;
+                rival.call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                           {"position", rung["testMatchRanking"]},
+                                                           {"match", R"({"scoreDom": 1, "scoreExt": 0})"}});
+            }
+    ASSERT_TRUE(opponent);
+    const int count = firstTeam().team->testMatchCount;
+    const minigames::MiniGame* before = &game();
+    firstTeam().cmatches->playChallenge(opponent);
+    EXPECT_TRUE(advanceUntil([&] { return shows("The ranking has changed. Pick another opponent!"); }, 5000));
+    EXPECT_FALSE(shows("Your club has changed"));
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_EQ(firstTeam().team->testMatchCount, count);
+    EXPECT_TRUE(notRebooted(before));
+}
+
+TEST_F(TwoDevicesJourney, TheBankIsNoLongerSaidFullOnceAnotherDeviceHasSpentFromIt)
+{
+    startBoth();
+    cmain().tutorial->complete("help");
+    cmain().vcui->showStadium();
+    server.editMember(me().memberId, [](server::World&, server::Member& member) {
+        member.city.setBalance(Currency::MONEY, member.city.moneyMax());
+    });
+    await(ccity().csync->resync());
+    advance(2000);
+    const auto saidFull = [&] {
+        return std::ranges::any_of(shown(),
+                                   [](const scene::DisplayObject* object) { return object->name == "bankFull"; });
+    };
+    ASSERT_TRUE(saidFull());
+    other->call("POST /buildings", {{"buildingId", idOf("main")}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    ASSERT_LT(city().money(), city().moneyMax());
+    EXPECT_FALSE(saidFull());
+}
+
+TEST_F(TwoDevicesJourney, TheGuildsPageFollowsTheGuildJoinedOrLeftThere)
+{
+    startBoth();
+    const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
+    await(cmain().vcguild->showGuild(await(cmain().cguilds->load(guildId)).value()));
+    advance(500);
+    const auto offers = [&](std::string_view button) {
+        return std::ranges::any_of(shown(), [&](const scene::DisplayObject* object) { return object->name == button; });
+    };
+    struct Case {
+        const char* what;
+        const char* path;
+        bool member;
+    };
+    for (const Case& row :
+         {Case{"joined there", "POST /guilds/join", true}, Case{"left there", "POST /guilds/leave", false}}) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(offers("leaveGuild"), row.member);
+        other->call(row.path, {{"guildId", guildId}});
+        advance(Data::pollingDefault * 1000 + 2000);
+        ASSERT_EQ(me().guild != nullptr, row.member);
+        EXPECT_EQ(offers("leaveGuild"), row.member);
+        EXPECT_EQ(offers("joinGuild"), !row.member);
+    }
+}
+
+TEST_F(TwoDevicesJourney, TheRemindersFollowTheWorksAndAttemptsThatAnotherDeviceChanged)
+{
+    startBoth();
+    const auto reminders = [&] {
+        settle();
+        std::map<std::string, long> planned;
+        for (const auto& [id, notification] : device().mobileServices.schedule())
+            planned[cmain().cpush->types.at(id)] =
+                std::lround((notification.fireTime - clock.wallTime()) / TimeUtils::MINUTE);
+        return planned;
+    };
+    const auto minutes = [](std::optional<double> left) { return std::lround(left.value_or(0) / TimeUtils::MINUTE); };
+    struct Case {
+        const char* what;
+        std::function<void()> here;
+        std::function<void()> there;
+        const char* reminder;
+        /// The minutes until it, when it is planned.
+        std::function<std::optional<long>()> expected;
+    };
+    const Case cases[] = {
+        {"an upgrade begun here, given up there",
+         [&] {
+             await(ccity().cbuildings->upgrade(building("main")));
+             advance(5000);
+             ASSERT_TRUE(reminders().contains("building"));
+         },
+         [&] {
+             other->call("POST /buildings/cancel", {{"buildingId", idOf("main")}});
+         },
+         "building", [] { return std::nullopt; }},
+        {"an upgrade begun there", [] {},
+         [&] {
+             other->call("POST /buildings", {{"buildingId", idOf("main")}});
+         },
+         "building", [&] { return minutes(building("main")->remainingTime()); }},
+        {"a junior fixture started there",
+         [&] {
+             // Juniors of a level whose attempts are worth a reminder.
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.juniorId).team->leagueLevel = 3;
+             });
+             await(ccity().csync->resync());
+             ASSERT_FALSE(reminders().contains("juniorMatchsFull"));
+         },
+         [&] {
+             other->call("POST /league/matchs/start",
+                         {{"matchId", juniorTeam().team->league->getNextMatch(juniorTeam().team.get())->matchId},
+                          {"junior", true}});
+         },
+         "juniorMatchsFull", [&] { return minutes(juniorTeam().team->juniorNextMatchDelay()); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.here();
+        row.there();
+        advance(Data::pollingDefault * 1000 + 2000);
+        const auto planned = reminders();
+        EXPECT_EQ(planned.contains(row.reminder) ? std::optional(planned.at(row.reminder)) : std::nullopt,
+                  row.expected());
+    }
 }
 
 TEST_F(TwoDevicesJourney, ASliderMovedHereKeepsTheFormationChosenThere)
@@ -552,6 +754,7 @@ TEST_F(TwoDevicesJourney, WhatIsDoneWhileTheClubIsReadAgainStays)
     const std::string sold = substitute()->playerId;
     const int defense = player->defense;
     const auto serverTeam = [&] { return other->call("POST /load")["team"]["players"]; };
+    const std::string second = firstTeam().team->players.at(1)->playerId;
     struct Case {
         const char* what;
         std::function<void()> here;
@@ -563,6 +766,21 @@ TEST_F(TwoDevicesJourney, WhatIsDoneWhileTheClubIsReadAgainStays)
          [&] { firstTeam().ctraining->train(player, Player::Attribute::defense); },
          [&] { return firstTeam().team->getPlayer(player->playerId)->defense == defense + 1; },
          [&] { return serverTeam().at(0)["defense"].toInt() == defense + 1; }},
+        {"a swap, which leaves at once",
+         [&] { firstTeam().swap(firstTeam().team->players.at(0), firstTeam().team->players.at(1)); },
+         [&] { return firstTeam().team->players.at(0)->playerId == second; },
+         [&] { return serverTeam().at(0)["playerId"].text() == second; }},
+        {"a formation, which waits for its save", [&] { firstTeam().cstrategy->formation("5-4-1"); },
+         [&] { return firstTeam().team->strategy->formation == "5-4-1"; },
+         [&] { return other->call("POST /load")["team"]["strategy"]["formation"].text() == "5-4-1"; }},
+        {"an upgrade, which leaves at once", [&] { ccity().cbuildings->upgrade(building("main")); },
+         [&] { return building("main")->isUpgrading(); },
+         [&] {
+             const Value club = other->call("POST /load");
+             return std::ranges::any_of(club["city"]["buildings"].list(), [](const Value& built) {
+                 return built["type"].text() == "main" && built["buildingTime"].isNumber();
+             });
+         }},
         {"a sale, which leaves at once", [&] { firstTeam().sell(substitute()); },
          [&] { return !firstTeam().team->getPlayer(sold); },
          [&] {

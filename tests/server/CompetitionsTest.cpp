@@ -118,6 +118,11 @@ TEST_F(CompetitionsTest, MembersShareAProSeasonWhoseChampionPlaysTheCup)
         cup = ann.call("POST /hcup/matchs", {{"matchs", resultsFor(ann, cup["cup"])}})["hcup"];
     }
     ann.call("DELETE /hcup");
+    // Scores that another device of the member sends after that change nothing, and say that the cup has gone.
+    const Value late =
+        ann.call("POST /hcup/matchs", {{"matchs", resultsFor(ann, ended["hcup"]["leagues"].at(0)["matchs"])}});
+    EXPECT_EQ(late["late"], true);
+    EXPECT_FALSE(late.has("hcup"));
     EXPECT_EQ(ann.login()["premium"].toNumber(), 20 + cup["rewards"]["0"]["premium"].toNumber());
     EXPECT_EQ(ann.call("GET /records")["hcup"].at(0)["position"], 1);
     EXPECT_TRUE(bob.call("POST /league/end").has("league"));
@@ -158,6 +163,19 @@ TEST_F(CompetitionsTest, AChampionWhoNeverLeftHisLastCupLeavesItForTheNext)
     EXPECT_EQ(late["late"], true);
     EXPECT_EQ(ann.call("GET /hcup")["hcupId"], ended["hcup"]["hcupId"]);
     EXPECT_EQ(ann.login()["premium"].toNumber(), premium + 20 + ended["hcupReward"]["premium"].toNumber());
+
+    // Nor does the end of the season that it shows, which was ended there: the answer brings the season and the cup
+    // that the team plays now, and pays nothing.
+    const Value lateEnd = ann.call("POST /league/end", {{"leagueId", first["league"]["leagueId"]}});
+    EXPECT_EQ(lateEnd["late"], true);
+    EXPECT_EQ(lateEnd["league"]["leagueId"], ended["league"]["leagueId"]);
+    EXPECT_EQ(lateEnd["hcup"]["hcupId"], ended["hcup"]["hcupId"]);
+    EXPECT_FALSE(lateEnd.has("hcupReward"));
+    EXPECT_EQ(ann.login()["premium"].toNumber(), premium + 20 + ended["hcupReward"]["premium"].toNumber());
+    EXPECT_EQ(ann.call("GET /records")["league"].list().size(), 2U);
+    // An end that names no season, as older devices send it, is of the season that the team plays.
+    EXPECT_EQ(ann.refusal("POST /league/end"), "league.notFinished");
+    EXPECT_EQ(ann.refusal("POST /league/end", {{"leagueId", ended["league"]["leagueId"]}}), "league.notFinished");
 }
 
 TEST_F(CompetitionsTest, AWonChallengeTakesItsOpponentsPlaceWhichPaysByTheHour)

@@ -6,9 +6,18 @@
 
 namespace fc::game {
 
-bool CErrors::isBehindServer(const Err& error)
+bool CErrors::isBehindServer(const Err& error, std::string_view path)
 {
-    static constexpr std::array<std::string_view, 22> types = {
+    const std::string type = getErrorType(error);
+    // The member is in no guild on the server, or, as he asks to join, found or enter one, already in one: another
+    // device of his has left, joined or founded one. Of an invitation or an acceptance, "already a member" speaks of
+    // the other player, whose guild this device never showed.
+    if (type == "guild.noGuild")
+        return true;
+    if (type == "guild.alreadyMember")
+        return path == "/guilds" || path == "/guilds/join" || path == "/guilds/request";
+    // Not "challenge.moved": the ladder is every club's, and another one taking a rung changes nothing of this one.
+    static constexpr std::array<std::string_view, 21> types = {
         "building.alreadyUpgrading",
         "building.levelChanged",
         "building.levelMax",
@@ -28,11 +37,9 @@ bool CErrors::isBehindServer(const Err& error)
         "match.noAttempt",
         "league.notFinished",
         "hcup.notFinished",
-        "challenge.moved",
         "challenge.noneLeft",
         "offer.taken",
     };
-    const std::string type = getErrorType(error);
     return std::ranges::find(types, std::string_view(type)) != types.end();
 }
 

@@ -144,11 +144,11 @@ Promise<Value> CServer::send(const std::string& method, const std::string& uri, 
         },
         [](const Err&) {});
     if (!chosen.silent)
-        reply.otherwise(this, [this, expected = chosen.expectedRefusal](const Err& error) {
+        reply.otherwise(this, [this, uri, expected = chosen.expectedRefusal](const Err& error) {
             if (!expected.empty() && error.is(expected))
                 return;
             // Only what the game cannot mend reboots it. A club that another device has changed is read again.
-            if (CErrors::isBehindServer(error) && cmain.ccity)
+            if (CErrors::isBehindServer(error, uri) && cmain.ccity)
                 cmain.ccity->csync->behind(error);
             else
                 game.errors->handleError(error, {}, true);

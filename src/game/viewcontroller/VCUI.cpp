@@ -23,6 +23,7 @@
 #include "game/view/utils/VPage.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/city/VCCity.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
@@ -269,6 +270,12 @@ void VCUI::updateChat()
         bindChat();
 }
 
+void VCUI::updateGuild()
+{
+    if (cmain.vcguild)
+        cmain.vcguild->updateGuild();
+}
+
 void VCUI::holdBankFull(bool held)
 {
     bankFullHeld_ = held;
@@ -290,6 +297,12 @@ void VCUI::sayBankFull()
     const City& city = *cmain.gxmember().city;
     const VCurrency& counter = *vui->header->currencies->counter(Currency::MONEY);
     const auto shown = bankFullCallout_.lock();
+    // Money spent here goes with a tap, which hides the callout; money spent on another device of the member comes
+    // with the club read again, and the bank would still be said full.
+    if (shown && shown->parent() && city.money() < city.moneyMax()) {
+        cmain.cui->removeCallout(shown);
+        return;
+    }
     if (bankFullHeld_ || city.money() < city.moneyMax() || !vui->header->home() ||
         !ui::DisplayUtils::hasVisibility(counter) || (shown && shown->parent()))
         return;

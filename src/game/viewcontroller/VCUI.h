@@ -53,6 +53,7 @@ public:
     void updateShopNotif() override;
     void updateOffer() override;
     void updateChat() override;
+    void updateGuild() override;
     /// Shows or hides the advice bubble, as the city now stands.
     void showHelp();
     /// While held, the full bank is not pointed out, so that it does not lie over the tutorial's steps.

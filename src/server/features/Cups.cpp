@@ -93,8 +93,10 @@ Value saveResults(Request& request)
 {
     const auto reports = reportsOf(request);
     Cup* cup = request.world.find<Cup>(request.squad().cupId);
+    // Another device of the member has left the cup already: the scores change nothing, and the device reads the club
+    // as it is, with what leaving paid there.
     if (!cup)
-        return Record();
+        return tooLate();
     for (const Report& report : reports) {
         const auto fixtures = cup->fixtures();
         const auto found = std::ranges::find(fixtures, report.matchId, &Fixture::id);

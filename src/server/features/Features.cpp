@@ -26,9 +26,10 @@ Routes gatherRoutes()
 
 } // namespace
 
-Value tooLate()
+Value tooLate(Record state)
 {
-    return Record{{"late", true}};
+    state.set("late", true);
+    return state;
 }
 
 const Routes& allRoutes()

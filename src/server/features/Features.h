@@ -20,8 +20,9 @@ void addChats(Routes& routes);
 void addMessages(Routes& routes);
 
 /// The answer to a request about what another device of the member has changed meanwhile: it changes nothing, and
-/// says so, and the device, which has shown its own change already, reads the club as it is.
-Value tooLate();
+/// says so, and the device, which has shown its own change already, reads the club as it is. `state` is what the
+/// device needs of it at once, as the answer in time would have brought it.
+Value tooLate(Record state = {});
 
 /// Those of all the features above.
 const Routes& allRoutes();

@@ -283,11 +283,30 @@ void leave(World& world, const Season& season, Squad& squad)
     world.erase<Season>(season.id);
 }
 
+/// The limits that a season's end changes, and the season that the team now plays.
+Record nextSeasonJSON(World& world, const Member& member, Squad& squad, Value cup, Value cupReward)
+{
+    Record limits = Teams::attemptsJSON(world, squad);
+    limits.set("caracMax", Teams::caracMax(member, squad));
+    limits.set("leagueLevel", squad.team->leagueLevel);
+    return Record{{"team", std::move(limits)},
+                  {"hcup", std::move(cup)},
+                  {"hcupReward", std::move(cupReward)},
+                  {"league", Leagues::seasonJSON(world, member, squad)}};
+}
+
 Value endSeason(Request& request)
 {
     World& world = request.world;
     Member& member = request.member();
     Squad& squad = request.squad();
+    // Another device of the member has ended that season already, and the team plays the next one, which this request
+    // is not about: ending it would be refused as unfinished, or would end a season whose fixtures all came due
+    // meanwhile. The device takes the season as it is, and the cup that the end there may have brought.
+    if (request.has("leagueId") && request.id("leagueId") != squad.seasonId) {
+        seasonOf(request);
+        return tooLate(nextSeasonJSON(world, member, squad, Cups::cupJSON(world, member, squad), {}));
+    }
     Season& season = seasonOf(request);
     playOutstanding(request, season);
 
@@ -311,13 +330,7 @@ Value endSeason(Request& request)
     leave(world, season, squad);
     Leagues::join(world, squad);
 
-    Record limits = Teams::attemptsJSON(world, squad);
-    limits.set("caracMax", Teams::caracMax(member, squad));
-    limits.set("leagueLevel", squad.team->leagueLevel);
-    return Record{{"team", std::move(limits)},
-                  {"hcup", std::move(cup)},
-                  {"hcupReward", std::move(cupReward)},
-                  {"league", Leagues::seasonJSON(world, member, squad)}};
+    return nextSeasonJSON(world, member, squad, std::move(cup), std::move(cupReward));
 }
 
 Value getSeason(Request& request)
@@ -376,6 +389,8 @@ Value Leagues::seasonJSON(World& world, const Member& member, const Squad& squad
     const game::League rules = rulesOf(*season);
     for (const auto& bracket : rules.rewards)
         json.slot("rewards").push(Record{{"ranking", bracket.ranking}, {"reward", JSONUtils::toJSON(bracket.reward)}});
+    // Named, so that an end sent late from another device of the member cannot end the next season.
+    json.set("leagueId", std::to_string(season->id));
     json.set("level", season->level);
     json.set("junior", season->junior);
     json.set("local", !season->isPro() && !season->junior);

@@ -13,6 +13,7 @@ public:
     void updateShopNotif() override {}
     void updateOffer() override {}
     void updateChat() override {}
+    void updateGuild() override {}
     void showBuild() override {}
     void setShellVisible(bool /*visible*/) override {}
 

@@ -15,6 +15,7 @@
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/presenters/CityPresenter.h"
+#include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TeamPresenter.h"
 #include "game/controller/team/CStrategy.h"
@@ -175,6 +176,9 @@ void CClubSync::adopt(const Value& club)
         ccity_.cserver->init();
         ccity_.city->signalMoney.dispatch();
         cmain.presenters.city->update();
+        // The shop's badge counts the kinds that may still be built, which a building added there, or a stadium raised
+        // there, changes.
+        cmain.presenters.shell->updateShopNotif();
     }
     for (const auto& [cteam, key] : {std::pair{ccity_.cteam, "team"}, std::pair{ccity_.cteamJunior, "juniorTeam"}}) {
         if (!cteam || !club[key].isRecord())
@@ -192,6 +196,9 @@ void CClubSync::adopt(const Value& club)
         cteam->vcteam->onTournamentUpdate();
     }
     cmain.cguilds->adoptGuild(club["guild"]);
+    // A reminder planned for a work that another device gave up, or none for one that it began, would call the
+    // player back for what is not there.
+    cmain.presenters.reminders->updateClub();
     me.signalChanged.dispatch();
     cmain.presenters.shell->updateShell();
 }

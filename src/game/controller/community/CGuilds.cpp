@@ -58,6 +58,8 @@ GuildPtr CGuilds::setPlayerGuild(GuildPtr guild)
     // Also after a pushed acceptance or kick, which no screen of the guild's follows. The header names the guild.
     cmain.presenters.shell->updateShell();
     cmain.presenters.shell->updateChat();
+    // Another device of the member, or the guild's chief, may have changed it while its page is open here.
+    cmain.presenters.shell->updateGuild();
     return guild;
 }
 

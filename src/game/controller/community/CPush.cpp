@@ -128,6 +128,13 @@ void CPush::updateNotifications()
     updateProMatch();
 }
 
+void CPush::updateClub()
+{
+    updateBuildings();
+    updateJuniorMatch();
+    updateProMatch();
+}
+
 const Building* CPush::firstWork() const
 {
     const Building* first = nullptr;

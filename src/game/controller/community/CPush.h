@@ -28,6 +28,7 @@ public:
     void updateAuction(const std::vector<std::shared_ptr<Auction>>& auctions) override;
     void updateJuniorMatch() override;
     void updateProMatch();
+    void updateClub() override;
 
     /// For the days without playing.
     Promise<> retention();

@@ -75,10 +75,15 @@ Promise<std::shared_ptr<Tournament>> CHCup::get()
 Promise<> CHCup::quit()
 {
     const std::string left = team().hcup ? team().hcup->hcupId : "";
+    forget();
+    return cteam.cserver->post("DELETE/hcup", left.empty() ? Record() : Record{{"hcupId", left}});
+}
+
+void CHCup::forget()
+{
     team().hcup.reset();
     entrants_.clear();
     schedule({});
-    return cteam.cserver->post("DELETE/hcup", left.empty() ? Record() : Record{{"hcupId", left}});
 }
 
 void CHCup::enter(std::shared_ptr<Tournament> cup)
@@ -97,6 +102,13 @@ Promise<> CHCup::saveMatches(const Matches& matches)
             // The player may have left meanwhile.
             if (!team().hcup)
                 return;
+            // Another device of the member left the cup before these scores came: the server has none for the team,
+            // and a cup kept here would be shown, and played out, for ever.
+            if (!reply["hcup"].isRecord()) {
+                forget();
+                updateView();
+                return;
+            }
             cmain.creferences->fromJSON(team(), reply);
             init();
             updateView();

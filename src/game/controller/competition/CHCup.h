@@ -33,6 +33,8 @@ private:
     void initMatch(Match& match) override;
     void addPoints(const Match& match) override;
 
+    /// The team is in no cup any more, here as on the server.
+    void forget();
     void linkTeams(const Tournament& cup);
     std::shared_ptr<Team> findTeam(const std::string& teamId) const;
 

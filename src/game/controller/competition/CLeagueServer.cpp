@@ -45,19 +45,23 @@ Promise<std::shared_ptr<League>> CLeagueServer::get()
 
 Promise<std::shared_ptr<League>> CLeagueServer::end()
 {
-    return cteam.cserver->post("/league/end", {}, CServer::heavyOptions).then(this, [this](const Value& reply) {
-        const Value& limits = reply["team"];
-        team().caracMax = limits["caracMax"].numberOr(team().caracMax);
-        team().juniorMatchMax = limits["juniorMatchMax"].numberOr(team().juniorMatchMax);
-        team().leagueLevel = toInt32(limits["leagueLevel"].numberOr(team().leagueLevel));
-        readAttempts(limits);
-        // The server paid for the last cup as it left it for the new one, as a tap on leave would have.
-        if (reply["hcupReward"].isRecord())
-            currencies().addReward(cmain.creferences->read<Reward>(reply["hcupReward"]));
-        if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"]))
-            cteam.chcup->enter(cup);
-        return newLeague(*cmain.creferences, reply["league"]);
-    });
+    // A season ended already on another device of the member is answered as late, with the season that follows it.
+    const std::string ended = team().league ? team().league->leagueId : "";
+    Record fields = ended.empty() ? Record() : Record{{"leagueId", ended}};
+    return cteam.cserver->post("/league/end", std::move(fields), CServer::heavyOptions)
+        .then(this, [this](const Value& reply) {
+            const Value& limits = reply["team"];
+            team().caracMax = limits["caracMax"].numberOr(team().caracMax);
+            team().juniorMatchMax = limits["juniorMatchMax"].numberOr(team().juniorMatchMax);
+            team().leagueLevel = toInt32(limits["leagueLevel"].numberOr(team().leagueLevel));
+            readAttempts(limits);
+            // The server paid for the last cup as it left it for the new one, as a tap on leave would have.
+            if (reply["hcupReward"].isRecord())
+                currencies().addReward(cmain.creferences->read<Reward>(reply["hcupReward"]));
+            if (const auto cup = cmain.creferences->read<std::shared_ptr<Tournament>>(reply["hcup"]))
+                cteam.chcup->enter(cup);
+            return newLeague(*cmain.creferences, reply["league"]);
+        });
 }
 
 Promise<> CLeagueServer::startMatch(const Match& match, bool force)

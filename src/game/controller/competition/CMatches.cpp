@@ -3,7 +3,10 @@
 #include "foundation/log/Log.h"
 #include "foundation/meta/JsonTable.h"
 #include "game/CMain.h"
+#include "game/controller/CErrors.h"
 #include "game/controller/CUniqueReference.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/competition/CHCup.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/competition/CLeagueServer.h"
@@ -90,7 +93,16 @@ Promise<Ladder> CMatches::playChallenge(std::shared_ptr<Team> opponent)
               })
         .otherwise(this,
                    [this](const Err& error) {
-                       game.errors->handleError(error);
+                       // The hour's challenges were spent on another device of the member: told in the game's words
+                       // with the club read again, as any request's refusal of that kind is. A rung taken meanwhile is
+                       // most often another club's doing, and the ladder read again below shows it: the player is told
+                       // so in passing, as neither a fault nor a change of his club.
+                       if (CErrors::isBehindServer(error) && cteam.ccity)
+                           cteam.ccity->csync->behind(error);
+                       else if (error.is("challenge.moved"))
+                           game.ui->showNotification(game.errors->formatErrorMessage(error));
+                       else
+                           game.errors->handleError(error);
                        return getChallenges();
                    })
         .always(this, [this] { game.ui->hideLoadingModal(); });

@@ -20,6 +20,8 @@ public:
     virtual void updateAuction(const std::vector<std::shared_ptr<Auction>>& auctions) = 0;
     /// The attempts at league matches have changed.
     virtual void updateJuniorMatch() = 0;
+    /// The club has been read again from the server: the works, the attempts and the fixtures may all have changed.
+    virtual void updateClub() = 0;
 };
 
 } // namespace fc::game

@@ -39,6 +39,8 @@ public:
     virtual void updateOffer() = 0;
     /// The side chat, once the player's guild has changed: it follows the new guild's chat, or goes.
     virtual void updateChat() = 0;
+    /// The guild's page, once the player's guild has changed: it offers to join or to leave as he now may.
+    virtual void updateGuild() = 0;
     virtual void showBuild() = 0;
     /// It is hidden for the time of a match.
     virtual void setShellVisible(bool visible) = 0;

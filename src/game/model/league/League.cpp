@@ -121,6 +121,7 @@ const JsonTable<League>& League::jsonTable()
         {
             {"teams", &League::teams},
             {"matchs", &League::matchs},
+            {"leagueId", &League::leagueId},
             {"level", &League::level},
             {"rewards", &League::rewards},
             {"rankUp", &League::rankUp},

@@ -23,6 +23,8 @@ class League {
 public:
     std::vector<std::shared_ptr<LeagueTeam>> teams;
     std::vector<std::shared_ptr<Match>> matchs;
+    /// Named by the server, so that the end of a season cannot end the next one. Empty when it did not say.
+    std::string leagueId;
     int level = 0;
     std::vector<LeagueReward> rewards;
     /// The last ranks that go up one level, go up two, and enter the cup.

@@ -64,11 +64,14 @@ void VGuild::update()
 {
     if (!guild_)
         return;
+    const auto& own = cmain.gxmember().guild;
+    // The player's guild read again is a new record of the guild that the page shows, and has him among its members.
+    if (own && own->guildId == guild_->guildId)
+        guild_ = own;
     title_->setText(guild_->name);
     description_->update();
     list_->replaceItems(insertHeader(guild_->members));
 
-    const auto& own = cmain.gxmember().guild;
     ranking_->setVisible(guild_ == own);
     leave_->setVisible(guild_ == own);
     join_->setVisible(!own && (guild_->invited || guild_->isOpen()));

@@ -149,7 +149,13 @@ void CTutorial::reopenWhatTheClubLacks()
 void CTutorial::runScript()
 {
     const auto upgrade = [this](const char* id, const char* type) {
-        return [this, id, type] { return vccityTuto_->upgrade(id, type); };
+        return [this, id, type] {
+            // Another device of the member may have raised the building meanwhile, and the club read again brought
+            // the level: a step that asks for a level already reached would lead past the building's last one, and
+            // the lesson would stop there.
+            markWhatTheClubShows();
+            return vccityTuto_->upgrade(id, type);
+        };
     };
     opening()
         .then(this, [this] { return vccityTuto_->build("buildShop", "shop"); })
