@@ -1,11 +1,16 @@
+#include "game/CMain.h"
+#include "game/controller/CMember.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CTraining.h"
 #include "game/model/league/League.h"
 #include "server/core/World.h"
+#include "server/model/Guild.h"
+#include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/ScriptedClub.h"
 #include "support/http/FaultyNetwork.h"
@@ -32,23 +37,58 @@ Value club(double premium, const City& city, const std::array<const Team*, 2>& t
     return club;
 }
 
-/// The club spends and earns through a network that drops, delays, cuts and spoils replies. Whenever the game shows
-/// an error it reboots and logs in again as the same member, and the server never holds a spending or a credit that
-/// the client made once, twice.
-struct BadNetwork : testing::TestWithParam<unsigned>, ScriptedClub {
-    std::mt19937 random{GetParam()};
-    /// The client's deadline is 5 s, that of a login 15 s.
-    FaultyNetwork network{server.url(), GetParam(), 5, clock, 16000};
+/// A club played through a network that spoils replies, and the way back to play after each of them.
+struct FaultyHostClub : ScriptedClub {
     std::string memberId;
     int reboots = 0;
 
-    BadNetwork()
+    FaultyHostClub()
     {
         // What the network does shows in the log.
         for (const char* line : {"IOErrorEvent", "http: error", "request: timeout", "attemptConnection: failed",
                                  "onReady: failed", "gamecenter login failed", "garbled"})
             expectError(line);
     }
+
+    /// A spoilt reply shows an error, whose closing reboots the game. Other messages, such as the refusal of a move
+    /// that the rules forbid or the rating's prompt, are put away as well.
+    void recover()
+    {
+        const int boots = bootCount();
+        bool failed = false;
+        for (int shown = 0; shown < 5; ++shown) {
+            // The system's alerts name their buttons by their captions.
+            if (find<scene::DisplayObject>("alert")) {
+                tapNamed(find<scene::DisplayObject>("Later") ? "Later" : "Ok");
+            } else if (find<scene::DisplayObject>("message") && shows("Error") && find<scene::DisplayObject>("close")) {
+                failed = true;
+                tapNamed("close");
+            } else if (find<scene::DisplayObject>("message")) {
+                pressKey(Key::escape);
+            } else {
+                break;
+            }
+            advance(1000);
+        }
+        ASSERT_FALSE(find<scene::DisplayObject>("message")) << testing::PrintToString(shownTexts());
+        if (!advanceUntil([&] { return bootCount() > boots; }, 1000)) {
+            ASSERT_FALSE(failed) << "The error did not reboot the game";
+            return;
+        }
+        ++reboots;
+        ASSERT_TRUE(awaitReady()) << log;
+        onOpened();
+        ASSERT_EQ(me().memberId, memberId);
+    }
+};
+
+/// The club spends and earns through a network that drops, delays, cuts and spoils replies. Whenever the game shows
+/// an error it reboots and logs in again as the same member, and the server never holds a spending or a credit that
+/// the client made once, twice.
+struct BadNetwork : testing::TestWithParam<unsigned>, FaultyHostClub {
+    std::mt19937 random{GetParam()};
+    /// The client's deadline is 5 s, that of a login 15 s.
+    FaultyNetwork network{server.url(), GetParam(), 5, clock, 16000};
 
     template <class List>
     auto pick(const List& list)
@@ -110,37 +150,6 @@ struct BadNetwork : testing::TestWithParam<unsigned>, ScriptedClub {
         }
         advance(3000);
     }
-
-    /// A spoilt reply shows an error, whose closing reboots the game. Other messages, such as the refusal of a move
-    /// that the rules forbid or the rating's prompt, are put away as well.
-    void recover()
-    {
-        const int boots = bootCount();
-        bool failed = false;
-        for (int shown = 0; shown < 5; ++shown) {
-            // The system's alerts name their buttons by their captions.
-            if (find<scene::DisplayObject>("alert")) {
-                tapNamed(find<scene::DisplayObject>("Later") ? "Later" : "Ok");
-            } else if (find<scene::DisplayObject>("message") && shows("Error") && find<scene::DisplayObject>("close")) {
-                failed = true;
-                tapNamed("close");
-            } else if (find<scene::DisplayObject>("message")) {
-                pressKey(Key::escape);
-            } else {
-                break;
-            }
-            advance(1000);
-        }
-        ASSERT_FALSE(find<scene::DisplayObject>("message")) << testing::PrintToString(shownTexts());
-        if (!advanceUntil([&] { return bootCount() > boots; }, 1000)) {
-            ASSERT_FALSE(failed) << "The error did not reboot the game";
-            return;
-        }
-        ++reboots;
-        ASSERT_TRUE(awaitReady()) << log;
-        onOpened();
-        ASSERT_EQ(me().memberId, memberId);
-    }
 };
 
 TEST_P(BadNetwork, NothingIsSpentOrCreditedTwiceAndEveryErrorEndsInAReboot)
@@ -164,6 +173,115 @@ TEST_P(BadNetwork, NothingIsSpentOrCreditedTwiceAndEveryErrorEndsInAReboot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, testing::Values(1u, 2u, 3u));
+
+/// Each of the member's own requests is tapped twice in one frame, and its first copy is spoilt on the way in one of
+/// the ways that a host fails. The game goes on, or shows an error and reboots; either way what the server keeps is
+/// what the game shows, and nothing was applied twice.
+struct EveryRouteOnAFaultyHost : testing::TestWithParam<FaultyNetwork::Fault>, FaultyHostClub {
+    FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+
+    Value clientSide()
+    {
+        return Record{{"premium", city().premium()},
+                      {"money", city().money()},
+                      {"pseudo", me().pseudo},
+                      {"country", me().country},
+                      {"guild", me().guild ? me().guild->name : ""}};
+    }
+
+    Value serverSide()
+    {
+        Value seen;
+        server.edit([&](server::World& world) {
+            const auto& member = world.get<server::Member>(std::stoi(memberId));
+            const server::Guild* guild = server::Guild::of(world, member.id);
+            seen = Record{{"premium", member.premium},
+                          {"money", member.city.money()},
+                          {"pseudo", member.pseudo},
+                          {"country", member.country},
+                          {"guild", guild ? guild->name : ""}};
+        });
+        return seen;
+    }
+};
+
+TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
+{
+    using Fault = FaultyNetwork::Fault;
+    network.enable(false);
+    start({.host = network.url()});
+    memberId = me().memberId;
+    expectError("timeout");
+    expectError("request.failed");
+    grant({.premium = 5000, .money = 60000});
+    struct Case {
+        const char* path;
+        std::function<void()> before;
+        std::function<Promise<>()> tap;
+        /// Whether the game shows the change made.
+        std::function<bool()> done;
+    };
+    int renames = 0;
+    double money = 0;
+    const Case cases[] = {
+        {"/rest/member", nullptr,
+         [&] {
+             renamed = {"Renamed " + std::to_string(++renames), "FR"};
+             return cmain().cmember->changePseudo();
+         },
+         [&] { return me().pseudo == renamed.first; }},
+        {"/rest/shop/resources", nullptr,
+         [&] { return ccity().ccurrencies->withCurrency(Currency::MONEY, money + 500); },
+         [&] { return city().money() >= money + 500; }},
+        {"/rest/guilds", nullptr,
+         [&] { return Promise<>(cmain().cguilds->create({.name = "Eagles", .country = "FR"})); },
+         [&] { return me().guild != nullptr; }},
+        {"/rest/guilds/leave",
+         [&] {
+             if (!me().guild)
+                 await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+         },
+         [&] { return cmain().cguilds->leave(); }, [&] { return me().guild == nullptr; }},
+    };
+    // Retried, the request is answered in the end, and the player goes on where he was.
+    const bool retried = GetParam() != Fault::truncate && GetParam() != Fault::reshape;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.path);
+        if (row.before)
+            row.before();
+        money = city().money();
+        const int rebooted = reboots;
+        const std::size_t spoilt = network.spoilt().size();
+        network.spoilPath(row.path, GetParam());
+        waitsForAnswers = GetParam() != Fault::stall && GetParam() != Fault::held;
+        row.tap();
+        row.tap();
+        // The proxy's thread may come to the request only after the client's time-out, on a loaded machine.
+        ASSERT_TRUE(waitUntil([&] { return network.spoilt().size() > spoilt; }));
+        if (GetParam() == Fault::stall || GetParam() == Fault::held) {
+            advance(6000);
+            network.release();
+        }
+        waitsForAnswers = true;
+        advance(8000);
+        ASSERT_NO_FATAL_FAILURE(recover());
+        if (retried) {
+            EXPECT_EQ(reboots, rebooted);
+        }
+        EXPECT_TRUE(row.done());
+        EXPECT_EQ(clientSide(), serverSide());
+        // A copy that the network held reaches the server only now, and must change nothing.
+        advance(3000);
+        EXPECT_EQ(clientSide(), serverSide());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRouteOnAFaultyHost,
+                         testing::Values(FaultyNetwork::Fault::gateway, FaultyNetwork::Fault::refuse,
+                                         FaultyNetwork::Fault::drop, FaultyNetwork::Fault::cut,
+                                         FaultyNetwork::Fault::truncate, FaultyNetwork::Fault::reshape,
+                                         FaultyNetwork::Fault::late, FaultyNetwork::Fault::stall,
+                                         FaultyNetwork::Fault::held));
 
 } // namespace
 } // namespace fc::test
