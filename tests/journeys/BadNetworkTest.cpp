@@ -7,6 +7,7 @@
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CTraining.h"
+#include "game/data/Data.h"
 #include "game/model/league/League.h"
 #include "server/core/World.h"
 #include "server/model/Guild.h"
@@ -180,26 +181,30 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, testing::Values(1u, 2u, 3u));
 struct EveryRouteOnAFaultyHost : testing::TestWithParam<FaultyNetwork::Fault>, FaultyHostClub {
     FaultyNetwork network{server.url(), 1, 1, clock, 6000};
 
-    Value clientSide()
+    /// What the member holds, and the works of his city.
+    static Value holdings(double premium, const City& city, const std::string& pseudo, const std::string& country,
+                          const std::string& guild)
     {
-        return Record{{"premium", city().premium()},
-                      {"money", city().money()},
-                      {"pseudo", me().pseudo},
-                      {"country", me().country},
-                      {"guild", me().guild ? me().guild->name : ""}};
+        Value held = Record{
+            {"premium", premium}, {"money", city.money()}, {"pseudo", pseudo}, {"country", country}, {"guild", guild}};
+        for (const auto& each : city.buildings)
+            held.slot("buildings")
+                .set(std::to_string(each->buildingId), Value::List{each->type, each->level, each->isUpgrading()});
+        return held;
     }
 
+    Value clientSide()
+    {
+        return holdings(city().premium(), city(), me().pseudo, me().country, me().guild ? me().guild->name : "");
+    }
+
+    /// Caught up with the clock, as the next request would find it.
     Value serverSide()
     {
         Value seen;
-        server.edit([&](server::World& world) {
-            const auto& member = world.get<server::Member>(std::stoi(memberId));
+        server.editMember(memberId, [&](server::World& world, server::Member& member) {
             const server::Guild* guild = server::Guild::of(world, member.id);
-            seen = Record{{"premium", member.premium},
-                          {"money", member.city.money()},
-                          {"pseudo", member.pseudo},
-                          {"country", member.country},
-                          {"guild", guild ? guild->name : ""}};
+            seen = holdings(member.premium, member.city, member.pseudo, member.country, guild ? guild->name : "");
         });
         return seen;
     }
@@ -223,7 +228,43 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
     };
     int renames = 0;
     double money = 0;
+    // The game object is a new one after a reboot.
+    const auto buildings = [&]() -> CBuildings& { return *ccity().cbuildings; };
+    const auto upgrading = [&] {
+        if (!building("main")->isUpgrading())
+            await(buildings().upgrade(building("main")));
+    };
+    std::size_t built = 0;
+    int level = 0;
     const Case cases[] = {
+        {"/rest/buildings", [&] { built = city().buildings.size(); },
+         [&] {
+             return Promise<>(
+                 buildings().add(*Data::current().buildings.getType("shop"), buildings().getFreePosition()));
+         },
+         [&] { return city().buildings.size() > built; }},
+        {"/rest/buildings",
+         [&] {
+             // The builder is free once the shop stands.
+             for (const auto& each : city().buildings)
+                 if (each->isUpgrading())
+                     await(buildings().accelerate(each));
+         },
+         [&] { return Promise<>(buildings().upgrade(building("main"))); },
+         [&] { return building("main")->isUpgrading(); }},
+        {"/rest/buildings/accelerate", upgrading,
+         [&] {
+             level = building("main")->level;
+             return Promise<>(buildings().accelerate(building("main")));
+         },
+         [&] { return building("main")->level == level + 1 && !building("main")->isUpgrading(); }},
+        {"/rest/buildings/cancel",
+         [&] {
+             upgrading();
+             level = building("main")->level;
+         },
+         [&] { return Promise<>(buildings().cancel(building("main"))); },
+         [&] { return building("main")->level == level && !building("main")->isUpgrading(); }},
         {"/rest/member", nullptr,
          [&] {
              renamed = {"Renamed " + std::to_string(++renames), "FR"};
