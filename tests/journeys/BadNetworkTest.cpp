@@ -9,6 +9,7 @@
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "server/core/World.h"
 #include "server/model/Guild.h"
 #include "server/model/Member.h"
@@ -16,8 +17,10 @@
 #include "support/game/ScriptedClub.h"
 #include "support/http/FaultyNetwork.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 namespace fc::test {
 namespace {
@@ -178,7 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, testing::Values(1u, 2u, 3u));
 /// Each of the member's own requests is tapped twice in one frame, and its first copy is spoilt on the way in one of
 /// the ways that a host fails. The game goes on, or shows an error and reboots; either way what the server keeps is
 /// what the game shows, and nothing was applied twice.
-struct EveryRouteOnAFaultyHost : testing::TestWithParam<FaultyNetwork::Fault>, FaultyHostClub {
+struct HostFailing {
+    FaultyNetwork::Fault fault;
+    /// The game starts again while the request is held on the way, and has read the club before it reaches the server.
+    bool restarts = false;
+};
+
+struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHostClub {
     FaultyNetwork network{server.url(), 1, 1, clock, 6000};
 
     /// What the member holds, and the works of his city.
@@ -284,8 +293,9 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
          },
          [&] { return cmain().cguilds->leave(); }, [&] { return me().guild == nullptr; }},
     };
+    const auto [fault, restarts] = GetParam();
     // Retried, the request is answered in the end, and the player goes on where he was.
-    const bool retried = GetParam() != Fault::truncate && GetParam() != Fault::reshape;
+    const bool retried = fault != Fault::truncate && fault != Fault::reshape && !restarts;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.path);
         if (row.before)
@@ -293,13 +303,26 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
         money = city().money();
         const int rebooted = reboots;
         const std::size_t spoilt = network.spoilt().size();
-        network.spoilPath(row.path, GetParam());
-        waitsForAnswers = GetParam() != Fault::stall && GetParam() != Fault::held;
+        network.spoilPath(row.path, fault);
+        waitsForAnswers = fault != Fault::stall && fault != Fault::held;
         row.tap();
         row.tap();
         // The proxy's thread may come to the request only after the client's time-out, on a loaded machine.
         ASSERT_TRUE(waitUntil([&] { return network.spoilt().size() > spoilt; }));
-        if (GetParam() == Fault::stall || GetParam() == Fault::held) {
+        if (restarts) {
+            const Value before = serverSide();
+            game().booter->reboot();
+            advance(6000);
+            waitsForAnswers = true;
+            ASSERT_TRUE(awaitReady());
+            onOpened();
+            network.release();
+            // Until the held copy has reached the server, which it does on the proxy's own thread.
+            for (int wait = 0; wait < 500 && serverSide() == before; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // The server tells the game of it with the next poll.
+            advance(Data::pollingDefault * 1000 + 2000);
+        } else if (fault == Fault::stall || fault == Fault::held) {
             advance(6000);
             network.release();
         }
@@ -309,7 +332,9 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
         if (retried) {
             EXPECT_EQ(reboots, rebooted);
         }
-        EXPECT_TRUE(row.done());
+        if (!restarts) {
+            EXPECT_TRUE(row.done());
+        }
         EXPECT_EQ(clientSide(), serverSide());
         // A copy that the network held reaches the server only now, and must change nothing.
         advance(3000);
@@ -317,12 +342,13 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
     }
 }
 
+using Fault = FaultyNetwork::Fault;
 INSTANTIATE_TEST_SUITE_P(, EveryRouteOnAFaultyHost,
-                         testing::Values(FaultyNetwork::Fault::gateway, FaultyNetwork::Fault::refuse,
-                                         FaultyNetwork::Fault::drop, FaultyNetwork::Fault::cut,
-                                         FaultyNetwork::Fault::truncate, FaultyNetwork::Fault::reshape,
-                                         FaultyNetwork::Fault::late, FaultyNetwork::Fault::stall,
-                                         FaultyNetwork::Fault::held));
+                         testing::Values(HostFailing{Fault::gateway}, HostFailing{Fault::refuse},
+                                         HostFailing{Fault::drop}, HostFailing{Fault::cut},
+                                         HostFailing{Fault::truncate}, HostFailing{Fault::reshape},
+                                         HostFailing{Fault::late}, HostFailing{Fault::stall}, HostFailing{Fault::held},
+                                         HostFailing{Fault::held, true}));
 
 } // namespace
 } // namespace fc::test
