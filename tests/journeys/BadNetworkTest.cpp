@@ -6,9 +6,11 @@
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
+#include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
+#include "game/model/team/Strategy.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "server/core/World.h"
 #include "server/model/Guild.h"
@@ -191,11 +193,16 @@ struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHost
     FaultyNetwork network{server.url(), 1, 1, clock, 6000};
 
     /// What the member holds, and the works of his city.
-    static Value holdings(double premium, const City& city, const std::string& pseudo, const std::string& country,
-                          const std::string& guild)
+    static Value holdings(double premium, const City& city, const Team& team, const std::string& pseudo,
+                          const std::string& country, const std::string& guild)
     {
-        Value held = Record{
-            {"premium", premium}, {"money", city.money()}, {"pseudo", pseudo}, {"country", country}, {"guild", guild}};
+        Value held = Record{{"premium", premium},
+                            {"money", city.money()},
+                            {"pseudo", pseudo},
+                            {"country", country},
+                            {"guild", guild},
+                            {"tactics", team.strategy->name},
+                            {"passSpeed", team.strategy->passSpeed}};
         for (const auto& each : city.buildings)
             held.slot("buildings")
                 .set(std::to_string(each->buildingId), Value::List{each->type, each->level, each->isUpgrading()});
@@ -204,7 +211,8 @@ struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHost
 
     Value clientSide()
     {
-        return holdings(city().premium(), city(), me().pseudo, me().country, me().guild ? me().guild->name : "");
+        return holdings(city().premium(), city(), *me().team, me().pseudo, me().country,
+                        me().guild ? me().guild->name : "");
     }
 
     /// Caught up with the clock, as the next request would find it.
@@ -213,7 +221,8 @@ struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHost
         Value seen;
         server.editMember(memberId, [&](server::World& world, server::Member& member) {
             const server::Guild* guild = server::Guild::of(world, member.id);
-            seen = holdings(member.premium, member.city, member.pseudo, member.country, guild ? guild->name : "");
+            seen = holdings(member.premium, member.city, *world.get<server::Squad>(member.id).team, member.pseudo,
+                            member.country, guild ? guild->name : "");
         });
         return seen;
     }
@@ -244,6 +253,7 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
             await(buildings().upgrade(building("main")));
     };
     std::size_t built = 0;
+    double passSpeed = 0;
     int level = 0;
     const Case cases[] = {
         {"/rest/buildings", [&] { built = city().buildings.size(); },
@@ -286,6 +296,18 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
         {"/rest/guilds", nullptr,
          [&] { return Promise<>(cmain().cguilds->create({.name = "Eagles", .country = "FR"})); },
          [&] { return me().guild != nullptr; }},
+        {"/rest/strategies",
+         [&] {
+             if (!building(DataBuildings::STRATEGY))
+                 setBuildingLevel(DataBuildings::STRATEGY, 1);
+             passSpeed = me().team->strategy->passSpeed;
+         },
+         [&] {
+             passSpeed = passSpeed > 0.5 ? passSpeed - 0.1 : passSpeed + 0.2;
+             firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, passSpeed);
+             return resolved();
+         },
+         [&] { return me().team->strategy->passSpeed == passSpeed; }},
         {"/rest/guilds/leave",
          [&] {
              if (!me().guild)
@@ -307,6 +329,8 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
         waitsForAnswers = fault != Fault::stall && fault != Fault::held;
         row.tap();
         row.tap();
+        // Tactics leave a moment after the last change.
+        advance(2500);
         // The proxy's thread may come to the request only after the client's time-out, on a loaded machine.
         ASSERT_TRUE(waitUntil([&] { return network.spoilt().size() > spoilt; }));
         if (restarts) {
