@@ -193,25 +193,24 @@ struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHost
     FaultyNetwork network{server.url(), 1, 1, clock, 6000};
 
     /// What the member holds, and the works of his city.
-    static Value holdings(double premium, const City& city, const Team& team, const std::string& pseudo,
-                          const std::string& country, const std::string& guild)
+    static Value holdings(double premium, const City& city, const std::array<const Team*, 2>& teams,
+                          const std::string& pseudo, const std::string& country, const std::string& guild)
     {
-        Value held = Record{{"premium", premium},
-                            {"money", city.money()},
-                            {"pseudo", pseudo},
-                            {"country", country},
-                            {"guild", guild},
-                            {"tactics", team.strategy->name},
-                            {"passSpeed", team.strategy->passSpeed}};
+        Value held = club(premium, city, teams);
+        for (const Currency::Kind kind : {Currency::MONEY, Currency::HEALS, Currency::TRAINING, Currency::RECRUITER})
+            held.set(Currency::name(kind), city.balance(kind));
+        held.set("pseudo", pseudo);
+        held.set("country", country);
+        held.set("guild", guild);
+        held.set("tactics", Value::List{teams[0]->strategy->name, teams[0]->strategy->passSpeed});
         for (const auto& each : city.buildings)
-            held.slot("buildings")
-                .set(std::to_string(each->buildingId), Value::List{each->type, each->level, each->isUpgrading()});
+            held.slot("works").set(std::to_string(each->buildingId), Value::List{each->level, each->isUpgrading()});
         return held;
     }
 
     Value clientSide()
     {
-        return holdings(city().premium(), city(), *me().team, me().pseudo, me().country,
+        return holdings(city().premium(), city(), {me().team.get(), me().juniorTeam.get()}, me().pseudo, me().country,
                         me().guild ? me().guild->name : "");
     }
 
@@ -221,8 +220,10 @@ struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHost
         Value seen;
         server.editMember(memberId, [&](server::World& world, server::Member& member) {
             const server::Guild* guild = server::Guild::of(world, member.id);
-            seen = holdings(member.premium, member.city, *world.get<server::Squad>(member.id).team, member.pseudo,
-                            member.country, guild ? guild->name : "");
+            seen = holdings(
+                member.premium, member.city,
+                {world.get<server::Squad>(member.id).team.get(), world.get<server::Squad>(member.juniorId).team.get()},
+                member.pseudo, member.country, guild ? guild->name : "");
         });
         return seen;
     }
@@ -236,7 +237,7 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
     memberId = me().memberId;
     expectError("timeout");
     expectError("request.failed");
-    grant({.premium = 5000, .money = 60000});
+    grant({.premium = 5000, .money = 60000, .trainingPoints = 500, .recruiterPoints = 500});
     struct Case {
         const char* path;
         std::function<void()> before;
@@ -308,6 +309,15 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
              return resolved();
          },
          [&] { return me().team->strategy->passSpeed == passSpeed; }},
+        {"/rest/players/sell", [&] { built = me().team->players.size(); },
+         [&] { return firstTeam().sell(me().team->players.back()); },
+         [&] { return me().team->players.size() < built; }},
+        {"/rest/juniors/recruit", [&] { built = me().team->players.size(); },
+         [&] { return firstTeam().recruitJunior(me().juniorTeam->players.front()); },
+         [&] { return me().team->players.size() == built + 1; }},
+        {"/rest/players/train", [&] { level = me().team->players.front()->defense; },
+         [&] { return firstTeam().ctraining->train(me().team->players.front(), Player::Attribute::defense); },
+         [&] { return me().team->players.front()->defense > level; }},
         {"/rest/guilds/leave",
          [&] {
              if (!me().guild)
@@ -329,8 +339,8 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
         waitsForAnswers = fault != Fault::stall && fault != Fault::held;
         row.tap();
         row.tap();
-        // Tactics leave a moment after the last change.
-        advance(2500);
+        // Tactics and training leave a moment after the last change.
+        advance(3500);
         // The proxy's thread may come to the request only after the client's time-out, on a loaded machine.
         ASSERT_TRUE(waitUntil([&] { return network.spoilt().size() > spoilt; }));
         if (restarts) {
