@@ -180,15 +180,16 @@ TEST_P(BadNetwork, NothingIsSpentOrCreditedTwiceAndEveryErrorEndsInAReboot)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, testing::Values(1u, 2u, 3u));
 
-/// Each of the member's own requests is tapped twice in one frame, and its first copy is spoilt on the way in one of
-/// the ways that a host fails. The game goes on, or shows an error and reboots; either way what the server keeps is
-/// what the game shows, and nothing was applied twice.
+/// How a request fails on its way.
 struct HostFailing {
     FaultyNetwork::Fault fault;
     /// The game starts again while the request is held on the way, and has read the club before it reaches the server.
     bool restarts = false;
 };
 
+/// Each of the member's own requests is tapped twice in one frame, and its first copy is spoilt on the way in one of
+/// the ways that a host fails. The game goes on, or shows an error and reboots; either way what the server keeps is
+/// what the game shows, and nothing was applied twice.
 struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHostClub {
     FaultyNetwork network{server.url(), 1, 1, clock, 6000};
 
