@@ -1,17 +1,29 @@
+#include "game/CMain.h"
+#include "game/controller/CMember.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
+#include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTraining.h"
+#include "game/data/Data.h"
 #include "game/model/league/League.h"
+#include "game/model/match/Match.h"
+#include "game/model/team/Strategy.h"
+#include "minigames/boot/MiniGameBoot.h"
 #include "server/core/World.h"
+#include "server/model/Guild.h"
+#include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/ScriptedClub.h"
 #include "support/http/FaultyNetwork.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 namespace fc::test {
 namespace {
@@ -32,23 +44,58 @@ Value club(double premium, const City& city, const std::array<const Team*, 2>& t
     return club;
 }
 
-/// The club spends and earns through a network that drops, delays, cuts and spoils replies. Whenever the game shows
-/// an error it reboots and logs in again as the same member, and the server never holds a spending or a credit that
-/// the client made once, twice.
-struct BadNetwork : testing::TestWithParam<unsigned>, ScriptedClub {
-    std::mt19937 random{GetParam()};
-    /// The client's deadline is 5 s, that of a login 15 s.
-    FaultyNetwork network{server.url(), GetParam(), 5, clock, 16000};
+/// A club played through a network that spoils replies, and the way back to play after each of them.
+struct FaultyHostClub : ScriptedClub {
     std::string memberId;
     int reboots = 0;
 
-    BadNetwork()
+    FaultyHostClub()
     {
         // What the network does shows in the log.
         for (const char* line : {"IOErrorEvent", "http: error", "request: timeout", "attemptConnection: failed",
                                  "onReady: failed", "gamecenter login failed", "garbled"})
             expectError(line);
     }
+
+    /// A spoilt reply shows an error, whose closing reboots the game. Other messages, such as the refusal of a move
+    /// that the rules forbid or the rating's prompt, are put away as well.
+    void recover()
+    {
+        const int boots = bootCount();
+        bool failed = false;
+        for (int shown = 0; shown < 5; ++shown) {
+            // The system's alerts name their buttons by their captions.
+            if (find<scene::DisplayObject>("alert")) {
+                tapNamed(find<scene::DisplayObject>("Later") ? "Later" : "Ok");
+            } else if (find<scene::DisplayObject>("message") && shows("Error") && find<scene::DisplayObject>("close")) {
+                failed = true;
+                tapNamed("close");
+            } else if (find<scene::DisplayObject>("message")) {
+                pressKey(Key::escape);
+            } else {
+                break;
+            }
+            advance(1000);
+        }
+        ASSERT_FALSE(find<scene::DisplayObject>("message")) << testing::PrintToString(shownTexts());
+        if (!advanceUntil([&] { return bootCount() > boots; }, 1000)) {
+            ASSERT_FALSE(failed) << "The error did not reboot the game";
+            return;
+        }
+        ++reboots;
+        ASSERT_TRUE(awaitReady()) << log;
+        onOpened();
+        ASSERT_EQ(me().memberId, memberId);
+    }
+};
+
+/// The club spends and earns through a network that drops, delays, cuts and spoils replies. Whenever the game shows
+/// an error it reboots and logs in again as the same member, and the server never holds a spending or a credit that
+/// the client made once, twice.
+struct BadNetwork : testing::TestWithParam<unsigned>, FaultyHostClub {
+    std::mt19937 random{GetParam()};
+    /// The client's deadline is 5 s, that of a login 15 s.
+    FaultyNetwork network{server.url(), GetParam(), 5, clock, 16000};
 
     template <class List>
     auto pick(const List& list)
@@ -110,37 +157,6 @@ struct BadNetwork : testing::TestWithParam<unsigned>, ScriptedClub {
         }
         advance(3000);
     }
-
-    /// A spoilt reply shows an error, whose closing reboots the game. Other messages, such as the refusal of a move
-    /// that the rules forbid or the rating's prompt, are put away as well.
-    void recover()
-    {
-        const int boots = bootCount();
-        bool failed = false;
-        for (int shown = 0; shown < 5; ++shown) {
-            // The system's alerts name their buttons by their captions.
-            if (find<scene::DisplayObject>("alert")) {
-                tapNamed(find<scene::DisplayObject>("Later") ? "Later" : "Ok");
-            } else if (find<scene::DisplayObject>("message") && shows("Error") && find<scene::DisplayObject>("close")) {
-                failed = true;
-                tapNamed("close");
-            } else if (find<scene::DisplayObject>("message")) {
-                pressKey(Key::escape);
-            } else {
-                break;
-            }
-            advance(1000);
-        }
-        ASSERT_FALSE(find<scene::DisplayObject>("message")) << testing::PrintToString(shownTexts());
-        if (!advanceUntil([&] { return bootCount() > boots; }, 1000)) {
-            ASSERT_FALSE(failed) << "The error did not reboot the game";
-            return;
-        }
-        ++reboots;
-        ASSERT_TRUE(awaitReady()) << log;
-        onOpened();
-        ASSERT_EQ(me().memberId, memberId);
-    }
 };
 
 TEST_P(BadNetwork, NothingIsSpentOrCreditedTwiceAndEveryErrorEndsInAReboot)
@@ -164,6 +180,239 @@ TEST_P(BadNetwork, NothingIsSpentOrCreditedTwiceAndEveryErrorEndsInAReboot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, testing::Values(1u, 2u, 3u));
+
+/// How a request fails on its way.
+struct HostFailing {
+    FaultyNetwork::Fault fault;
+    /// The game starts again while the request is held on the way, and has read the club before it reaches the server.
+    bool restarts = false;
+};
+
+/// Each of the member's own requests is tapped twice in one frame, and its first copy is spoilt on the way in one of
+/// the ways that a host fails. The game goes on, or shows an error and reboots; either way what the server keeps is
+/// what the game shows, and nothing was applied twice.
+struct EveryRouteOnAFaultyHost : testing::TestWithParam<HostFailing>, FaultyHostClub {
+    FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+
+    /// What the member holds, and the works of his city.
+    static Value holdings(double premium, const City& city, const std::array<const Team*, 2>& teams,
+                          const std::string& pseudo, const std::string& country, const std::string& guild)
+    {
+        Value held = club(premium, city, teams);
+        for (const Currency::Kind kind : {Currency::MONEY, Currency::HEALS, Currency::TRAINING, Currency::RECRUITER})
+            held.set(Currency::name(kind), city.balance(kind));
+        held.set("pseudo", pseudo);
+        held.set("country", country);
+        held.set("guild", guild);
+        held.set("tactics", Value::List{teams[0]->strategy->name, teams[0]->strategy->passSpeed});
+        for (const auto& each : city.buildings)
+            held.slot("works").set(std::to_string(each->buildingId), Value::List{each->level, each->isUpgrading()});
+        return held;
+    }
+
+    Value clientSide()
+    {
+        return holdings(city().premium(), city(), {me().team.get(), me().juniorTeam.get()}, me().pseudo, me().country,
+                        me().guild ? me().guild->name : "");
+    }
+
+    /// Caught up with the clock, as the next request would find it.
+    Value serverSide()
+    {
+        Value seen;
+        server.editMember(memberId, [&](server::World& world, server::Member& member) {
+            const server::Guild* guild = server::Guild::of(world, member.id);
+            seen = holdings(
+                member.premium, member.city,
+                {world.get<server::Squad>(member.id).team.get(), world.get<server::Squad>(member.juniorId).team.get()},
+                member.pseudo, member.country, guild ? guild->name : "");
+        });
+        return seen;
+    }
+};
+
+TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
+{
+    using Fault = FaultyNetwork::Fault;
+    network.enable(false);
+    start({.host = network.url()});
+    memberId = me().memberId;
+    expectError("timeout");
+    expectError("request.failed");
+    grant({.premium = 5000, .money = 60000, .trainingPoints = 500, .recruiterPoints = 500});
+    struct Case {
+        const char* path;
+        std::function<void()> before;
+        std::function<Promise<>()> tap;
+        /// Whether the game shows the change made.
+        std::function<bool()> done;
+        /// Waits a minute for its answer, and so keeps the former game's transfer open that long after a reboot: a
+        /// batch that reaches the server after the game started again has a journey of its own with two devices.
+        bool heavy = false;
+    };
+    int renames = 0;
+    double money = 0;
+    // The game object is a new one after a reboot.
+    const auto buildings = [&]() -> CBuildings& { return *ccity().cbuildings; };
+    const auto upgrading = [&] {
+        if (!building("main")->isUpgrading())
+            await(buildings().upgrade(building("main")));
+    };
+    std::size_t built = 0;
+    double passSpeed = 0;
+    int level = 0;
+    std::string fixture;
+    const auto playable = [&] {
+        ASSERT_EQ(outcome(firstTeam().cleague->get()), "");
+        const auto next = me().team->league->getNextMatch(me().team.get());
+        ASSERT_TRUE(next);
+        fixture = next->matchId;
+    };
+    const auto play = [&] {
+        liveScore = {2, 0};
+        return firstTeam().cleague->play(me().team->league->getNextMatch(me().team.get()));
+    };
+    Promise<> playing;
+    const auto played = [&] {
+        const auto next = me().team->league->getNextMatch(me().team.get());
+        return next && next->matchId != fixture;
+    };
+    const Case cases[] = {
+        {"/rest/buildings", [&] { built = city().buildings.size(); },
+         [&] {
+             return Promise<>(
+                 buildings().add(*Data::current().buildings.getType("shop"), buildings().getFreePosition()));
+         },
+         [&] { return city().buildings.size() > built; }},
+        {"/rest/buildings",
+         [&] {
+             // The builder is free once the shop stands.
+             for (const auto& each : city().buildings)
+                 if (each->isUpgrading())
+                     await(buildings().accelerate(each));
+         },
+         [&] { return Promise<>(buildings().upgrade(building("main"))); },
+         [&] { return building("main")->isUpgrading(); }},
+        {"/rest/buildings/accelerate", upgrading,
+         [&] {
+             level = building("main")->level;
+             return Promise<>(buildings().accelerate(building("main")));
+         },
+         [&] { return building("main")->level == level + 1 && !building("main")->isUpgrading(); }},
+        {"/rest/buildings/cancel",
+         [&] {
+             upgrading();
+             level = building("main")->level;
+         },
+         [&] { return Promise<>(buildings().cancel(building("main"))); },
+         [&] { return building("main")->level == level && !building("main")->isUpgrading(); }},
+        {"/rest/member", nullptr,
+         [&] {
+             renamed = {"Renamed " + std::to_string(++renames), "FR"};
+             return cmain().cmember->changePseudo();
+         },
+         [&] { return me().pseudo == renamed.first; }},
+        {"/rest/shop/resources", nullptr,
+         [&] { return ccity().ccurrencies->withCurrency(Currency::MONEY, money + 500); },
+         [&] { return city().money() >= money + 500; }},
+        {"/rest/guilds", nullptr,
+         [&] { return Promise<>(cmain().cguilds->create({.name = "Eagles", .country = "FR"})); },
+         [&] { return me().guild != nullptr; }},
+        {"/rest/strategies",
+         [&] {
+             if (!building(DataBuildings::STRATEGY))
+                 setBuildingLevel(DataBuildings::STRATEGY, 1);
+             passSpeed = me().team->strategy->passSpeed;
+         },
+         [&] {
+             passSpeed = passSpeed > 0.5 ? passSpeed - 0.1 : passSpeed + 0.2;
+             firstTeam().cstrategy->edit(CStrategy::Slider::passSpeed, passSpeed);
+             return resolved();
+         },
+         [&] { return me().team->strategy->passSpeed == passSpeed; }},
+        {"/rest/players/sell", [&] { built = me().team->players.size(); },
+         [&] { return firstTeam().sell(me().team->players.back()); },
+         [&] { return me().team->players.size() < built; }},
+        {"/rest/juniors/recruit", [&] { built = me().team->players.size(); },
+         [&] { return firstTeam().recruitJunior(me().juniorTeam->players.front()); },
+         [&] { return me().team->players.size() == built + 1; }},
+        {"/rest/players/train", [&] { level = me().team->players.front()->defense; },
+         [&] { return firstTeam().ctraining->train(me().team->players.front(), Player::Attribute::defense); },
+         [&] { return me().team->players.front()->defense > level; }},
+        {"/rest/league/matchs/start", playable, play, played},
+        // The result leaves a moment after the match, which has been played once the start was answered.
+        {"/rest/league/matchs",
+         [&] {
+             playable();
+             playing = play();
+             advance(1000);
+         },
+         [&] { return playing; }, played, true},
+        {"/rest/guilds/leave",
+         [&] {
+             if (!me().guild)
+                 await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+         },
+         [&] { return cmain().cguilds->leave(); }, [&] { return me().guild == nullptr; }},
+    };
+    const auto [fault, restarts] = GetParam();
+    // Retried, the request is answered in the end, and the player goes on where he was.
+    const bool retried = fault != Fault::truncate && fault != Fault::reshape && !restarts;
+    for (const Case& row : cases) {
+        if (restarts && row.heavy)
+            continue;
+        SCOPED_TRACE(row.path);
+        if (row.before)
+            row.before();
+        money = city().money();
+        const int rebooted = reboots;
+        const std::size_t spoilt = network.spoilt().size();
+        network.spoilPath(row.path, fault);
+        waitsForAnswers = fault != Fault::stall && fault != Fault::held;
+        row.tap();
+        row.tap();
+        // Tactics and training leave a moment after the last change.
+        advance(3500);
+        // The proxy's thread may come to the request only after the client's time-out, on a loaded machine.
+        ASSERT_TRUE(waitUntil([&] { return network.spoilt().size() > spoilt; }));
+        if (restarts) {
+            const Value before = serverSide();
+            game().booter->reboot();
+            advance(6000);
+            waitsForAnswers = true;
+            ASSERT_TRUE(awaitReady());
+            onOpened();
+            network.release();
+            // Until the held copy has reached the server, which it does on the proxy's own thread.
+            for (int wait = 0; wait < 200 && serverSide() == before; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // The server tells the game of it with the next poll.
+            advance(Data::pollingDefault * 1000 + 2000);
+        } else if (fault == Fault::stall || fault == Fault::held) {
+            advance(6000);
+            network.release();
+        }
+        waitsForAnswers = true;
+        advance(8000);
+        ASSERT_NO_FATAL_FAILURE(recover());
+        if (retried) {
+            EXPECT_EQ(reboots, rebooted);
+            EXPECT_TRUE(row.done());
+        }
+        EXPECT_EQ(clientSide(), serverSide());
+        // A copy that the network held reaches the server only now, and must change nothing.
+        advance(3000);
+        EXPECT_EQ(clientSide(), serverSide());
+    }
+}
+
+using Fault = FaultyNetwork::Fault;
+INSTANTIATE_TEST_SUITE_P(, EveryRouteOnAFaultyHost,
+                         testing::Values(HostFailing{Fault::gateway}, HostFailing{Fault::refuse},
+                                         HostFailing{Fault::drop}, HostFailing{Fault::cut},
+                                         HostFailing{Fault::truncate}, HostFailing{Fault::reshape},
+                                         HostFailing{Fault::late}, HostFailing{Fault::stall}, HostFailing{Fault::held},
+                                         HostFailing{Fault::held, true}));
 
 } // namespace
 } // namespace fc::test

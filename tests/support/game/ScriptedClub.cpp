@@ -22,6 +22,12 @@ public:
         return club_.confirms ? resolved() : rejectedWith(Err::CANCELLED);
     }
 
+    Promise<> askPseudo(SubmitPseudo submitFn) override
+    {
+        const auto& [pseudo, country] = club_.renamed;
+        return pseudo.empty() ? rejectedWith(Err::CANCELLED) : submitFn(pseudo, country);
+    }
+
 private:
     ScriptedClub& club_;
 };

@@ -20,6 +20,8 @@ public:
     /// The answer to every confirmation of a spending, and the premium prices that were asked.
     bool confirms = true;
     std::vector<double> asked;
+    /// The name and country given when the game asks for a new name; with no name, the player closes the question.
+    std::pair<std::string, std::string> renamed;
     /// How the next live matches end. Any other match is run by the engine.
     Score liveScore{1, 0};
     std::shared_ptr<game::Match> lastShown;
