@@ -24,9 +24,9 @@
 #include "game/view/common/VNotification.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameErrors.h"
-#include "game/viewcontroller/guild/VCGuild.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/server/MiniGamePolling.h"
@@ -570,6 +570,8 @@ TEST_F(TwoDevicesJourney, WhatEndedThereEndsHereWhenTheClubIsReadAgain)
     EXPECT_FALSE(firstTeam().team->hcup);
     EXPECT_TRUE(std::ranges::none_of(left->matches, &Match::completed));
     EXPECT_FALSE(shows("Error"));
+}
+
 TEST_F(TwoDevicesJourney, ARungTakenMeanwhileByAnotherClubIsToldAsTheRankingThatHasChanged)
 {
     // The ladder is every club's: another one may take the rung of the opponent shown here, and this club has not
