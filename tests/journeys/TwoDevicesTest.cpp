@@ -645,6 +645,11 @@ TEST_F(TwoDevicesJourney, TheGuildsPageFollowsTheGuildJoinedOrLeftThere)
         ASSERT_EQ(me().guild != nullptr, row.member);
         EXPECT_EQ(offers("leaveGuild"), row.member);
         EXPECT_EQ(offers("joinGuild"), !row.member);
+        // The page counts and lists the members as the guild now has them.
+        const Value guild = other->call("GET /guilds", {{"guildId", guildId}});
+        EXPECT_TRUE(shows(": " + guild["membersTotal"].toText() + "/")) << "the members as counted before";
+        EXPECT_EQ(shows(me().pseudo), row.member) << "the player listed as he was";
+        screenshot(row.member ? "guild-joined-there" : "guild-left-there");
     }
 }
 

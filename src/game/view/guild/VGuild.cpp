@@ -65,15 +65,14 @@ void VGuild::update()
     if (!guild_)
         return;
     const auto& own = cmain.gxmember().guild;
-    // The player's guild read again is a new record of the guild that the page shows, and has him among its members.
-    if (own && own->guildId == guild_->guildId)
-        guild_ = own;
+    // By id: the player's guild read again is a new record of the guild that the page shows.
+    const bool mine = own && own->guildId == guild_->guildId;
     title_->setText(guild_->name);
     description_->update();
     list_->replaceItems(insertHeader(guild_->members));
 
-    ranking_->setVisible(guild_ == own);
-    leave_->setVisible(guild_ == own);
+    ranking_->setVisible(mine);
+    leave_->setVisible(mine);
     join_->setVisible(!own && (guild_->invited || guild_->isOpen()));
     join_->setEnabled(guild_->membersTotal < guild_->membersMax);
     request_->setVisible(!own && !guild_->invited && guild_->requiresRequest);

@@ -24,6 +24,7 @@ public:
 
     void setup(const Setup& setup);
     void update() override;
+    const std::shared_ptr<MiniGameGuild>& guild() const { return guild_; }
     void resize(double width, double height) override;
 
 private:

@@ -101,8 +101,14 @@ void VCGuild::showTeamOf(const MiniGameGuildMember& member)
 
 void VCGuild::updateGuild()
 {
-    if (const auto page = cmain.cui->findView<VGuild>())
-        page->update();
+    const auto page = cmain.cui->findView<VGuild>();
+    if (!page || !page->guild())
+        return;
+    page->update();
+    // The player has joined or left the guild on the page, on another device of the club or by his chief's hand: its
+    // members, their number and its points are read again, into the record that the page shows.
+    const auto shown = page->guild();
+    cmain.cguilds->load(shown->guildId, shown).then(page.get(), [&page = *page](const GuildPtr&) { page.update(); });
 }
 
 Promise<> VCGuild::showRanking()
