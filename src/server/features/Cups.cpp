@@ -221,6 +221,16 @@ std::optional<game::Reward> Cups::leaveIfOut(World& world, Member& member, Squad
     return close(world, member, squad, *cup);
 }
 
+std::vector<Id> Cups::dueFixtures(World& world, const Squad& squad)
+{
+    std::vector<Id> due;
+    if (Cup* cup = world.find<Cup>(squad.cupId))
+        for (const Fixture* fixture : cup->fixtures())
+            if (fixture->involves(squad.id) && isDue(world, *fixture))
+                due.push_back(fixture->id);
+    return due;
+}
+
 Value Cups::cupJSON(World& world, const Member& member, const Squad& squad)
 {
     const Cup* cup = world.find<Cup>(squad.cupId);
