@@ -363,12 +363,11 @@ TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesL
     });
     grant({.trainingPoints = 1000});
     test::TestClient other(server.url(), Record{{"c", me().c}});
-    std::string sold;
     auto changes = changesOnOtherDevice(other, "a");
-    // Who sat on the bench changed nothing of the match, and the server has nothing left to show of him.
-    changes.push_back({"a substitute sold", [&] {
-                           sold = me().team->players.back()->playerId;
-                           other.call("POST /players/sell", {{"playerId", sold}});
+    changes.push_back(starterSoldOnOtherDevice(other));
+    // The server keeps who sat on the bench too, as the side was.
+    changes.push_back({"a substitute sold there", [&] {
+                           other.call("POST /players/sell", {{"playerId", me().team->players.back()->playerId}});
                        }});
     for (const auto& [name, there] : changes) {
         SCOPED_TRACE(name);
@@ -377,15 +376,10 @@ TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesL
         showTab("leagues.matches.title");
         const auto match = league().getNextMatch(me().team.get());
         ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
-        std::string played = lineUp(*me().team);
+        const std::string played = lineUp(*me().team);
         // While the score waits in its batch.
         there();
         ASSERT_NE(storedLineUp(), played);
-        if (!sold.empty()) {
-            const std::size_t entry = played.find(" " + sold + "@");
-            ASSERT_NE(entry, std::string::npos);
-            played.erase(entry, played.find(' ', entry + 1) - entry);
-        }
         advance(5000);
         EXPECT_EQ(storedLineUp(*match), played);
         ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(rowOf(*match)));
