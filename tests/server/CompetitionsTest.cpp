@@ -4,6 +4,7 @@
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "platform/runtime/Json.h"
 #include "server/features/Cups.h"
 #include "server/model/Competition.h"
 #include "support/rules/TestRules.h"
@@ -480,22 +481,32 @@ TEST_F(CompetitionsTest, AReplayKeepsAStarterWhoLeftTheSquadOnTheOtherDeviceBefo
 
 TEST_F(CompetitionsTest, AReplayPlaysTheOpponentAsTheReportersDeviceWasSentIt)
 {
-    struct Case {
-        const char* what;
-        /// How the member's other device reads the opponent again once he has changed his team.
-        std::function<void(TestClient& other, const std::string& opponentId)> read;
-    };
-    const Case cases[] = {
-        {"the league", [](TestClient& other, const std::string&) { other.call("GET /league"); }},
-        {"the team",
-         [](TestClient& other, const std::string& opponentId) {
-             other.call("GET /teams", {{"teamId", opponentId}});
-         }},
-    };
     // Each row has a derby of its own, between two new members.
     struct Derby {
         std::unique_ptr<TestClient> member, other, opponent;
         Value fixture, opponentAsSent;
+    };
+    struct Case {
+        const char* what;
+        /// What happens once the opponent has changed his team, before the member's first device reports.
+        std::function<void(Derby& derby)> meanwhile;
+    };
+    const Case cases[] = {
+        {"the other device reads the league", [](Derby& derby) { derby.other->call("GET /league"); }},
+        {"the other device reads the team",
+         [](Derby& derby) {
+             derby.other->call("GET /teams", {{"teamId", derby.opponent->id()}});
+         }},
+        // The opponent as it was sent to the member before each device had its own record.
+        {"the member's record of before",
+         [this](Derby& derby) {
+             const std::string pair = derby.member->id() + ":" + derby.opponent->id();
+             server.edit([&](server::World& world) {
+                 world.database.eraseEntry("sentTeams", pair);
+                 world.database.putEntry("sentTeam", pair, Json::stringify(derby.opponentAsSent));
+             });
+             derby.other->call("GET /league");
+         }},
     };
     std::vector<Derby> derbies;
     for (const Case& row : cases) {
@@ -524,7 +535,7 @@ TEST_F(CompetitionsTest, AReplayPlaysTheOpponentAsTheReportersDeviceWasSentIt)
         ASSERT_TRUE(derby.fixture.isRecord());
         ASSERT_TRUE(derby.opponentAsSent["players"].isList());
         derby.opponent->call("POST /strategies", {{"name", "default"}, {"strategy", Record{{"formation", "5-4-1"}}}});
-        cases[i].read(*derby.other, derby.opponent->id());
+        cases[i].meanwhile(derby);
 
         const Value::List report{Record{{"matchId", derby.fixture["matchId"]}, {"scoreDom", 1}, {"scoreExt", 0}}};
         derby.member->call("POST /league/matchs", {{"matchs", report}});
