@@ -351,7 +351,7 @@ void keepLeaver(World& world, Id teamId, const std::vector<Id>& due, const game:
 {
     for (const Id fixtureId : due) {
         Value leavers = leaversOf(world, fixtureId, teamId);
-        // A player leaves a team once; one bought back has another id.
+        // One who leaves again, bought back meanwhile, is kept as he first left: that is nearest to the kick-off.
         if (std::ranges::any_of(leavers.list(), [&](const Value& kept) { return kept["playerId"] == player.playerId; }))
             continue;
         leavers.editList().push_back(playerJSON(player));
