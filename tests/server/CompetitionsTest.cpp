@@ -37,6 +37,37 @@ struct CompetitionsTest : ServerTest {
     {
         return server::simulate({.seed = match["seed"].toInt()}, dom, ext);
     }
+
+    /// What a replay shows and plays with: the names, the places, the ratings and the tactics.
+    static std::string lineUp(const Value& team)
+    {
+        std::vector<std::string> players;
+        for (const Value& player : team["players"].list())
+            players.push_back(fmt::format("{} {} @{} {}/{}", player["playerId"].text(), player["name"].text(),
+                                          player["position"].toInt(), player["attack"].toInt(),
+                                          player["defense"].toInt()));
+        std::ranges::sort(players);
+        const Value& tactics = team["strategy"];
+        std::string text =
+            fmt::format("{} {} {} {} {} {} {}", team["name"].text(), team["country"].text(),
+                        tactics["formation"].text(), tactics["passSpeed"].toNumber(), tactics["dribbleRate"].toNumber(),
+                        tactics["kickDistance"].toNumber(), tactics["markingRange"].toNumber());
+        for (const std::string& player : players)
+            text += ", " + player;
+        return text;
+    }
+
+    /// The side that a device reports for the team as it played it.
+    static Value sideOf(const Value& team)
+    {
+        Value::List lines;
+        for (const Value& player : team["players"].list())
+            lines.push_back(Record{{"playerId", player["playerId"]},
+                                   {"position", player["position"]},
+                                   {"attack", player["attack"]},
+                                   {"defense", player["defense"]}});
+        return Value(Record{{"players", std::move(lines)}, {"strategy", team["strategy"]}});
+    }
 };
 
 TEST_F(CompetitionsTest, LiveAttemptsRunOutComeBackOrAreBought)
@@ -237,32 +268,6 @@ TEST_F(CompetitionsTest, AReplayPlaysWithTheSideThatTheReporterPlayedUnderTheNam
     pass(24 * HOUR);
     const Value annSquad = ann.login()["team"], bobSquad = bob.login()["team"];
 
-    // What a replay shows and plays with: the names, the places, the ratings and the tactics.
-    const auto lineUp = [](const Value& team) {
-        std::vector<std::string> players;
-        for (const Value& player : team["players"].list())
-            players.push_back(fmt::format("{} {} @{} {}/{}", player["playerId"].text(), player["name"].text(),
-                                          player["position"].toInt(), player["attack"].toInt(),
-                                          player["defense"].toInt()));
-        std::ranges::sort(players);
-        const Value& tactics = team["strategy"];
-        std::string text =
-            fmt::format("{} {} {} {} {} {} {}", team["name"].text(), team["country"].text(),
-                        tactics["formation"].text(), tactics["passSpeed"].toNumber(), tactics["dribbleRate"].toNumber(),
-                        tactics["kickDistance"].toNumber(), tactics["markingRange"].toNumber());
-        for (const std::string& player : players)
-            text += ", " + player;
-        return text;
-    };
-    const auto sideOf = [](const Value& team) {
-        Value::List lines;
-        for (const Value& player : team["players"].list())
-            lines.push_back(Record{{"playerId", player["playerId"]},
-                                   {"position", player["position"]},
-                                   {"attack", player["attack"]},
-                                   {"defense", player["defense"]}});
-        return Value(Record{{"players", std::move(lines)}, {"strategy", team["strategy"]}});
-    };
     // Ann's device played with the first two players swapped, the last better in attack and other tactics, which
     // her other device has not.
     Value played = annSquad;
@@ -411,27 +416,6 @@ TEST_F(CompetitionsTest, AReplayKeepsAStarterWhoLeftTheSquadOnTheOtherDeviceBefo
     const Value fixtures = ann.call("GET /league")["matchs"];
     pass(24 * HOUR);
     const auto squadNow = [&] { return ann.call("GET /teams", {{"teamId", ann.id()}})[ann.id()]; };
-    const auto sideOf = [](const Value& team) {
-        Value::List lines;
-        for (const Value& player : team["players"].list())
-            lines.push_back(Record{{"playerId", player["playerId"]},
-                                   {"position", player["position"]},
-                                   {"attack", player["attack"]},
-                                   {"defense", player["defense"]}});
-        return Value(Record{{"players", std::move(lines)}, {"strategy", team["strategy"]}});
-    };
-    const auto lineUp = [](const Value& team) {
-        std::vector<std::string> players;
-        for (const Value& player : team["players"].list())
-            players.push_back(fmt::format("{} {} @{} {}/{}", player["playerId"].text(), player["name"].text(),
-                                          player["position"].toInt(), player["attack"].toInt(),
-                                          player["defense"].toInt()));
-        std::ranges::sort(players);
-        std::string text = team["name"].text();
-        for (const std::string& player : players)
-            text += ", " + player;
-        return text;
-    };
 
     struct Case {
         const char* what;

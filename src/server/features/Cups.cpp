@@ -162,18 +162,15 @@ Value quit(Request& request)
 /// Plays every fixture that is due, as the device has done or will, and draws the rounds that they complete.
 void playDue(World& world, const Member& member, Cup& cup)
 {
-    const auto isDue = [&](const Fixture& fixture) {
-        return !fixture.played() && fixture.startTime <= world.now + grace;
-    };
     std::size_t drawn = 0;
     do {
         drawn = cup.knockout.size();
         for (Table& group : cup.groups)
             for (Fixture& fixture : group.fixtures)
-                if (isDue(fixture))
+                if (isDue(world, fixture))
                     playTimed(world, member, fixture, Fixture::cup);
         for (Fixture& fixture : cup.knockout)
-            if (isDue(fixture))
+            if (isDue(world, fixture))
                 playTimed(world, member, fixture, Fixture::cup, true);
         drawNextRound(world, cup);
     } while (cup.knockout.size() != drawn);
