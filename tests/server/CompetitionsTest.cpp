@@ -463,6 +463,39 @@ TEST_F(CompetitionsTest, AReplayKeepsAStarterWhoLeftTheSquadOnTheOtherDeviceBefo
     }
 }
 
+TEST_F(CompetitionsTest, TheRecordOfAPlayerWhoLeftDuringAFixtureGoesWithItsFirstScore)
+{
+    setLeagueLevel(ann, 4);
+    TestClient phone(server.url(), {{"c", ann.record["c"]}, {"deviceId", "phone"}});
+    const Value fixtures = ann.call("GET /league")["matchs"];
+    pass(24 * HOUR);
+    auto left = ArrayUtils::filter(fixtures.list(), [&](const Value& match) {
+        return match["domTeamId"].text() == ann.id() || match["extTeamId"].text() == ann.id();
+    });
+    const auto leaversKept = [&](const Value& fixture) {
+        bool kept = false;
+        server.edit([&](server::World& world) {
+            kept = world.database.entry("leavers", fixture["matchId"].text() + ":" + ann.id()).has_value();
+        });
+        return kept;
+    };
+
+    // The first score wins, whichever device of the club or the opponent sends it: the record is of no more use.
+    for (TestClient* reporter : {&phone, &ann}) {
+        SCOPED_TRACE(reporter == &phone ? "the device that sold him" : "the other device");
+        ASSERT_FALSE(left.empty());
+        const Value fixture = left.front();
+        left.erase(left.begin());
+        const Value squad = ann.call("GET /teams", {{"teamId", ann.id()}})[ann.id()];
+        phone.call("POST /players/sell", {{"playerId", squad["players"].list().at(2)["playerId"]}});
+        ASSERT_TRUE(leaversKept(fixture));
+
+        const Value::List report{Record{{"matchId", fixture["matchId"]}, {"scoreDom", 1}, {"scoreExt", 0}}};
+        reporter->call("POST /league/matchs", {{"matchs", report}});
+        EXPECT_FALSE(leaversKept(fixture));
+    }
+}
+
 TEST_F(CompetitionsTest, AReplayPlaysTheOpponentAsTheReportersDeviceWasSentIt)
 {
     // Each row has a derby of its own, between two new members.
