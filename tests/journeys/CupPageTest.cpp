@@ -51,6 +51,33 @@ struct CupJourney : testing::Test, test::ManagerJourney {
         EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
     }
 
+    /// The member's other device, for a squad whose every place tells on the score, with points to train it.
+    std::unique_ptr<test::TestClient> changeBeforeScores()
+    {
+        change([](server::World& world, server::Member& member) { rateApart(world.get<server::Squad>(member.id)); });
+        grant({.trainingPoints = 1000});
+        return std::make_unique<test::TestClient>(server.url(), Record{{"c", me().c}});
+    }
+
+    /// Plays the next fixture off the screen, makes the change on the other device while the score waits in its batch,
+    /// and checks that the replay keeps the side as it was played, and ends on the score.
+    void expectReplayOfTheNextFixtureEndsOnItsScore(const Change& there)
+    {
+        SCOPED_TRACE(there.name);
+        restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
+        openPage(Entry::cup, "groups");
+        tapNamed("leagues.matches.title");
+        const auto match = me().team->hcup->getNextMatch(me().team.get());
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
+        const std::string played = lineUp(*me().team);
+        // While the score waits in its batch.
+        there.make();
+        ASSERT_NE(storedLineUp(), played);
+        advance(5000);
+        EXPECT_EQ(storedLineUp(*match), played);
+        ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(*match));
+    }
+
     /// Shows a cup of that many groups, which has not been drawn.
     void showBracketOf(int groups)
     {
@@ -167,26 +194,16 @@ TEST_F(CupJourney, AChangeOfTheSquadAsAFixtureIsPlayedOffTheScreenLeavesItsRepla
 
 TEST_F(CupJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesLeavesItsReplayOnItsScore)
 {
-    change([](server::World& world, server::Member& member) { rateApart(world.get<server::Squad>(member.id)); });
-    grant({.trainingPoints = 1000});
-    test::TestClient other(server.url(), Record{{"c", me().c}});
-    // Below the cap of the team's league.
-    const auto changes = changesOnOtherDevice(other, "d");
-    for (const auto& [name, there] : changes) {
-        SCOPED_TRACE(name);
-        restart(me().team->hcup->getNextMatch(me().team.get())->startDelay() - 20000);
-        openPage(Entry::cup, "groups");
-        tapNamed("leagues.matches.title");
-        const auto match = me().team->hcup->getNextMatch(me().team.get());
-        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
-        const std::string played = lineUp(*me().team);
-        // While the score waits in its batch.
-        there();
-        ASSERT_NE(storedLineUp(), played);
-        advance(5000);
-        EXPECT_EQ(storedLineUp(*match), played);
-        ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(*match));
-    }
+    const auto other = changeBeforeScores();
+    // Below the cap of the team's league. A group has room for as many of the team's fixtures.
+    for (const Change& there : changesOnOtherDevice(*other, "d"))
+        ASSERT_NO_FATAL_FAILURE(expectReplayOfTheNextFixtureEndsOnItsScore(there));
+}
+
+TEST_F(CupJourney, AStarterSoldOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesPlaysInItsReplay)
+{
+    const auto other = changeBeforeScores();
+    expectReplayOfTheNextFixtureEndsOnItsScore(starterSoldOnOtherDevice(*other));
 }
 
 TEST_F(CupJourney, ACupWithoutRoundsHasAnEmptyBracket)

@@ -363,12 +363,11 @@ TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesL
     });
     grant({.trainingPoints = 1000});
     test::TestClient other(server.url(), Record{{"c", me().c}});
-    std::string sold;
     auto changes = changesOnOtherDevice(other, "a");
-    // Who sat on the bench changed nothing of the match, and the server has nothing left to show of him.
-    changes.push_back({"a substitute sold", [&] {
-                           sold = me().team->players.back()->playerId;
-                           other.call("POST /players/sell", {{"playerId", sold}});
+    changes.push_back(starterSoldOnOtherDevice(other));
+    // The server keeps who sat on the bench too, as the side was.
+    changes.push_back({"a substitute sold there", [&] {
+                           other.call("POST /players/sell", {{"playerId", me().team->players.back()->playerId}});
                        }});
     for (const auto& [name, there] : changes) {
         SCOPED_TRACE(name);
@@ -377,15 +376,10 @@ TEST_F(LeagueJourney, AChangeOnTheMembersOtherDeviceBeforeAFixturesScoreArrivesL
         showTab("leagues.matches.title");
         const auto match = league().getNextMatch(me().team.get());
         ASSERT_TRUE(advanceUntil([&] { return match->completed(); }, 30000));
-        std::string played = lineUp(*me().team);
+        const std::string played = lineUp(*me().team);
         // While the score waits in its batch.
         there();
         ASSERT_NE(storedLineUp(), played);
-        if (!sold.empty()) {
-            const std::size_t entry = played.find(" " + sold + "@");
-            ASSERT_NE(entry, std::string::npos);
-            played.erase(entry, played.find(' ', entry + 1) - entry);
-        }
         advance(5000);
         EXPECT_EQ(storedLineUp(*match), played);
         ASSERT_NO_FATAL_FAILURE(expectReplayEndsOnItsScore(rowOf(*match)));
@@ -423,36 +417,44 @@ TEST_F(LeagueJourney, AChangeSentAsTheGameGoesToTheBackgroundMidFixtureLeavesIts
 TEST_F(LeagueJourney, AReadOfTheOpponentsAsAFixtureIsPlayedOffTheScreenLeavesTheSideItPlayedForItsReplay)
 {
     startAtLevel(server::Leagues::levelPro);
-    const Match& next = *league().getNextMatch(me().team.get());
-    const bool home = next.domTeamId == me().team->teamId;
-    const std::string opponentId = home ? next.extTeamId : next.domTeamId;
-    // Another member's team, which the server keeps as it has last sent it to this one.
-    server.editMember(me().memberId, [&](server::World& world, server::Member&) {
-        world.get<server::Squad>(std::stoll(opponentId)).memberId = std::stoll(opponentId);
-    });
-    restart(next.startDelay() - 20000);
-    const auto match = league().getNextMatch(me().team.get());
-    const auto engine = keepEngineBusy();
-    advance(match->startDelay() + 1000);
-    ASSERT_FALSE(match->completed());
-    const std::string played = lineUp(*(home ? match->ext() : match->dom()));
-    // The opponent's manager changes his tactics, and the device reads the league again, as a cup's fixture does
-    // before it plays.
-    server.editMember(me().memberId, [&](server::World& world, server::Member&) {
-        game::Strategy& tactics = *world.get<server::Squad>(std::stoll(opponentId)).team->strategy;
-        tactics.formation = tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1";
-    });
-    firstTeam().cserver->league->get();
-    frames(2);
-    engine->paused = false;
-    ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
-    advance(5000);
+    test::TestClient other(server.url(), Record{{"c", me().c}});
+    const Change reads[] = {
+        // As a cup's fixture does before it plays.
+        {"this device", [&] { firstTeam().cserver->league->get(); }},
+        {"the member's other device", [&] { other.call("GET /league"); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        const Match& next = *league().getNextMatch(me().team.get());
+        const bool home = next.domTeamId == me().team->teamId;
+        const std::string opponentId = home ? next.extTeamId : next.domTeamId;
+        // Another member's team, which the server keeps as it has last sent it to each device of this one.
+        server.editMember(me().memberId, [&](server::World& world, server::Member&) {
+            world.get<server::Squad>(std::stoll(opponentId)).memberId = std::stoll(opponentId);
+        });
+        restart(next.startDelay() - 20000);
+        const auto match = league().getNextMatch(me().team.get());
+        const auto engine = keepEngineBusy();
+        advance(match->startDelay() + 1000);
+        ASSERT_FALSE(match->completed());
+        const std::string played = lineUp(*(home ? match->ext() : match->dom()));
+        // The opponent's manager changes his tactics, and the league is read again.
+        server.editMember(me().memberId, [&](server::World& world, server::Member&) {
+            game::Strategy& tactics = *world.get<server::Squad>(std::stoll(opponentId)).team->strategy;
+            tactics.formation = tactics.formation == "5-4-1" ? "3-4-3" : "5-4-1";
+        });
+        read();
+        frames(2);
+        engine->paused = false;
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+        advance(5000);
 
-    Value replay;
-    server.editMember(me().memberId, [&](server::World& world, server::Member&) {
-        replay = server::replayOf(world, std::stoll(match->matchId));
-    });
-    EXPECT_EQ(lineUp(*JSONUtils::read<std::shared_ptr<Team>>(replay[home ? "extCache" : "domCache"])), played);
+        Value replay;
+        server.editMember(me().memberId, [&](server::World& world, server::Member&) {
+            replay = server::replayOf(world, std::stoll(match->matchId));
+        });
+        EXPECT_EQ(lineUp(*JSONUtils::read<std::shared_ptr<Team>>(replay[home ? "extCache" : "domCache"])), played);
+    }
 }
 
 TEST_F(LeagueJourney, TacticsChangedAsAFixtureIsPlayedOffTheScreenStandWhenTheGameIsClosedBeforeItsScore)

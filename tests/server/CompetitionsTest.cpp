@@ -4,10 +4,13 @@
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "platform/runtime/Json.h"
 #include "server/features/Cups.h"
 #include "server/model/Competition.h"
 #include "support/rules/TestRules.h"
 #include "support/server/ServerTest.h"
+
+#include <set>
 
 namespace fc::test {
 namespace {
@@ -33,6 +36,37 @@ struct CompetitionsTest : ServerTest {
     static server::Report play(const Value& match, const Value& dom, const Value& ext)
     {
         return server::simulate({.seed = match["seed"].toInt()}, dom, ext);
+    }
+
+    /// What a replay shows and plays with: the names, the places, the ratings and the tactics.
+    static std::string lineUp(const Value& team)
+    {
+        std::vector<std::string> players;
+        for (const Value& player : team["players"].list())
+            players.push_back(fmt::format("{} {} @{} {}/{}", player["playerId"].text(), player["name"].text(),
+                                          player["position"].toInt(), player["attack"].toInt(),
+                                          player["defense"].toInt()));
+        std::ranges::sort(players);
+        const Value& tactics = team["strategy"];
+        std::string text =
+            fmt::format("{} {} {} {} {} {} {}", team["name"].text(), team["country"].text(),
+                        tactics["formation"].text(), tactics["passSpeed"].toNumber(), tactics["dribbleRate"].toNumber(),
+                        tactics["kickDistance"].toNumber(), tactics["markingRange"].toNumber());
+        for (const std::string& player : players)
+            text += ", " + player;
+        return text;
+    }
+
+    /// The side that a device reports for the team as it played it.
+    static Value sideOf(const Value& team)
+    {
+        Value::List lines;
+        for (const Value& player : team["players"].list())
+            lines.push_back(Record{{"playerId", player["playerId"]},
+                                   {"position", player["position"]},
+                                   {"attack", player["attack"]},
+                                   {"defense", player["defense"]}});
+        return Value(Record{{"players", std::move(lines)}, {"strategy", team["strategy"]}});
     }
 };
 
@@ -234,32 +268,6 @@ TEST_F(CompetitionsTest, AReplayPlaysWithTheSideThatTheReporterPlayedUnderTheNam
     pass(24 * HOUR);
     const Value annSquad = ann.login()["team"], bobSquad = bob.login()["team"];
 
-    // What a replay shows and plays with: the names, the places, the ratings and the tactics.
-    const auto lineUp = [](const Value& team) {
-        std::vector<std::string> players;
-        for (const Value& player : team["players"].list())
-            players.push_back(fmt::format("{} {} @{} {}/{}", player["playerId"].text(), player["name"].text(),
-                                          player["position"].toInt(), player["attack"].toInt(),
-                                          player["defense"].toInt()));
-        std::ranges::sort(players);
-        const Value& tactics = team["strategy"];
-        std::string text =
-            fmt::format("{} {} {} {} {} {} {}", team["name"].text(), team["country"].text(),
-                        tactics["formation"].text(), tactics["passSpeed"].toNumber(), tactics["dribbleRate"].toNumber(),
-                        tactics["kickDistance"].toNumber(), tactics["markingRange"].toNumber());
-        for (const std::string& player : players)
-            text += ", " + player;
-        return text;
-    };
-    const auto sideOf = [](const Value& team) {
-        Value::List lines;
-        for (const Value& player : team["players"].list())
-            lines.push_back(Record{{"playerId", player["playerId"]},
-                                   {"position", player["position"]},
-                                   {"attack", player["attack"]},
-                                   {"defense", player["defense"]}});
-        return Value(Record{{"players", std::move(lines)}, {"strategy", team["strategy"]}});
-    };
     // Ann's device played with the first two players swapped, the last better in attack and other tactics, which
     // her other device has not.
     Value played = annSquad;
@@ -397,6 +405,162 @@ TEST_F(CompetitionsTest, AReplayPlaysWithTheSideThatTheReporterPlayedUnderTheNam
         reporter.call("POST /league/matchs",
                       {{"matchs", again}, {"sides", Value::List{sideOf(&reporter == &ann ? annSquad : bobSquad)}}});
         EXPECT_EQ(reporter.call("GET /matchs", {{"matchId", fixture["matchId"]}}), replay);
+    }
+}
+
+TEST_F(CompetitionsTest, AReplayKeepsAStarterWhoLeftTheSquadOnTheOtherDeviceBeforeTheScore)
+{
+    setLeagueLevel(ann, 4);
+    ann.call("GET /league");
+    TestClient phone(server.url(), {{"c", ann.record["c"]}, {"deviceId", "phone"}});
+    const Value fixtures = ann.call("GET /league")["matchs"];
+    pass(24 * HOUR);
+    const auto squadNow = [&] { return ann.call("GET /teams", {{"teamId", ann.id()}})[ann.id()]; };
+
+    struct Case {
+        const char* what;
+        /// What the other device does to the starter after the kick-off.
+        std::function<void(const Value& starter, const Value& substitute)> act;
+    };
+    const Case cases[] = {
+        {"sold",
+         [&](const Value& starter, const Value&) {
+             phone.call("POST /players/sell", {{"playerId", starter}});
+         }},
+        {"put up at auction once on the bench",
+         [&](const Value& starter, const Value& substitute) {
+             phone.call("POST /players/swap", {{"playerId1", starter}, {"playerId2", substitute}});
+             phone.call("PUT /auctions", {{"playerId", starter}});
+         }},
+    };
+    auto left = ArrayUtils::filter(fixtures.list(), [&](const Value& match) {
+        return match["domTeamId"].text() == ann.id() || match["extTeamId"].text() == ann.id();
+    });
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        ASSERT_FALSE(left.empty());
+        const Value fixture = left.front();
+        left.erase(left.begin());
+        const bool home = fixture["domTeamId"].text() == ann.id();
+        // The device played with the squad as it was at the kick-off.
+        const Value played = squadNow();
+        const auto& players = played["players"].list();
+        const Value starter = players.at(2)["playerId"], substitute = players.back()["playerId"];
+        row.act(starter, substitute);
+
+        const std::string opponentId = fixture[home ? "extTeamId" : "domTeamId"].text();
+        const Value opponent = ann.call("GET /teams", {{"teamId", opponentId}})[opponentId];
+        const server::Report score = play(fixture, home ? played : opponent, home ? opponent : played);
+        const Value::List report{Record{
+            {"matchId", fixture["matchId"]}, {"scoreDom", score.scoreDom}, {"scoreExt", score.scoreExt}, {"side", 0}}};
+        ann.call("POST /league/matchs", {{"matchs", report}, {"sides", Value::List{sideOf(played)}}});
+
+        const Value replay = ann.call("GET /matchs", {{"matchId", fixture["matchId"]}});
+        EXPECT_EQ(lineUp(replay[home ? "domCache" : "extCache"]), lineUp(played));
+        const server::Report replayed = play(replay, replay["domCache"], replay["extCache"]);
+        EXPECT_EQ(replay["scoreDom"], replayed.scoreDom);
+        EXPECT_EQ(replay["scoreExt"], replayed.scoreExt);
+    }
+}
+
+TEST_F(CompetitionsTest, TheRecordOfAPlayerWhoLeftDuringAFixtureGoesWithItsFirstScore)
+{
+    setLeagueLevel(ann, 4);
+    TestClient phone(server.url(), {{"c", ann.record["c"]}, {"deviceId", "phone"}});
+    const Value fixtures = ann.call("GET /league")["matchs"];
+    pass(24 * HOUR);
+    auto left = ArrayUtils::filter(fixtures.list(), [&](const Value& match) {
+        return match["domTeamId"].text() == ann.id() || match["extTeamId"].text() == ann.id();
+    });
+    const auto leaversKept = [&](const Value& fixture) {
+        bool kept = false;
+        server.edit([&](server::World& world) {
+            kept = world.database.entry("leavers", fixture["matchId"].text() + ":" + ann.id()).has_value();
+        });
+        return kept;
+    };
+
+    // The first score wins, whichever device of the club or the opponent sends it: the record is of no more use.
+    for (TestClient* reporter : {&phone, &ann}) {
+        SCOPED_TRACE(reporter == &phone ? "the device that sold him" : "the other device");
+        ASSERT_FALSE(left.empty());
+        const Value fixture = left.front();
+        left.erase(left.begin());
+        const Value squad = ann.call("GET /teams", {{"teamId", ann.id()}})[ann.id()];
+        phone.call("POST /players/sell", {{"playerId", squad["players"].list().at(2)["playerId"]}});
+        ASSERT_TRUE(leaversKept(fixture));
+
+        const Value::List report{Record{{"matchId", fixture["matchId"]}, {"scoreDom", 1}, {"scoreExt", 0}}};
+        reporter->call("POST /league/matchs", {{"matchs", report}});
+        EXPECT_FALSE(leaversKept(fixture));
+    }
+}
+
+TEST_F(CompetitionsTest, AReplayPlaysTheOpponentAsTheReportersDeviceWasSentIt)
+{
+    // Each row has a derby of its own, between two new members.
+    struct Derby {
+        std::unique_ptr<TestClient> member, other, opponent;
+        Value fixture, opponentAsSent;
+    };
+    struct Case {
+        const char* what;
+        /// What happens once the opponent has changed his team, before the member's first device reports.
+        std::function<void(Derby& derby)> meanwhile;
+    };
+    const Case cases[] = {
+        {"the other device reads the league", [](Derby& derby) { derby.other->call("GET /league"); }},
+        {"the other device reads the team",
+         [](Derby& derby) {
+             derby.other->call("GET /teams", {{"teamId", derby.opponent->id()}});
+         }},
+        // The opponent as it was sent to the member before each device had its own record.
+        {"the member's record of before",
+         [this](Derby& derby) {
+             const std::string pair = derby.member->id() + ":" + derby.opponent->id();
+             server.edit([&](server::World& world) {
+                 world.database.eraseEntry("sentTeams", pair);
+                 world.database.putEntry("sentTeam", pair, Json::stringify(derby.opponentAsSent));
+             });
+             derby.other->call("GET /league");
+         }},
+    };
+    std::vector<Derby> derbies;
+    for (const Case& row : cases) {
+        Derby& derby = derbies.emplace_back();
+        derby.member = std::make_unique<TestClient>(server.url(), Record{{"deviceId", row.what + std::string(" 1")}});
+        derby.opponent = std::make_unique<TestClient>(server.url());
+        for (TestClient* client : {derby.member.get(), derby.opponent.get()}) {
+            setLeagueLevel(*client, 4);
+            client->call("GET /league");
+        }
+        const Value league = derby.member->call("GET /league");
+        const std::string memberId = derby.member->id(), opponentId = derby.opponent->id();
+        for (const Value& match : league["matchs"].list())
+            if (std::set{match["domTeamId"].text(), match["extTeamId"].text()} == std::set{memberId, opponentId})
+                derby.fixture = match;
+        for (const Value& line : league["teams"].list())
+            if (line["team"]["teamId"].text() == opponentId)
+                derby.opponentAsSent = line["team"];
+        derby.other = std::make_unique<TestClient>(
+            server.url(), Record{{"c", derby.member->record["c"]}, {"deviceId", row.what + std::string(" 2")}});
+    }
+    pass(24 * HOUR);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        Derby& derby = derbies[i];
+        ASSERT_TRUE(derby.fixture.isRecord());
+        ASSERT_TRUE(derby.opponentAsSent["players"].isList());
+        derby.opponent->call("POST /strategies", {{"name", "default"}, {"strategy", Record{{"formation", "5-4-1"}}}});
+        cases[i].meanwhile(derby);
+
+        const Value::List report{Record{{"matchId", derby.fixture["matchId"]}, {"scoreDom", 1}, {"scoreExt", 0}}};
+        derby.member->call("POST /league/matchs", {{"matchs", report}});
+        const Value replay = derby.member->call("GET /matchs", {{"matchId", derby.fixture["matchId"]}});
+        const bool home = derby.fixture["domTeamId"].text() == derby.member->id();
+        const Value& opponent = replay[home ? "extCache" : "domCache"];
+        EXPECT_EQ(opponent["strategy"], derby.opponentAsSent["strategy"]);
+        EXPECT_EQ(opponent["players"], derby.opponentAsSent["players"]);
     }
 }
 

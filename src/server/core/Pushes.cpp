@@ -162,6 +162,17 @@ Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id 
     return messages;
 }
 
+std::string deviceOf(World& world, Id memberId, const std::string& sid)
+{
+    auto readers = readersOf(world, memberId);
+    return readerOf(readers, sid).key;
+}
+
+std::size_t devicesKept()
+{
+    return readersKept;
+}
+
 Id newestPush(World& world, Id memberId)
 {
     const auto last = world.select<Push>({.group = memberId, .descending = true, .limit = 1});

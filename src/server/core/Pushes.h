@@ -26,4 +26,11 @@ Id newestPush(World& world, Id memberId);
 void enterSession(World& world, Id memberId, const std::string& sid, const std::string& deviceId,
                   const std::string& formerSid);
 
+/// The member's device that holds the session, as a key that stays the same under each session that the device has.
+/// The session names a device of its own when no login has told which it is.
+std::string deviceOf(World& world, Id memberId, const std::string& sid);
+
+/// How many of the member's devices are followed; the others have not asked for longest.
+std::size_t devicesKept();
+
 } // namespace fc::server

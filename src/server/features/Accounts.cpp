@@ -122,18 +122,23 @@ Value connect(Request& request, const Routes& hooks)
         for (const auto& arrive : hooks.arrivals)
             arrive(world, member);
 
-    Value record = memberJSON(world, member);
-    record.set("connect", true);
-    // As a text, the saved data stay out of reach of the rule that makes times relative.
-    record.set("data", Json::stringify(member.data));
-    record.set("c", code.empty() ? Credentials::issue(world, Kind::loginCode, member.id) : code);
-    record.set("sid", Credentials::issue(world, Kind::session, member.id));
+    const std::string loginCode = code.empty() ? Credentials::issue(world, Kind::loginCode, member.id) : code;
+    const std::string sid = Credentials::issue(world, Kind::session, member.id);
     // A client that only renews its session may be about to send its last request again. One that starts afresh
     // numbers its requests from the beginning, and must not be taken for the one before it.
     const std::string former = request.flag("firstConnection") ? "" : request.fields["sid"].text();
     if (!former.empty())
-        Repeats::carry(world, member.id, former, record["sid"].text());
-    enterSession(world, member.id, record["sid"].text(), device, former);
+        Repeats::carry(world, member.id, former, sid);
+    enterSession(world, member.id, sid, device, former);
+    // The teams of other members that the reply holds are kept as this device was sent them.
+    member.device = deviceOf(world, member.id, sid);
+
+    Value record = memberJSON(world, member);
+    record.set("connect", true);
+    // As a text, the saved data stay out of reach of the rule that makes times relative.
+    record.set("data", Json::stringify(member.data));
+    record.set("c", loginCode);
+    record.set("sid", sid);
     for (const auto& login : hooks.logins)
         login(world, member, record);
     // A client that only renews its session has its messages on the way, and would take these for new ones.

@@ -6,6 +6,7 @@
 #include "server/core/Pushes.h"
 #include "server/features/Features.h"
 #include "server/features/Ladder.h"
+#include "server/features/Teams.h"
 #include "server/model/Economy.h"
 #include "server/model/Scouting.h"
 
@@ -218,7 +219,7 @@ Value sell(Request& request)
     const auto player = squad.player(request.id("playerId"));
     require(!player->isStarter(), "players.notSubstitute");
     Economy::spend(request.member(), Currency::RECRUITER, game::Data::current().team.auctionPrice);
-    squad.team->removePlayer(*player);
+    Teams::letGo(request.world, squad, *player);
     open(request.world, player, saleDuration).sellerId = squad.id;
     return Record();
 }

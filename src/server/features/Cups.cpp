@@ -162,18 +162,15 @@ Value quit(Request& request)
 /// Plays every fixture that is due, as the device has done or will, and draws the rounds that they complete.
 void playDue(World& world, const Member& member, Cup& cup)
 {
-    const auto isDue = [&](const Fixture& fixture) {
-        return !fixture.played() && fixture.startTime <= world.now + grace;
-    };
     std::size_t drawn = 0;
     do {
         drawn = cup.knockout.size();
         for (Table& group : cup.groups)
             for (Fixture& fixture : group.fixtures)
-                if (isDue(fixture))
+                if (isDue(world, fixture))
                     playTimed(world, member, fixture, Fixture::cup);
         for (Fixture& fixture : cup.knockout)
-            if (isDue(fixture))
+            if (isDue(world, fixture))
                 playTimed(world, member, fixture, Fixture::cup, true);
         drawNextRound(world, cup);
     } while (cup.knockout.size() != drawn);
@@ -219,6 +216,16 @@ std::optional<game::Reward> Cups::leaveIfOut(World& world, Member& member, Squad
     if (!isOut(*cup, squad.id))
         return std::nullopt;
     return close(world, member, squad, *cup);
+}
+
+std::vector<Id> Cups::dueFixtures(World& world, const Squad& squad)
+{
+    std::vector<Id> due;
+    if (Cup* cup = world.find<Cup>(squad.cupId))
+        for (const Fixture* fixture : cup->fixtures())
+            if (fixture->involves(squad.id) && isDue(world, *fixture))
+                due.push_back(fixture->id);
+    return due;
 }
 
 Value Cups::cupJSON(World& world, const Member& member, const Squad& squad)

@@ -12,6 +12,8 @@ void enter(World& world, Squad& squad, int level);
 /// Fixtures that are due count as played, since their scores may still be on their way. Gives what it paid, or
 /// nothing when the team stays in its cup or has none.
 std::optional<game::Reward> leaveIfOut(World& world, Member& member, Squad& squad);
+/// The fixtures of the team's cup that have started and have no score yet.
+std::vector<Id> dueFixtures(World& world, const Squad& squad);
 /// The team's cup as the client reads it; absent when it has none.
 Value cupJSON(World& world, const Member& member, const Squad& squad);
 

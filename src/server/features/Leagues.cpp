@@ -378,6 +378,16 @@ void Leagues::join(World& world, Squad& squad)
     startProSeason(world, squad);
 }
 
+std::vector<Id> Leagues::dueFixtures(World& world, const Squad& squad)
+{
+    std::vector<Id> due;
+    if (const Season* season = world.find<Season>(squad.seasonId))
+        for (const Fixture& fixture : season->table.fixtures)
+            if (fixture.involves(squad.id) && isDue(world, fixture))
+                due.push_back(fixture.id);
+    return due;
+}
+
 Value Leagues::seasonJSON(World& world, const Member& member, const Squad& squad)
 {
     const Season* season = world.find<Season>(squad.seasonId);

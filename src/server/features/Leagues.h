@@ -12,6 +12,8 @@ inline constexpr int levelPro = 4;
 void join(World& world, Squad& squad);
 /// A starter is hurt, if a fit substitute can take his place, and the member is told.
 void injure(World& world, Squad& squad);
+/// The timed fixtures of the team's season that have started and have no score yet.
+std::vector<Id> dueFixtures(World& world, const Squad& squad);
 /// The team's season as the client reads it; absent when it has none.
 Value seasonJSON(World& world, const Member& member, const Squad& squad);
 

@@ -4,6 +4,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "game/data/Data.h"
+#include "server/features/Cups.h"
 #include "server/features/Features.h"
 #include "server/features/Ladder.h"
 #include "server/features/Leagues.h"
@@ -169,7 +170,7 @@ Value sell(Request& request)
     const auto player = squad.player(request.id("playerId"));
     // Other members simulate fixtures with this team.
     require(std::ssize(squad.team->players) > game::Data::current().team.nbPlayers, "players.tooFew");
-    squad.team->removePlayer(*player);
+    Teams::letGo(request.world, squad, *player);
     Economy::credit(request.member(), {.recruiterPoints = static_cast<double>(player->sellPrice)});
     return Record();
 }
@@ -203,7 +204,7 @@ Value replaceJunior(World& world, Squad& juniors, const game::Player& leaving)
     const auto newcomer = Scouting::newPlayer(world, leaving.post,
                                               Scouting::usualRating(juniors.team->leagueLevel) * world.random(0.6, 0.9),
                                               juniors.team.get(), true);
-    juniors.team->removePlayer(leaving);
+    Teams::letGo(world, juniors, leaving);
     juniors.sign(newcomer);
     return playerJSON(*newcomer);
 }
@@ -245,6 +246,15 @@ void Teams::found(World& world, Member& member)
     Squad& juniors = foundSquad(world, member, 0, true);
     member.juniorId = juniors.id;
     Leagues::join(world, juniors);
+}
+
+void Teams::letGo(World& world, Squad& squad, const game::Player& player)
+{
+    std::vector<Id> due = Leagues::dueFixtures(world, squad);
+    for (const Id id : Cups::dueFixtures(world, squad))
+        due.push_back(id);
+    keepLeaver(world, squad.id, due, player);
+    squad.team->removePlayer(player);
 }
 
 int Teams::caracMax(const Member& member, const Squad& squad)

@@ -11,6 +11,9 @@ void found(World& world, Member& member);
 int caracMax(const Member& member, const Squad& squad);
 /// The attempts at live matches that are left, and when the next comes back.
 Record attemptsJSON(World& world, Squad& squad);
+/// Takes the player out of the team, keeping him for the replays of the fixtures that a device may be playing with
+/// him.
+void letGo(World& world, Squad& squad, const game::Player& player);
 /// The team as its own member sees it, without its competitions.
 Value ownJSON(World& world, const Member& member, Squad& squad);
 

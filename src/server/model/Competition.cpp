@@ -8,6 +8,7 @@
 #include "game/model/match/Match.h"
 #include "game/model/team/TeamSheet.h"
 #include "platform/runtime/Json.h"
+#include "server/core/Pushes.h"
 #include "server/model/Guild.h"
 #include "server/model/Member.h"
 
@@ -25,18 +26,66 @@ constexpr std::size_t mostReports = 200;
 /// its own, is bounded by the body's limit alone.
 constexpr std::size_t mostSideBytes = 1 << 20;
 
+/// Another member's team as it was last sent to the member, whichever his device. Only read now: it was written before
+/// each device had its own, and still speaks for a device that has not read the team since.
 constexpr const char* sentEntry = "sentTeam";
+/// The same, by the member's device: two devices of a club may have been sent the team as it was at two moments.
+constexpr const char* sentByDeviceEntry = "sentTeams";
 constexpr const char* replayEntry = "replay";
+/// The players who left a team while one of its fixtures was under way, by fixture and team.
+constexpr const char* leaversEntry = "leavers";
 
 std::string pairName(Id viewer, Id team)
 {
     return std::to_string(viewer) + ":" + std::to_string(team);
 }
 
+Value sentByDevice(World& world, const std::string& pair)
+{
+    const auto sent = world.database.entry(sentByDeviceEntry, pair);
+    return sent ? Json::parse(*sent) : Value(Record());
+}
+
+/// The team as the viewer's device was sent it, for it simulated its fixtures with that.
 Value lastSent(World& world, const Member& viewer, Id teamId)
 {
-    const auto sent = world.database.entry(sentEntry, pairName(viewer.id, teamId));
-    return sent ? Json::parse(*sent) : world.get<Squad>(teamId).publicJSON();
+    const std::string pair = pairName(viewer.id, teamId);
+    const Value byDevice = sentByDevice(world, pair);
+    if (byDevice[viewer.device].isRecord())
+        return byDevice[viewer.device];
+    if (const auto sent = world.database.entry(sentEntry, pair))
+        return Json::parse(*sent);
+    // A device that was never sent the team has heard of it from none but the others, the newest last.
+    if (byDevice.isRecord() && !byDevice.record().empty())
+        return (byDevice.record().end() - 1)->value;
+    return world.get<Squad>(teamId).publicJSON();
+}
+
+void keepSent(World& world, const Member& viewer, Id teamId, const Value& team)
+{
+    const std::string pair = pairName(viewer.id, teamId);
+    Value byDevice = sentByDevice(world, pair);
+    if (!byDevice.isRecord())
+        byDevice = Record();
+    Record& devices = byDevice.editRecord();
+    // Newest last, and only as many as the member's devices that are followed.
+    devices.erase(viewer.device);
+    devices.set(viewer.device, team);
+    while (devices.size() > devicesKept())
+        devices.erase(devices.begin()->key);
+    world.database.putEntry(sentByDeviceEntry, pair, Json::stringify(byDevice));
+}
+
+Value leaversOf(World& world, Id fixtureId, Id teamId)
+{
+    const auto kept = world.database.entry(leaversEntry, pairName(fixtureId, teamId));
+    return kept ? Json::parse(*kept) : Value(Value::List());
+}
+
+void forgetLeavers(World& world, const Fixture& fixture)
+{
+    for (const Id teamId : {fixture.dom, fixture.ext})
+        world.database.eraseEntry(leaversEntry, pairName(fixture.id, teamId));
 }
 
 /// The game's readers make something of anything: a side without players would be stored as an empty squad, a place
@@ -77,8 +126,10 @@ std::vector<std::shared_ptr<const game::TeamSheet>> sidesOf(const Request& reque
 
 /// The squad as the device played with it. Who the players are, and what the team is called, are the server's, since
 /// other members see the replay; only what the device can change between the kick-off and the score is the sheet's:
-/// the places, the trained ratings and the tactics. None when the sheet does not fit the squad.
-std::optional<Value> playedSide(const Member& reporter, const Squad& squad, const game::TeamSheet& sheet)
+/// the places, the trained ratings and the tactics. `leavers` are the server's records of those who left the squad
+/// since the fixture started. None when the sheet does not fit the squad.
+std::optional<Value> playedSide(const Member& reporter, const Squad& squad, const Value& leavers,
+                                const game::TeamSheet& sheet)
 {
     const int caracMax = game::Team::caracMaxOf(squad.team->leagueLevel, squad.team->junior, &reporter.city);
     const auto& formations = game::DataStrategy::formations;
@@ -91,7 +142,13 @@ std::optional<Value> playedSide(const Member& reporter, const Squad& squad, cons
 
     Squad played = squad;
     played.team = std::make_shared<game::Team>();
-    JSONUtils::fromJSON(*played.team, squad.publicJSON());
+    Value known = squad.publicJSON();
+    // A player sold, put up at auction or promoted on the member's other device after the kick-off may have played;
+    // without him the replay would end on another score than the table's.
+    for (const Value& leaver : leavers.list())
+        if (!squad.team->getPlayer(leaver["playerId"].textOr()))
+            known.slot("players").editList().push_back(leaver);
+    JSONUtils::fromJSON(*played.team, known);
     std::vector<std::shared_ptr<game::Player>> players;
     std::set<std::string> named;
     for (const game::TeamSheet::Line& line : sheet.players) {
@@ -110,8 +167,8 @@ std::optional<Value> playedSide(const Member& reporter, const Squad& squad, cons
         player->defense = line.defense;
         players.push_back(player);
     }
-    // A player sold on the other device since, who sat on the bench, changed nothing of the match; one who played
-    // leaves the server nothing to show of him, and the squad of now is kept as before.
+    // A player whom the server never knew in the squad, who sat on the bench, changed nothing of the match; one who
+    // played leaves the server nothing to show of him, and the squad of now is kept as before.
     std::vector<game::TeamSheet::Line> lines = sheet.players;
     std::ranges::stable_sort(lines, {}, &game::TeamSheet::Line::position);
     const auto starters = std::min(lines.size(), static_cast<std::size_t>(game::Data::current().team.nbPlayers));
@@ -265,7 +322,7 @@ Value describeTeam(World& world, const Member& viewer, Id teamId)
     const Squad& squad = world.get<Squad>(teamId);
     Value json = squad.publicJSON();
     if (squad.memberId != 0)
-        world.database.putEntry(sentEntry, pairName(viewer.id, teamId), Json::stringify(json));
+        keepSent(world, viewer, teamId, json);
     if (const Guild* guild = Guild::of(world, teamId))
         json.set("guild", guild->summaryJSON(world, viewer.id));
     return json;
@@ -282,10 +339,24 @@ void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, F
         const bool own = teamId == reporter.id || teamId == reporter.juniorId;
         std::optional<Value> side;
         if (own && report.sheet)
-            side = playedSide(reporter, world.get<Squad>(teamId), *report.sheet);
+            side = playedSide(reporter, world.get<Squad>(teamId), leaversOf(world, fixture.id, teamId), *report.sheet);
         replay.set(key, side ? std::move(*side) : lastSent(world, reporter, teamId));
     }
     world.database.putEntry(replayEntry, std::to_string(fixture.id), Json::stringify(replay));
+    // The first score wins, so the replay needs them no more.
+    forgetLeavers(world, fixture);
+}
+
+void keepLeaver(World& world, Id teamId, const std::vector<Id>& due, const game::Player& player)
+{
+    for (const Id fixtureId : due) {
+        Value leavers = leaversOf(world, fixtureId, teamId);
+        // One who leaves again, bought back meanwhile, is kept as he first left: that is nearest to the kick-off.
+        if (std::ranges::any_of(leavers.list(), [&](const Value& kept) { return kept["playerId"] == player.playerId; }))
+            continue;
+        leavers.editList().push_back(playerJSON(player));
+        world.database.putEntry(leaversEntry, pairName(fixtureId, teamId), Json::stringify(leavers));
+    }
 }
 
 Report simulate(const Fixture& fixture, const Value& dom, const Value& ext, bool noDraw)
@@ -318,8 +389,10 @@ Value replayOf(World& world, Id matchId)
 
 void forgetReplays(World& world, const std::vector<Fixture>& fixtures)
 {
-    for (const Fixture& fixture : fixtures)
+    for (const Fixture& fixture : fixtures) {
         world.database.eraseEntry(replayEntry, std::to_string(fixture.id));
+        forgetLeavers(world, fixture);
+    }
 }
 
 } // namespace fc::server

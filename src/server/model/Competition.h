@@ -4,6 +4,7 @@
 #include "server/model/Squad.h"
 
 namespace fc::game {
+struct Player;
 struct TeamSheet;
 }
 
@@ -72,13 +73,23 @@ struct Table {
 std::vector<Report> reportsOf(const Request& request);
 
 /// A team as the viewer may see it. The viewer's own is only named, so that a reply never undoes what is still on its
-/// way here. Another member's is remembered as it was sent, since the viewer will simulate fixtures with it.
+/// way here. Another member's is remembered as it was sent to the viewer's device, since that device will simulate
+/// fixtures with it.
 Value describeTeam(World& world, const Member& viewer, Id teamId);
 
 /// Enters the score of a timed fixture, and keeps both teams as the reporter had them, for replays: his own as the
 /// report's side has it, when it fits the squad.
 void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, Fixture::Type type,
                        const Report& report);
+/// A timed fixture that has started, whose score may be on its way from a device that played it.
+inline bool isDue(const World& world, const Fixture& fixture)
+{
+    return !fixture.played() && fixture.startTime > 0 && fixture.startTime <= world.now + grace;
+}
+/// Keeps the server's record of a player who leaves the team, for the replays of the fixtures `due`: those of the team
+/// that have started and have no score yet, which a device of the member may have played with him. They are forgotten
+/// with the score, or with the competition.
+void keepLeaver(World& world, Id teamId, const std::vector<Id>& due, const game::Player& player);
 /// The score that the client's engine gives for the fixture between these teams, as describeTeam() gives them.
 Report simulate(const Fixture& fixture, const Value& dom, const Value& ext, bool noDraw = false);
 /// Plays and records a timed fixture whose score the member's game has worked out but not yet reported.

@@ -34,6 +34,9 @@ struct Member {
     /// The record book, as the client reads it: lists by type of competition.
     Value records = Record();
 
+    /// The device that the request being served comes from, as deviceOf() names it. It is not stored.
+    std::string device;
+
     /// Enters a season's or a cup's outcome in the record book.
     void addRecord(const std::string& type, int position, int level, double now);
 

@@ -126,4 +126,14 @@ std::vector<ManagerJourney::Change> ManagerJourney::changesOnOtherDevice(TestCli
     };
 }
 
+ManagerJourney::Change ManagerJourney::starterSoldOnOtherDevice(TestClient& other)
+{
+    return {"a starter sold there", [this, &other] {
+                const auto& players = me().team->players;
+                const auto starter = std::ranges::find(players, 1, &game::Player::position);
+                ASSERT_NE(starter, players.end());
+                other.call("POST /players/sell", {{"playerId", (*starter)->playerId}});
+            }};
+}
+
 } // namespace fc::test

@@ -46,6 +46,8 @@ public:
     /// waits in its batch: a training of the last player in `rating` ("a" or "d", whichever the team's cap leaves room
     /// for), a swap of the first and the last, and other tactics.
     std::vector<Change> changesOnOtherDevice(TestClient& other, std::string_view rating);
+    /// The sale on the member's other device of the starter at the second place, as this device has him.
+    Change starterSoldOnOtherDevice(TestClient& other);
 };
 
 } // namespace fc::test
