@@ -12,12 +12,15 @@
 #include "server/features/Cups.h"
 #include "server/model/Member.h"
 #include "support/game/ManagerJourney.h"
+#include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
 #include "ui/lists/InfiniteList.h"
 #include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace fc::game {
 namespace {
@@ -266,6 +269,101 @@ TEST_F(CupJourney, ScoresSavedHereAfterTheCupWasLeftThereLeaveItHereToo)
     restart();
     EXPECT_FALSE(me().team->hcup);
 }
+
+/// The cup's requests meet a failing host on their first copy: the request is lost before the server, or the server
+/// acts and its reply is lost, comes too late or is held on the way until the copy sent again has been answered.
+struct CupOnAFaultyHost : testing::TestWithParam<test::FaultyNetwork::Fault>, test::ManagerJourney {
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+
+    CupOnAFaultyHost()
+    {
+        network.enable(false);
+        startManager({.host = network.url()}, [](server::World& world, server::Squad& squad) {
+            rate(squad, 200);
+            server::Cups::enter(world, squad, 2);
+        });
+        for (const char* line : {"http: error", "timeout", "IOErrorEvent"})
+            expectError(line);
+    }
+
+    /// Spoils the path's next request, lets `act` send it, and gives the game the time to send it again. A request
+    /// that is held or never answered is let go past the client's time-out.
+    void failingOnce(const std::string& path, const std::function<void()>& act)
+    {
+        using Fault = test::FaultyNetwork::Fault;
+        network.spoilPath(path, GetParam());
+        waitsForAnswers = GetParam() != Fault::stall && GetParam() != Fault::held;
+        act();
+        advance(3500);
+        ASSERT_TRUE(waitUntil([&] { return !network.spoilt().empty(); }));
+        if (!waitsForAnswers) {
+            advance(6000);
+            network.release();
+        }
+        waitsForAnswers = true;
+        advance(8000);
+    }
+};
+
+/// The scores leave in a batch that the game sends again only when it has been answered.
+struct CupScoresOnAFaultyHost : CupOnAFaultyHost {};
+
+TEST_P(CupScoresOnAFaultyHost, AreTheServersOnceTheyHaveGone)
+{
+    const minigames::MiniGame* before = &game();
+    ASSERT_NO_FATAL_FAILURE(failingOnce("/rest/hcup/matchs", [&] { advance(2 * TimeUtils::HOUR); }));
+    test::TestClient other(server.url(), {{"c", me().c}});
+    std::map<std::string, Value> stored;
+    const Value cup = other.call("GET /hcup");
+    for (const Value& group : cup["leagues"].list())
+        for (const Value& fixture : group["matchs"].list())
+            stored[fixture["matchId"].text()] = fixture;
+    for (const Value& fixture : cup["cup"].list())
+        stored[fixture["matchId"].text()] = fixture;
+    ASSERT_TRUE(me().team->hcup);
+    int played = 0;
+    for (const auto& match : me().team->hcup->matches) {
+        if (!match->completed())
+            continue;
+        ++played;
+        SCOPED_TRACE(match->matchId);
+        EXPECT_EQ(stored[match->matchId]["scoreDom"].numberOr(-1), *match->scoreDom);
+        EXPECT_EQ(stored[match->matchId]["scoreExt"].numberOr(-1), *match->scoreExt);
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_EQ(me().premium(), other.call("POST /load")["premium"].toNumber());
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_EQ(&game(), before);
+}
+
+TEST_P(CupOnAFaultyHost, TheWinnerTappingLeaveTwiceIsPaidOnce)
+{
+    restart(7 * TimeUtils::HOUR);
+    openPage(Entry::cup, "bracket");
+    const minigames::MiniGame* before = &game();
+    const unsigned premium = me().premium();
+    const Point leave = centerOf(get("leaveCup"));
+    ASSERT_NO_FATAL_FAILURE(failingOnce("/rest/hcup", [&] {
+        tap(leave);
+        tap(leave);
+    }));
+    test::TestClient other(server.url(), {{"c", me().c}});
+    EXPECT_FALSE(me().team->hcup);
+    EXPECT_EQ(me().premium(), premium + 80);
+    EXPECT_EQ(other.call("POST /load")["premium"].toNumber(), premium + 80);
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_EQ(&game(), before);
+    restart();
+    EXPECT_FALSE(me().team->hcup);
+    EXPECT_EQ(me().premium(), premium + 80);
+}
+
+using Fault = test::FaultyNetwork::Fault;
+INSTANTIATE_TEST_SUITE_P(, CupOnAFaultyHost,
+                         testing::Values(Fault::gateway, Fault::refuse, Fault::drop, Fault::cut, Fault::late,
+                                         Fault::stall, Fault::held));
+INSTANTIATE_TEST_SUITE_P(, CupScoresOnAFaultyHost,
+                         testing::Values(Fault::gateway, Fault::refuse, Fault::drop, Fault::cut, Fault::late));
 
 struct CupScreens : testing::TestWithParam<test::Journey::Start>, test::ManagerJourney {};
 

@@ -42,7 +42,10 @@
 #include "ui/text/Input.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <malloc.h>
+#include <thread>
 
 namespace fc::game {
 namespace {
@@ -1069,6 +1072,92 @@ TEST_F(LeagueJourney, ASeasonEndedThereJustBeforeHereLeavesTheNextOneToPlay)
     EXPECT_TRUE(advanceUntil([&] { return season() != second; }));
     EXPECT_EQ(&game(), before);
 }
+
+/// How the season's end fails on its first copy.
+struct SeasonEndFailing {
+    test::FaultyNetwork::Fault fault;
+    /// The game starts again while the copy is held on the way, and ends the season itself before it arrives.
+    bool restarts = false;
+};
+
+/// The season's end meets a failing host on its first copy: the request is lost before the server, or the server ends
+/// the season and its reply is lost, comes too late or is held on the way until the copy sent again has been answered.
+struct SeasonEndOnAFaultyHost : LeagueJourney, testing::WithParamInterface<SeasonEndFailing> {};
+
+TEST_P(SeasonEndOnAFaultyHost, EndsTheSeasonOnceWithItsRewardCountedOnce)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    const auto [fault, restarts] = GetParam();
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+    network.enable(false);
+    startAtLevel(server::Leagues::levelPro, {.host = network.url()});
+    for (const char* line : {"http: error", "timeout", "IOErrorEvent"})
+        expectError(line);
+    restart(league().matchs.back()->startDelay() - 5000);
+    const auto season = [&] { return league().matchs.front()->matchId; };
+    const std::string first = season();
+    test::TestClient other(server.url(), {{"c", me().c}});
+    network.spoilPath("/rest/league/end", fault);
+    waitsForAnswers = fault != Fault::stall && fault != Fault::held;
+    ASSERT_TRUE(advanceUntil([&] { return league().matchs.back()->completed(); }, 10000));
+    advance(3500);
+    ASSERT_TRUE(waitUntil([&] { return !network.spoilt().empty(); }));
+    if (restarts) {
+        waitsForAnswers = true;
+        restart();
+        // The game that started again has ended the season itself before the held copy arrives.
+        ASSERT_TRUE(advanceUntil([&] { return season() != first; }, 20000));
+        closeTheNews(2000);
+        // The next season's fixtures have all come due when the held copy arrives: it must not end that one.
+        const std::string next = season();
+        clock.setRunTime(clock.runTime() + league().matchs.back()->startDelay() + 1000);
+        network.release();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::string served;
+        server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+            const Value played = server::Leagues::seasonJSON(world, member, world.get<server::Squad>(member.id));
+            served = played["matchs"].at(0)["matchId"].text();
+        });
+        EXPECT_EQ(served, next);
+    }
+    const minigames::MiniGame* before = &game();
+    if (!waitsForAnswers && !restarts) {
+        advance(6000);
+        network.release();
+    }
+    waitsForAnswers = true;
+    advance(8000);
+    closeTheNews(2000);
+
+    // The season that the server plays now, one past the ended one, and the club as the server holds it.
+    const Value club = other.call("POST /load");
+    const std::string playing = other.call("GET /league")["matchs"].at(0)["matchId"].text();
+    EXPECT_NE(playing, first);
+    EXPECT_EQ(season(), playing);
+    EXPECT_EQ(me().premium(), club["premium"].toNumber());
+    EXPECT_EQ(city().money(), club["city"]["money"].toNumber());
+    int level = 0;
+    server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+        level = world.get<server::Squad>(member.id).team->leagueLevel;
+    });
+    EXPECT_EQ(me().team->leagueLevel, level);
+    EXPECT_FALSE(shows("The season isn't over yet."));
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_EQ(&game(), before);
+    // A copy that the network held reaches the server only now, and ends nothing more.
+    advance(3000);
+    EXPECT_EQ(other.call("GET /league")["matchs"].at(0)["matchId"].text(), playing);
+    restart();
+    EXPECT_EQ(season(), playing);
+    EXPECT_EQ(me().premium(), club["premium"].toNumber());
+}
+
+using Fault = test::FaultyNetwork::Fault;
+INSTANTIATE_TEST_SUITE_P(, SeasonEndOnAFaultyHost,
+                         testing::Values(SeasonEndFailing{Fault::gateway}, SeasonEndFailing{Fault::refuse},
+                                         SeasonEndFailing{Fault::drop}, SeasonEndFailing{Fault::cut},
+                                         SeasonEndFailing{Fault::late}, SeasonEndFailing{Fault::stall},
+                                         SeasonEndFailing{Fault::held}, SeasonEndFailing{Fault::held, true}));
 
 TEST_F(LeagueJourney, AResultsRewardIsCountedOnceThoughTheClubIsReadAgainBeforeItsDialogCloses)
 {
