@@ -622,9 +622,12 @@ TEST_F(TwoDevicesJourney, TheBankIsNoLongerSaidFullOnceAnotherDeviceHasSpentFrom
     EXPECT_FALSE(saidFull());
 }
 
-TEST_F(TwoDevicesJourney, TheGuildsPageFollowsTheGuildJoinedOrLeftThere)
+/// In each language, as the page's texts carry the members' number.
+struct GuildPageOnTwoDevices : TwoDevicesJourney, testing::WithParamInterface<const char*> {};
+
+TEST_P(GuildPageOnTwoDevices, FollowsTheGuildJoinedOrLeftThere)
 {
-    startBoth();
+    startBoth({.language = GetParam()});
     const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
     await(cmain().vcguild->showGuild(await(cmain().cguilds->load(guildId)).value()));
     advance(500);
@@ -649,9 +652,11 @@ TEST_F(TwoDevicesJourney, TheGuildsPageFollowsTheGuildJoinedOrLeftThere)
         const Value guild = other->call("GET /guilds", {{"guildId", guildId}});
         EXPECT_TRUE(shows(": " + guild["membersTotal"].toText() + "/")) << "the members as counted before";
         EXPECT_EQ(shows(me().pseudo), row.member) << "the player listed as he was";
-        screenshot(row.member ? "guild-joined-there" : "guild-left-there");
+        screenshot(std::string(row.member ? "guild-joined-there-" : "guild-left-there-") + GetParam());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, GuildPageOnTwoDevices, testing::Values("en", "de", "fa"));
 
 TEST_F(TwoDevicesJourney, TheRemindersFollowTheWorksAndAttemptsThatAnotherDeviceChanged)
 {
