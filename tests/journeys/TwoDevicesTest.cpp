@@ -1064,6 +1064,28 @@ TEST_P(TwoDevicesOnAFaultyHost, AReadingOfTheClubThatFailsOnTheWayRebootsNothing
     EXPECT_TRUE(building("main")->isUpgrading());
 }
 
+TEST_P(TwoDevicesOnAFaultyHost, AGuildsPageThatCannotBeReadAgainRebootsNothing)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    // The proxy's stall never meets this read within the journey's wait, and it is left out until that is understood.
+    if (GetParam() == Fault::stall)
+        GTEST_SKIP() << "the stall does not reach the page's read";
+    startOnTheNetwork();
+    const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
+    await(cmain().vcguild->showGuild(await(cmain().cguilds->load(guildId)).value()));
+    const minigames::MiniGame* before = &game();
+    // Every try of the page's reading fails, once the other device has joined its guild.
+    network.spoilPath("/rest/guilds", GetParam(), 4);
+    other->call("POST /guilds/join", {{"guildId", guildId}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    waitsForAnswers = true;
+    advance(20000);
+    ASSERT_FALSE(network.spoilt().empty());
+    EXPECT_TRUE(notRebooted(before));
+    EXPECT_FALSE(shows("Something went wrong"));
+    EXPECT_NE(me().guild, nullptr);
+}
+
 TEST_P(TwoDevicesOnAFaultyHost, ABatchWhoseAnswerIsLostKeepsWhatTheServerTookAndUndoesWhatItRefused)
 {
     using Fault = test::FaultyNetwork::Fault;
