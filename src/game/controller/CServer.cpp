@@ -9,6 +9,7 @@
 #include "game/controller/GXMember.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CClubSync.h"
+#include "game/controller/team/CTeam.h"
 #include "game/model/team/Team.h"
 #include "minigames/MiniGameErrors.h"
 
@@ -156,6 +157,27 @@ Promise<Value> CServer::send(const std::string& method, const std::string& uri, 
     return reply;
 }
 
+bool CServer::changedSince(unsigned mark)
+{
+    if (cmain.ccity) {
+        cmain.ccity->sendPendingBatches();
+        if (cmain.ccity->cteam && cmain.ccity->cteam->holdsSends())
+            return true;
+    }
+    return changesSent_ != mark;
+}
+
+Promise<Value> CServer::readUnchanged(std::function<Promise<Value>()> ask)
+{
+    const Promise<Value> reply = ask();
+    // The requests are answered in their order, so a reply read again comes after the changes that crossed the first.
+    return reply.then(this, [this, ask = std::move(ask), mark = changesSent_](const Value& club) -> Promise<Value> {
+        if (changedSince(mark))
+            return readUnchanged(ask);
+        return resolvedWith(club);
+    });
+}
+
 Value CServer::httpHandleResponse(const std::string& uri, Value json)
 {
     json = MiniGameServer::httpHandleResponse(uri, std::move(json));
@@ -186,20 +208,21 @@ Promise<> CServer::editMember(const std::string& pseudo, const std::string& coun
 {
     minigames::RequestOptions options = defaultOptions;
     options.expectedRefusal = renamePriceChanged;
-    return post("/member", {{"pseudo", pseudo}, {"country", country}, {"price", price}}, options)
-        .then(this, [this](const Value& reply) {
-            GXMember& me = cmain.gxmember();
-            me.readName(reply);
-            me.city->name = reply["city"]["name"].textOr(me.city->name);
-            readIdentity(*me.team, reply["team"]);
-            readIdentity(*me.juniorTeam, reply["juniorTeam"]);
-            // The price was taken here before the request went, at what this device knew of the name and the price; the
-            // server takes its own, and nothing for a name that another device already gave, so its count holds.
-            if (reply["premium"].isNumber()) {
-                me.setPremium(toUint32(reply["premium"].toNumber()));
-                me.signalChanged.dispatch();
-            }
-        });
+    const Promise<Value> sent = post("/member", {{"pseudo", pseudo}, {"country", country}, {"price", price}}, options);
+    return sent.then(this, [this, mark = changesSent_](const Value& reply) {
+        GXMember& me = cmain.gxmember();
+        me.readName(reply);
+        me.city->name = reply["city"]["name"].textOr(me.city->name);
+        readIdentity(*me.team, reply["team"]);
+        readIdentity(*me.juniorTeam, reply["juniorTeam"]);
+        // The price was taken here before the request went, at what this device knew of the name and the price; the
+        // server takes its own, and nothing for a name that another device already gave, so its count holds,
+        // unless gems have been spent or credited here since the request left.
+        if (reply["premium"].isNumber() && !changedSince(mark)) {
+            me.setPremium(toUint32(reply["premium"].toNumber()));
+            me.signalChanged.dispatch();
+        }
+    });
 }
 
 } // namespace fc::game

@@ -2,6 +2,7 @@
 
 #include "minigames/server/MiniGameServer.h"
 
+#include <functional>
 #include <memory>
 
 namespace fc::inline foundation {
@@ -45,8 +46,15 @@ public:
     Promise<> editMember(const std::string& pseudo, const std::string& country, double price);
     static constexpr const char* renamePriceChanged = "member.priceChanged";
 
-    /// How many requests that may change the club have been sent, or wait in the pipeline.
+    /// How many requests that may change the club have been sent, or wait in the pipeline. Taken as a request is
+    /// handed on, it marks the club that its reply tells of.
     unsigned changesSent() const { return changesSent_; }
+    /// Whether the player has changed the club since the mark: a reply that tells of the club as the server had it
+    /// then holds none of those changes, and taken as it stands it would undo them on the screen. What waits in a
+    /// batch leaves now, so that the next reply holds it, and what waits for a fixture's score counts too.
+    bool changedSince(unsigned mark);
+    /// A reading of the club, asked again until no change of the club has crossed it: `ask` hands it on.
+    Promise<Value> readUnchanged(std::function<Promise<Value>()> ask);
 
     /// The server sends times as milliseconds from now, under keys that end in "Time". This makes them absolute.
     static void handleRelativeTimestamp(Value& json, double now);

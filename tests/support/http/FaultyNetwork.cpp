@@ -163,7 +163,9 @@ struct FaultyNetwork::State {
         client.set_keep_alive(false);
         const std::string type = in.get_header_value("Content-Type");
         const auto answer =
-            posted ? client.Post(in.path, body, type) : client.Get(in.path, in.params, httplib::Headers{});
+            // A post may name things in its query too, as a purchase's verification names its pack.
+            posted ? client.Post(httplib::append_query_params(in.path, in.params), body, type)
+                   : client.Get(in.path, in.params, httplib::Headers{});
         if (!answer) {
             out.status = 502;
             return;

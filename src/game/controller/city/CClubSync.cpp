@@ -118,8 +118,7 @@ Promise<> CClubSync::resync()
                                             // What the player has done since the club left the server is not in it,
                                             // and it would be undone on the screen. Once that has gone too, the club is
                                             // read once more.
-                                            ccity_.sendPendingBatches();
-                                            if (cmain.cserver->changesSent() != *sent)
+                                            if (cmain.cserver->changedSince(*sent))
                                                 again_ = true;
                                             else
                                                 adopt(club);

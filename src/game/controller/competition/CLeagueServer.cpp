@@ -66,16 +66,18 @@ Promise<std::shared_ptr<League>> CLeagueServer::end()
 
 Promise<> CLeagueServer::startMatch(const Match& match, bool force)
 {
-    return cteam.cserver->post("/league/matchs/start", {{"matchId", match.matchId}, {"force", force}})
-        .then(this, [this](const Value& reply) {
-            readAttempts(reply);
-            attempt_ = reply["attempt"];
-            if (reply["premium"].isNumber()) {
-                cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
-                cmain.gxmember().signalChanged.dispatch();
-            }
-            cmain.presenters.reminders->updateJuniorMatch();
-        });
+    const Promise<Value> sent =
+        cteam.cserver->post("/league/matchs/start", {{"matchId", match.matchId}, {"force", force}});
+    return sent.then(this, [this, mark = cmain.cserver->changesSent()](const Value& reply) {
+        readAttempts(reply);
+        attempt_ = reply["attempt"];
+        // The server's count of gems leaves out what was spent or credited here while the kick-off was on its way.
+        if (reply["premium"].isNumber() && !cmain.cserver->changedSince(mark)) {
+            cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
+            cmain.gxmember().signalChanged.dispatch();
+        }
+        cmain.presenters.reminders->updateJuniorMatch();
+    });
 }
 
 Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)

@@ -14,9 +14,9 @@ namespace fc::game {
 
 Promise<> CAuctionsServer::create(const std::shared_ptr<Player>& player)
 {
-    return follow(cteam.cserver->postAbout("PUT/auctions", {player}, [player] {
+    return cteam.cserver->postAbout("PUT/auctions", {player}, [player] {
         return Record{{"playerId", player->playerId}};
-    }));
+    });
 }
 
 Promise<Value> CAuctionsServer::follow(Promise<Value> sent, std::shared_ptr<Auction> auction)
@@ -31,8 +31,11 @@ Promise<CAuctions::List> CAuctionsServer::get(const AuctionFilter& filter)
 {
     // In order with the sales and the auctions of the club's own that wait for a fixture's score, so that the list
     // knows of them.
-    return cteam.cserver->postChange("GET/auctions", filter.toJSON().record(), CServer::pollingOptions)
-        .then(this, [this, asked = sent_](const Value& reply) { return handleAuctions(reply, asked); });
+    const Promise<Value> sent =
+        cteam.cserver->postChange("GET/auctions", filter.toJSON().record(), CServer::pollingOptions);
+    return sent.then(this, [this, asked = sent_, mark = cmain.cserver->changesSent()](const Value& reply) {
+        return handleAuctions(reply, asked, mark);
+    });
 }
 
 Promise<std::optional<CAuctions::List>> CAuctionsServer::bid(const std::shared_ptr<Auction>& auction, double value,
@@ -42,22 +45,24 @@ Promise<std::optional<CAuctions::List>> CAuctionsServer::bid(const std::shared_p
     params.set("auctionId", auction->auctionId);
     params.set("value", value);
     const Promise<Value> sent = follow(cteam.cserver->postChange("/auctions", params), auction);
-    return sent.then(this, [this, auction, asked = sent_](const Value& reply) -> std::optional<CAuctions::List> {
-        if (!reply.has("list"))
-            return std::nullopt;
-        // The reply names a maximum only if the bid leads.
-        auction->valueMax.reset();
-        return handleAuctions(reply, asked);
-    });
+    return sent.then(this,
+                     [this, auction, asked = sent_,
+                      mark = cmain.cserver->changesSent()](const Value& reply) -> std::optional<CAuctions::List> {
+                         if (!reply.has("list"))
+                             return std::nullopt;
+                         // The reply names a maximum only if the bid leads.
+                         auction->valueMax.reset();
+                         return handleAuctions(reply, asked, mark);
+                     });
 }
 
-CAuctions::List CAuctionsServer::handleAuctions(const Value& reply, unsigned asked)
+CAuctions::List CAuctionsServer::handleAuctions(const Value& reply, unsigned asked, unsigned mark)
 {
-    // The server answers in the order of the requests, so a change sent after this one is still on its way: taken as
-    // they stand, these points would give back what it spent, and the list would undo the lead of its bid, until its
-    // own reply. That reply then brings both.
+    // The server answers in the order of the requests, so a change made after this one left is not in it: taken as
+    // they stand, these points would give back what a bid, a sale or an auction of the club's spent, or take away
+    // what gems bought, and the list would undo the lead of a bid, until its own reply. That reply then brings both.
     const auto later = onTheirWay_.upper_bound(asked);
-    if (later == onTheirWay_.end()) {
+    if (!cmain.cserver->changedSince(mark)) {
         city().setBalance(Currency::RECRUITER, std::floor(reply["recruiterPoints"].numberOr(city().recruiterPoints())));
         cmain.presenters.shell->updateCurrencies();
     }

@@ -6,15 +6,14 @@
 
 namespace fc::game {
 
-/// The requests of the transfer market. A list comes with the club's recruiter points, which are taken over, unless the
-/// device has sent a bid, a sale or an auction of its own after the list was asked for: the list does not know of it
-/// yet.
+/// The requests of the transfer market. A list comes with the club's recruiter points, which are taken over unless the
+/// club has changed here since the list was asked for (CServer::changedSince): the list does not know of it yet.
 class CAuctionsServer : public CTeamController {
 public:
     using CTeamController::CTeamController;
 
-    /// Follows a request that changes the recruiter points until it has been answered; a bid names its auction.
-    Promise<Value> follow(Promise<Value> sent, std::shared_ptr<Auction> auction = nullptr);
+    /// Follows a bid on the auction until it has been answered.
+    Promise<Value> follow(Promise<Value> sent, std::shared_ptr<Auction> auction);
 
     Promise<> create(const std::shared_ptr<Player>& player);
     Promise<CAuctions::List> get(const AuctionFilter& filter);
@@ -23,10 +22,10 @@ public:
                                                 const AuctionFilter& filter);
 
 private:
-    /// `asked` is the number of the last change sent before the request.
-    CAuctions::List handleAuctions(const Value& reply, unsigned asked);
+    /// `asked` is the number of the last bid sent before the request, `mark` the club's changes then.
+    CAuctions::List handleAuctions(const Value& reply, unsigned asked, unsigned mark);
 
-    /// The changes of the recruiter points on their way, by the order in which they were sent.
+    /// The bids on their way, by the order in which they were sent.
     std::map<unsigned, std::shared_ptr<Auction>> onTheirWay_;
     unsigned sent_ = 0;
 };

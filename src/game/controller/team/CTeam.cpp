@@ -214,6 +214,11 @@ bool CTeam::changesWait()
     return first().playing_ > 0;
 }
 
+bool CTeam::holdsSends()
+{
+    return !first().held_.empty();
+}
+
 void CTeam::holdChanges()
 {
     if (first().playing_ == 0)

@@ -72,6 +72,8 @@ public:
     void sendChange(std::function<void()> send);
     /// Whether a change sent now would wait.
     bool changesWait();
+    /// Whether something waits for the score of a fixture in play before it is sent.
+    bool holdsSends();
     /// From the kick-off of a fixture of this team played off the screen, whose squad is then fixed, until its score
     /// is on its way or the fixture has failed. What waits to be sent goes before the kick-off.
     void holdChanges();

@@ -4,6 +4,7 @@
 #include "game/CMain.h"
 #include "game/controller/CServer.h"
 #include "game/controller/CUniqueReference.h"
+#include "game/controller/GXMember.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CClubSync.h"
 #include "game/controller/competition/CLeagueServer.h"
@@ -98,7 +99,13 @@ Promise<std::map<std::string, CTeamServer::TeamPtr>> CTeamServer::get(const std:
     // that wait for a fixture's score: the read waits with them.
     cteam.sendPendingBatches();
     const Value ids = Value::List(teamIds.begin(), teamIds.end());
-    return postChange("GET/teams", {{"teamIds", ids.toText()}}).then(this, [this](const Value& reply) {
+    const auto ask = [this, ids] { return postChange("GET/teams", {{"teamIds", ids.toText()}}); };
+    // Read into the club's own squad in place, it would undo what the player has done to it since it left.
+    const GXMember& me = cmain.gxmember();
+    const bool own = std::ranges::any_of(teamIds, [&me](const std::string& id) {
+        return (me.team && id == me.team->teamId) || (me.juniorTeam && id == me.juniorTeam->teamId);
+    });
+    return (own ? cmain.cserver->readUnchanged(ask) : ask()).then(this, [this](const Value& reply) {
         auto teams = cmain.creferences->read<std::map<std::string, TeamPtr>>(reply);
         for (const auto& [id, found] : teams)
             found->init();
@@ -168,9 +175,7 @@ Promise<Value> CTeamServer::recruitJunior(const Player& player)
 
 Promise<> CTeamServer::sell(const PlayerPtr& player)
 {
-    return auctions->follow(postAbout("/players/sell", {player}, [player] {
-        return Record{{"playerId", player->playerId}};
-    }));
+    return postAbout("/players/sell", {player}, [player] { return Record{{"playerId", player->playerId}}; });
 }
 
 Promise<Value> CTeamServer::dismiss(const PlayerPtr&)

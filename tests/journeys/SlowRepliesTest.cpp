@@ -1,0 +1,218 @@
+#include "foundation/utils/TimeUtils.h"
+#include "game/controller/CServer.h"
+#include "game/controller/city/CClubSync.h"
+#include "game/controller/city/CCurrencies.h"
+#include "game/controller/competition/CLeague.h"
+#include "game/controller/team/CAuctions.h"
+#include "game/controller/team/CInfirmary.h"
+#include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeamServer.h"
+#include "game/controller/team/CTraining.h"
+#include "game/model/city/City.h"
+#include "game/model/league/League.h"
+#include "game/model/match/Match.h"
+#include "game/model/team/Player.h"
+#include "game/model/team/Strategy.h"
+#include "game/model/team/Team.h"
+#include "game/viewcontroller/VCMenu.h"
+#include "minigames/server/MiniGamePolling.h"
+#include "server/features/Leagues.h"
+#include "server/features/Offers.h"
+#include "server/model/Member.h"
+#include "server/model/Squad.h"
+#include "support/game/ManagerJourney.h"
+#include "support/game/SlowLink.h"
+#include "support/server/TestClient.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::game {
+namespace {
+
+/// The club is played over a slow link: a reply that tells of the club as the server had it is on its way while the
+/// player goes on, and must not undo on the screen what he did meanwhile.
+struct SlowRepliesJourney : testing::Test, test::ManagerJourney {
+    test::SlowLink link{*this};
+
+    Team& team() { return *firstTeam().team; }
+    Team& juniors() { return *juniorTeam().team; }
+
+    /// The club as the server keeps it.
+    Value stored() { return test::TestClient(server.url(), {{"c", me().c}}).call("POST /load"); }
+    static Value playerIn(const Value& players, const std::string& id)
+    {
+        for (const Value& player : players.list())
+            if (player["playerId"].text() == id)
+                return player;
+        return {};
+    }
+
+    /// Buys what the player taps for, with gems, and confirms it.
+    void buyWithGems(Currency::Kind kind, double amount)
+    {
+        ccity().ccurrencies->withCurrency(kind, city().balance(kind) + amount);
+        advance(500);
+        tapNamed("confirm");
+        advance(500);
+    }
+};
+
+TEST_F(SlowRepliesJourney, ASquadReadOnItsWayUndoesNothingThatThePlayerDoesMeanwhile)
+{
+    start({.host = link.url()});
+    grant({.heals = 100, .trainingPoints = 1000});
+    // The player that a heal cures is hurt on the server, and the club knows it.
+    const std::string hurt = team().players.at(6)->playerId;
+    server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+        world.get<server::Squad>(member.id).player(std::stoll(hurt))->injuryTime = world.now + TimeUtils::HOUR;
+    });
+    await(ccity().csync->resync());
+    ASSERT_TRUE(team().getPlayer(hurt)->injured());
+
+    const std::string trained = team().players.at(2)->playerId;
+    const int defense = team().getPlayer(trained)->defense;
+    const std::string fourth = team().players.at(4)->playerId;
+    const std::string sold = team().players.back()->playerId;
+    const std::string junior = juniors().players.front()->playerId;
+    const int juniorAttack = juniors().getPlayer(junior)->attack;
+    const std::string formation = team().strategy->formation == "5-4-1" ? "4-4-2" : "5-4-1";
+    struct Case {
+        const char* what;
+        CTeam& read;
+        std::function<void()> here;
+        std::function<bool()> shown;
+        std::function<bool(const Value& club)> taken;
+    };
+    const Case cases[] = {
+        {"a training, which waits for its batch", firstTeam(),
+         [&] { firstTeam().ctraining->train(team().getPlayer(trained), Player::Attribute::defense); },
+         [&] { return team().getPlayer(trained)->defense == defense + 1; },
+         [&](const Value& club) { return playerIn(club["team"]["players"], trained)["defense"] == defense + 1; }},
+        {"a swap, which leaves at once", firstTeam(),
+         [&] { firstTeam().swap(team().players.at(3), team().getPlayer(fourth)); },
+         [&] { return team().players.at(3)->playerId == fourth; },
+         [&](const Value& club) { return club["team"]["players"].at(3)["playerId"].text() == fourth; }},
+        {"tactics, which wait for their save", firstTeam(), [&] { firstTeam().cstrategy->formation(formation); },
+         [&] { return team().strategy->formation == formation; },
+         [&](const Value& club) { return club["team"]["strategy"]["formation"].text() == formation; }},
+        {"a heal, which waits for its batch", firstTeam(),
+         [&] { firstTeam().cinfirmary->heal(team().getPlayer(hurt)); },
+         [&] { return !team().getPlayer(hurt)->injured(); },
+         [&](const Value& club) { return !playerIn(club["team"]["players"], hurt)["injuryTime"].isNumber(); }},
+        {"a sale, which leaves at once", firstTeam(), [&] { firstTeam().sell(team().getPlayer(sold)); },
+         [&] { return !team().getPlayer(sold); },
+         [&](const Value& club) { return playerIn(club["team"]["players"], sold).isNothing(); }},
+        {"a junior's training, as the juniors are read", juniorTeam(),
+         [&] { juniorTeam().ctraining->train(juniors().getPlayer(junior), Player::Attribute::attack); },
+         [&] { return juniors().getPlayer(junior)->attack == juniorAttack + 1; },
+         [&](const Value& club) {
+             return playerIn(club["juniorTeam"]["players"], junior)["attack"] == juniorAttack + 1;
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        link.slowDown();
+        // As a pack with a player, a won auction or the player's own row in his guild has it read.
+        const auto reading = row.read.cserver->get(row.read.team->teamId);
+        row.here();
+        advance(1000);
+        ASSERT_TRUE(row.shown());
+        ASSERT_FALSE(reading.completed());
+        link.catchUp();
+        advance(5000);
+        EXPECT_TRUE(reading.resolved());
+        EXPECT_TRUE(row.shown());
+        EXPECT_TRUE(row.taken(stored()));
+    }
+}
+
+TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsTheSquadIsRead)
+{
+    start({.host = link.url()});
+    grant({.trainingPoints = 1000});
+    const std::size_t squad = team().players.size();
+    const auto player = team().players.front();
+    const int defense = player->defense;
+    await(cmain().vcmenu->showBank());
+    advance(500);
+    server.editMember(me().memberId,
+                      [&](auto& world, auto& member) { server::Offers::offerPack(world, member, "player"); });
+    await(game().polling->get());
+    advance(500);
+    tapNamed("pack");
+    advance(1000);
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, TimeUtils::MINUTE));
+    // The thanks close, the newcomer joins, and the squad is read for who he really is, while the player trains.
+    link.slowDown();
+    tapNamed("accept");
+    advance(500);
+    firstTeam().ctraining->train(player, Player::Attribute::defense);
+    advance(500);
+    link.catchUp();
+    advance(5000);
+    EXPECT_EQ(team().players.size(), squad + 1);
+    EXPECT_EQ(team().getPlayer(player->playerId)->defense, defense + 1);
+    EXPECT_EQ(playerIn(stored()["team"]["players"], player->playerId)["defense"], defense + 1);
+}
+
+TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwhile)
+{
+    startManager({.host = link.url()}, [](server::World& world, server::Squad& squad) {
+        squad.team->leagueLevel = 1;
+        rate(squad, 200);
+        server::Leagues::join(world, squad);
+        // No attempt left: the next kick-off is paid for in gems.
+        squad.attempts = 0;
+        squad.nextAttemptTime = world.now + server::Squad::attemptPeriod;
+    });
+    grant({.premium = 5000});
+    struct Case {
+        const char* what;
+        /// Sends the request whose reply tells of the balance.
+        std::function<void()> asked;
+        Currency::Kind kind;
+        /// What the player does while it is on its way.
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"a live match's kick-off, paid for the wait",
+         [&] {
+             openPage(Entry::league, "leaguePage");
+             tapNamed("playMatch");
+             advance(500);
+             tapNamed("confirm");
+             advance(500);
+         },
+         Currency::PREMIUM, [&] { buyWithGems(Currency::MONEY, 500); }},
+        {"an auction list", [&] { firstTeam().cauctions->get(); }, Currency::RECRUITER,
+         [&] { buyWithGems(Currency::RECRUITER, 200); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        link.slowDown();
+        row.asked();
+        const double before = city().balance(row.kind);
+        row.meanwhile();
+        const double after = city().balance(row.kind);
+        ASSERT_NE(after, before);
+        link.catchUp();
+        advance(3000);
+        EXPECT_EQ(city().balance(row.kind), after);
+        const Value club = stored();
+        const double there = row.kind == Currency::PREMIUM ? club["premium"].toNumber()
+                                                           : club["city"][Currency::name(row.kind)].toNumber();
+        EXPECT_EQ(city().balance(row.kind), std::floor(there));
+        // Out of the match that the kick-off opened.
+        if (find("canvas")) {
+            tapNamed("finish");
+            tapNamed("accept");
+            tapNamed("continue");
+            reaches("leaguePage");
+            advance(3000);
+        }
+    }
+}
+
+} // namespace
+} // namespace fc::game
