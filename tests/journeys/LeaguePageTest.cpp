@@ -944,6 +944,39 @@ TEST_F(LeagueOverASlowLink, PlayTappedAgainWhileTheKickOffIsOnItsWayStartsNoOthe
     EXPECT_TRUE(match->completed());
 }
 
+TEST_F(LeagueOverASlowLink, AChangeThatWaitsForAFixtureStandsThoughAReadOnItsWayCrossedTheKickOff)
+{
+    startAtLevel(server::Leagues::levelPro, {.host = link.url()});
+    const struct {
+        const char* name;
+        std::function<void()> read;
+    } reads[] = {
+        {"the squad, as a won auction reads it", [&] { firstTeam().cserver->get(me().team->teamId); }},
+        {"the club, as the news of a change made on the member's other device reads it",
+         [&] { ccity().csync->resync(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        restart(league().getNextMatch(me().team.get())->startDelay() - 2000);
+        const auto match = league().getNextMatch(me().team.get());
+        const auto engine = keepEngineBusy();
+        link.slowDown();
+        read();
+        // The fixture kicks off while the read is on its way, and the swap then waits for its score.
+        advance(match->startDelay() + 500);
+        ASSERT_FALSE(match->completed());
+        firstTeam().swap(me().team->players[0], me().team->players.back());
+        const std::string changed = lineUp(*me().team);
+        link.catchUp();
+        EXPECT_EQ(lineUp(*me().team), changed);
+        engine->paused = false;
+        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
+        advance(5000);
+        EXPECT_EQ(lineUp(*me().team), changed);
+        EXPECT_EQ(storedLineUp(), changed);
+    }
+}
+
 TEST_F(LeagueJourney, AChangeBuildsNoPageThatThePlayerHasNotOpened)
 {
     startAtLevel(1);
