@@ -170,6 +170,29 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         return match;
     }
 
+    struct Read {
+        const char* name;
+        std::function<void()> read;
+    };
+    /// What reads the club's squad anew.
+    std::vector<Read> squadReads()
+    {
+        return {{"the squad, as a won auction reads it", [this] { firstTeam().cserver->get(me().team->teamId); }},
+                {"the club, as the news of a change made on the member's other device reads it",
+                 [this] { ccity().csync->resync(); }}};
+    }
+
+    /// The squad shows the change, and still does on either side once the engine has let the fixture be played.
+    void expectStandsAfterItsScore(const std::string& changed, const Match& match, Match& engine)
+    {
+        EXPECT_EQ(lineUp(*me().team), changed);
+        engine.paused = false;
+        ASSERT_TRUE(advanceUntil([&] { return match.completed(); }));
+        advance(5000);
+        EXPECT_EQ(lineUp(*me().team), changed);
+        EXPECT_EQ(storedLineUp(), changed);
+    }
+
     int ownFixture() { return ownFixture(league()); }
     int ownFixture(const League& season)
     {
@@ -477,16 +500,7 @@ TEST_F(LeagueJourney, TacticsChangedAsAFixtureIsPlayedOffTheScreenStandWhenTheGa
 TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadOrTheClubIsReadMeanwhile)
 {
     startAtLevel(server::Leagues::levelPro);
-    const struct {
-        const char* name;
-        std::function<void()> read;
-    } reads[] = {
-        {"the squad, as a won auction reads it", [&] { firstTeam().cserver->get(me().team->teamId); }},
-        // Before the swap has left.
-        {"the club, as the news of a change made on the member's other device reads it",
-         [&] { ccity().csync->resync(); }},
-    };
-    for (const auto& [name, read] : reads) {
+    for (const auto& [name, read] : squadReads()) {
         SCOPED_TRACE(name);
         restart(league().getNextMatch(me().team.get())->startDelay() - 20000);
         const auto match = league().getNextMatch(me().team.get());
@@ -497,12 +511,7 @@ TEST_F(LeagueJourney, AChangeThatWaitsForAFixtureStandsWhenTheSquadOrTheClubIsRe
         const std::string changed = lineUp(*me().team);
         read();
         frames(2);
-        EXPECT_EQ(lineUp(*me().team), changed);
-        engine->paused = false;
-        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
-        advance(5000);
-        EXPECT_EQ(lineUp(*me().team), changed);
-        EXPECT_EQ(storedLineUp(), changed);
+        expectStandsAfterItsScore(changed, *match, *engine);
     }
 }
 
@@ -947,15 +956,7 @@ TEST_F(LeagueOverASlowLink, PlayTappedAgainWhileTheKickOffIsOnItsWayStartsNoOthe
 TEST_F(LeagueOverASlowLink, AChangeThatWaitsForAFixtureStandsThoughAReadOnItsWayCrossedTheKickOff)
 {
     startAtLevel(server::Leagues::levelPro, {.host = link.url()});
-    const struct {
-        const char* name;
-        std::function<void()> read;
-    } reads[] = {
-        {"the squad, as a won auction reads it", [&] { firstTeam().cserver->get(me().team->teamId); }},
-        {"the club, as the news of a change made on the member's other device reads it",
-         [&] { ccity().csync->resync(); }},
-    };
-    for (const auto& [name, read] : reads) {
+    for (const auto& [name, read] : squadReads()) {
         SCOPED_TRACE(name);
         restart(league().getNextMatch(me().team.get())->startDelay() - 2000);
         const auto match = league().getNextMatch(me().team.get());
@@ -968,12 +969,7 @@ TEST_F(LeagueOverASlowLink, AChangeThatWaitsForAFixtureStandsThoughAReadOnItsWay
         firstTeam().swap(me().team->players[0], me().team->players.back());
         const std::string changed = lineUp(*me().team);
         link.catchUp();
-        EXPECT_EQ(lineUp(*me().team), changed);
-        engine->paused = false;
-        ASSERT_TRUE(advanceUntil([&] { return match->completed(); }));
-        advance(5000);
-        EXPECT_EQ(lineUp(*me().team), changed);
-        EXPECT_EQ(storedLineUp(), changed);
+        expectStandsAfterItsScore(changed, *match, *engine);
     }
 }
 
