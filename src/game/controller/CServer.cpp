@@ -167,15 +167,16 @@ bool CServer::changedSince(unsigned mark)
     return changesSent_ != mark;
 }
 
-Promise<Value> CServer::readUnchanged(std::function<Promise<Value>()> ask)
+Promise<Value> CServer::readUnchanged(Owner owner, std::function<Promise<Value>()> ask)
 {
     const Promise<Value> reply = ask();
     // The requests are answered in their order, so a reply read again comes after the changes that crossed the first.
-    return reply.then(this, [this, ask = std::move(ask), mark = changesSent_](const Value& club) -> Promise<Value> {
-        if (changedSince(mark))
-            return readUnchanged(ask);
-        return resolvedWith(club);
-    });
+    return reply.then(owner,
+                      [this, owner, ask = std::move(ask), mark = changesSent_](const Value& club) -> Promise<Value> {
+                          if (changedSince(mark))
+                              return readUnchanged(owner, ask);
+                          return resolvedWith(club);
+                      });
 }
 
 Value CServer::httpHandleResponse(const std::string& uri, Value json)

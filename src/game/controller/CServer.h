@@ -53,8 +53,9 @@ public:
     /// then holds none of those changes, and taken as it stands it would undo them on the screen. What waits in a
     /// batch leaves now, so that the next reply holds it, and what waits for a fixture's score counts too.
     bool changedSince(unsigned mark);
-    /// A reading of the club, asked again until no change of the club has crossed it: `ask` hands it on.
-    Promise<Value> readUnchanged(std::function<Promise<Value>()> ask);
+    /// A reading of the club, asked again until no change of the club has crossed it: `ask` hands it on, and is called
+    /// again only while `owner` lives.
+    Promise<Value> readUnchanged(Owner owner, std::function<Promise<Value>()> ask);
 
     /// The server sends times as milliseconds from now, under keys that end in "Time". This makes them absolute.
     static void handleRelativeTimestamp(Value& json, double now);

@@ -105,7 +105,7 @@ Promise<std::map<std::string, CTeamServer::TeamPtr>> CTeamServer::get(const std:
     const bool own = std::ranges::any_of(teamIds, [&me](const std::string& id) {
         return (me.team && id == me.team->teamId) || (me.juniorTeam && id == me.juniorTeam->teamId);
     });
-    return (own ? cmain.cserver->readUnchanged(ask) : ask()).then(this, [this](const Value& reply) {
+    return (own ? cmain.cserver->readUnchanged(this, ask) : ask()).then(this, [this](const Value& reply) {
         auto teams = cmain.creferences->read<std::map<std::string, TeamPtr>>(reply);
         for (const auto& [id, found] : teams)
             found->init();
