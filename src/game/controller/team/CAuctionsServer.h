@@ -12,9 +12,6 @@ class CAuctionsServer : public CTeamController {
 public:
     using CTeamController::CTeamController;
 
-    /// Follows a bid on the auction until it has been answered.
-    Promise<Value> follow(Promise<Value> sent, std::shared_ptr<Auction> auction);
-
     Promise<> create(const std::shared_ptr<Player>& player);
     Promise<CAuctions::List> get(const AuctionFilter& filter);
     /// Gives the list after the bid, unless the reply holds none.
@@ -22,6 +19,8 @@ public:
                                                 const AuctionFilter& filter);
 
 private:
+    /// Follows a bid on the auction until it has been answered.
+    Promise<Value> follow(Promise<Value> sent, std::shared_ptr<Auction> auction);
     /// `asked` is the number of the last bid sent before the request, `mark` the club's changes then.
     CAuctions::List handleAuctions(const Value& reply, unsigned asked, unsigned mark);
 
