@@ -6,7 +6,11 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <netdb.h>
+#include <sys/socket.h>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace fc::server {
 
@@ -88,10 +92,27 @@ std::string refusalOfTooLong(const std::string& head, bool amfInForm)
                        page.contentType, page.body.size(), page.body);
 }
 
+/// An address of IPv6 may come as it stands in a URL.
+std::string hostOf(const std::string& address)
+{
+    if (address.size() > 2 && address.front() == '[' && address.back() == ']')
+        return address.substr(1, address.size() - 2);
+    return address;
+}
+
+/// As a URL writes them, where the colons of IPv6 would run into the port's.
+std::string hostAndPort(const std::string& host, int port)
+{
+    return host.find(':') == host.npos ? fmt::format("{}:{}", host, port) : fmt::format("[{}]:{}", host, port);
+}
+
 } // namespace
 
 struct LocalServer::State {
-    State(const Options& options, const Clock& clock) : service(options.database, options.bundle, clock, options.seed)
+    State(const Options& options, const Clock& clock)
+        : address(hostOf(options.address)),
+          port(bind(options)),
+          service(options.database, options.bundle, clock, options.seed)
     {}
 
     void answer(const httplib::Request& in, const std::string& form, httplib::Response& out)
@@ -121,35 +142,71 @@ struct LocalServer::State {
         out.set_content(page.body, page.contentType);
     }
 
-    void bind(const Options& options)
+    /// Listens before the world opens, so that a server that cannot listen leaves no world behind.
+    int bind(const Options& options)
     {
-        int listener = -1;
         // The library's own options would let a second server share the port.
-        http.set_socket_options([&listener](int socket) {
+        http.set_socket_options([this](int socket) {
             const int yes = 1;
-            setsockopt(listener = socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            setsockopt(listener.socket = socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
-        address = options.address;
-        port = options.port == 0                          ? http.bind_to_any_port(address)
-               : http.bind_to_port(address, options.port) ? options.port
-                                                          : -1;
-        if (port < 0)
-            throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, options.port));
+        const int bound = options.port == 0                          ? http.bind_to_any_port(address)
+                          : http.bind_to_port(address, options.port) ? options.port
+                                                                     : -1;
+        if (bound < 0) {
+            listener.socket = -1;
+            const std::string why = whyNotListening(options);
+            throw std::runtime_error(fmt::format("cannot listen on {}{}{}", hostAndPort(address, options.port),
+                                                 why.empty() ? "" : ": ", why));
+        }
         // Its queue of five would turn a crowd away.
-        listen(listener, backlog);
+        ::listen(listener.socket, backlog);
+        return bound;
     }
 
+    /// The library says only that it failed; trying again here learns the system's reason, which is still there.
+    std::string whyNotListening(const Options& options) const
+    {
+        addrinfo hints{.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (const int error = getaddrinfo(address.c_str(), std::to_string(options.port).c_str(), &hints, &found))
+            return gai_strerror(error);
+        int cause = 0;
+        for (const addrinfo* each = found; each && cause == 0; each = each->ai_next) {
+            const int probe = socket(each->ai_family, each->ai_socktype | SOCK_CLOEXEC, each->ai_protocol);
+            const int yes = 1;
+            if (probe < 0 || setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+                ::bind(probe, each->ai_addr, each->ai_addrlen) != 0 || ::listen(probe, 1) != 0)
+                cause = errno;
+            if (probe >= 0)
+                close(probe);
+        }
+        freeaddrinfo(found);
+        return cause ? std::system_category().message(cause) : "";
+    }
+
+    /// The socket that the library listens on, closed here only when the library never came to listen.
+    struct Listener {
+        ~Listener()
+        {
+            if (socket >= 0)
+                close(socket);
+        }
+        int socket = -1;
+    };
+
+    HttpServer http;
+    Listener listener;
+    std::string address;
+    int port;
     // In this order, once the library no longer accepts, the connections under way are answered before the
     // service goes.
     Service service;
-    HttpServer http;
     Connections connections{{.serve = [this](const std::string& request) { return http.serve(request); },
                              .refuseTooLong = refusalOfTooLong,
                              .largestBody = largestBody,
                              .largestRead = largestRead,
                              .workers = workers}};
-    std::string address;
-    int port = 0;
     std::jthread thread;
 };
 
@@ -163,11 +220,12 @@ LocalServer::LocalServer(const Options& options, const Clock& clock) : state_(st
     state.http.adopt = [&state](int socket) { state.connections.adopt(socket); };
     state.http.new_task_queue = [] { return new AtOnce; };
     state.http.set_payload_max_length(largestRead);
-    state.bind(options);
 
     state.thread = std::jthread([&state] { state.http.listen_after_bind(); });
     while (!state.http.is_running())
         std::this_thread::yield();
+    // The library closes it from now on.
+    state.listener.socket = -1;
 }
 
 LocalServer::~LocalServer()
@@ -182,7 +240,7 @@ int LocalServer::port() const
 
 std::string LocalServer::url() const
 {
-    return fmt::format("http://{}:{}/", state_->address, state_->port);
+    return fmt::format("http://{}/", hostAndPort(state_->address, state_->port));
 }
 
 void LocalServer::edit(const std::function<void(World&)>& change)

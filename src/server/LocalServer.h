@@ -20,6 +20,7 @@ public:
     struct Options {
         std::filesystem::path database;
         std::filesystem::path bundle;
+        /// An IPv6 one may come in brackets, as in a URL.
         std::string address = "127.0.0.1";
         /// 0 takes a free one.
         int port = 0;
@@ -27,14 +28,14 @@ public:
         std::optional<unsigned> seed;
     };
 
-    /// It answers as soon as this returns. What keeps it from starting is thrown as one line. The clock must outlive
-    /// it.
+    /// It answers as soon as this returns. What keeps it from starting is thrown as one line, and leaves neither a new
+    /// world nor a lock behind. The clock must outlive it.
     LocalServer(const Options& options, const Clock& clock);
     /// Finishes the requests under way.
     ~LocalServer();
 
     int port() const;
-    /// "http://127.0.0.1:port/".
+    /// "http://127.0.0.1:port/", or "http://[::1]:port/" for IPv6.
     std::string url() const;
     /// Changes the world between two requests.
     void edit(const std::function<void(World&)>& change);

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     CLI::App parser("The server of Football Club, for players who share one world.");
     parser.add_option("--db", options.database, "The world's file, which is made when it is missing")->required();
     parser.add_option("--port", options.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
-    parser.add_option("--bind", options.address, "The address to listen on")->capture_default_str();
+    parser.add_option("--bind", options.address, "The address to listen on, such as 0.0.0.0 for all, or ::1")
+        ->capture_default_str();
     CLI11_PARSE(parser, argc, argv);
 
     // Blocked before any thread starts, these signals reach only the wait below.

@@ -25,6 +25,8 @@ TEST(CommandLineTest, ReadsTheOptionsAndTakesTheLoginCodeOutOfTheEnvironment)
     EXPECT_EQ(std::getenv(CommandLine::loginCodeVariable), nullptr);
 
     EXPECT_NO_THROW(parsed({"--server", "http://127.0.0.1:8080"}));
+    // As the server prints its address on IPv6.
+    EXPECT_EQ(parsed({"--server", "http://[::1]:8080/"}).server, "http://[::1]:8080/");
     EXPECT_NO_THROW(parsed({"--server", "http://example.com", "--allow-http"}));
 }
 

@@ -98,6 +98,18 @@ TEST_F(ShellJourney, StartsOnTheHomePageWhoseFirstCardLeadsToTheCity)
     EXPECT_TRUE(find("advice"));
 }
 
+TEST_F(ShellJourney, APlayerGivenTheAddressThatAServerOnIPv6PrintsPlaysThere)
+{
+    server.moveTo("[::1]");
+    ASSERT_TRUE(server.url().starts_with("http://[::1]:")) << server.url();
+    start({.host = server.url()});
+    EXPECT_EQ(page(), "home");
+    // The club shown is the one that server keeps.
+    double premium = -1;
+    server.editMember(me().memberId, [&](server::World&, server::Member& member) { premium = member.premium; });
+    EXPECT_EQ(city().premium(), premium);
+}
+
 TEST_F(ShellJourney, GoesBackThroughPagesInTheOrderOfTheirFirstOpening)
 {
     start();

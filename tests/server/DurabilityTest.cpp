@@ -20,9 +20,10 @@ namespace {
 class ServerProcess {
 public:
     /// With a limit, in kB, no file that the server writes may grow beyond it, as on a full disk.
-    ServerProcess(const Files::Path& program, const Files::Path& database, std::optional<std::uintmax_t> limit = {})
+    ServerProcess(const Files::Path& program, const Files::Path& database, std::optional<std::uintmax_t> limit = {},
+                  const std::string& options = "--port 0")
         : output_(popen(("echo $$; " + (limit ? "trap '' XFSZ; ulimit -f " + std::to_string(*limit) + "; " : "") +
-                         "exec '" + program.string() + "' --port 0 --db '" + database.string() + "'")
+                         "exec '" + program.string() + "' " + options + " --db '" + database.string() + "'")
                             .c_str(),
                         "r"))
     {
@@ -34,8 +35,18 @@ public:
 
     ~ServerProcess()
     {
+        if (output_ == nullptr)
+            return;
         kill(process_, SIGKILL);
         pclose(output_);
+    }
+
+    /// Stops it as an operator does, and gives its exit status.
+    int stop()
+    {
+        kill(process_, SIGTERM);
+        const int status = pclose(std::exchange(output_, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     std::string url;
@@ -139,10 +150,12 @@ TEST_F(DurabilityTest, OnAFullDiskARequestIsRefusedAndTheClubStaysAsLastAcknowle
 
 /// What the server's program printed on both streams, and its exit status, when it refuses to start. One that starts
 /// is killed once it says so.
-std::pair<std::string, int> startRefused(const Files::Path& program, const Files::Path& database)
+std::pair<std::string, int> startRefused(const Files::Path& program, const Files::Path& database,
+                                         const std::string& options = "--port 0")
 {
-    FILE* output =
-        popen(("echo $$; exec '" + program.string() + "' --port 0 --db '" + database.string() + "' 2>&1").c_str(), "r");
+    FILE* output = popen(
+        ("echo $$; exec '" + program.string() + "' " + options + " --db '" + database.string() + "' 2>&1").c_str(),
+        "r");
     int process = 0;
     EXPECT_EQ(std::fscanf(output, "%d\n", &process), 1);
     std::string printed;
@@ -185,6 +198,65 @@ TEST_F(DurabilityTest, ASecondServerOnAWorldInUseRefusesToStartAndTheFirstServes
     const Value juniors = member->login()["juniorTeam"]["players"];
     EXPECT_TRUE(
         std::ranges::any_of(juniors.list(), [&](const Value& player) { return player["playerId"] == newcomer; }));
+}
+
+TEST_F(DurabilityTest, ARefusedStartSaysWhyAndLeavesNeitherANewWorldNorALock)
+{
+    const ServerProcess other(program, folders.root() / "other.db");
+    const std::string taken = other.url.substr(other.url.rfind(':') + 1, other.url.size() - other.url.rfind(':') - 2);
+    server::Database(database).putEntry("kind", "name", "value");
+    const std::string sound = Files::read(database);
+    constexpr std::size_t versionByte = 63;
+    const struct {
+        std::string options;
+        /// The world there beforehand, if any.
+        std::optional<std::string> world;
+        std::string cause;
+    } cases[] = {{"--port " + taken, {}, "cannot listen on 127.0.0.1:" + taken + ": Address already in use"},
+                 {"--port 0 --bind 192.0.2.1", {}, "cannot listen on 192.0.2.1:0: Cannot assign requested address"},
+                 {"--port 0", std::string(sound).replace(versionByte, 1, "\x09"), "it was written by a newer server"},
+                 {"--port 0", std::string(4096, 'x'), "file is not a database"},
+                 {"--port 0", "", "it holds no world"}};
+    for (const auto& [options, world, cause] : cases) {
+        std::filesystem::remove(database);
+        if (world)
+            Files::write(database, *world);
+        const auto [printed, status] = startRefused(program, database, options);
+        EXPECT_EQ(status, 1) << printed;
+        EXPECT_NE(printed.find(cause), std::string::npos) << printed;
+        EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
+        EXPECT_EQ(exists(database), world.has_value()) << options;
+        EXPECT_TRUE(!world || Files::read(database) == *world) << cause;
+        for (const char* made : {".lock", ".new"})
+            EXPECT_FALSE(exists(Files::Path(database.string() + made))) << made << " after " << cause;
+    }
+}
+
+TEST_F(DurabilityTest, AServerStoppedLeavesItsWorldAndNoLockAndOneRefusedBesideItLeavesItsLock)
+{
+    const Files::Path lock = database.string() + ".lock";
+    std::optional<ServerProcess> first(std::in_place, program, database);
+    TestClient member(first->url);
+    EXPECT_EQ(startRefused(program, database).second, 1);
+    EXPECT_TRUE(exists(lock)) << "The refused server took away the lock of the one that serves";
+    EXPECT_EQ(first->stop(), 0);
+    EXPECT_FALSE(exists(lock));
+
+    const std::string id = member.id();
+    first.emplace(program, database);
+    member.hostUrl = first->url;
+    member.login();
+    EXPECT_EQ(member.id(), id);
+}
+
+TEST_F(DurabilityTest, OnIPv6ItPrintsAnAddressThatClientsTake)
+{
+    for (const char* address : {"::1", "[::1]"}) {
+        const ServerProcess server(program, database, {}, std::string("--port 0 --bind '") + address + "'");
+        EXPECT_TRUE(server.url.starts_with("http://[::1]:")) << server.url;
+        const TestClient member(server.url);
+        EXPECT_FALSE(member.record["memberId"].isAbsent()) << address;
+    }
 }
 
 TEST_F(DurabilityTest, ADamagedEmptiedOrNewerDatabaseIsRefusedAndLeftUntouched)

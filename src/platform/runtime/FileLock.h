@@ -5,8 +5,9 @@
 
 namespace fc::inline runtime {
 
-/// A lock that one holder at a time keeps on a file, for as long as it lives. The system lets go of it however the
-/// process ends, so a crash leaves nothing to clean up; the file itself stays.
+/// A lock that one holder at a time keeps on a file, for as long as it lives, and that removes the file when it goes.
+/// The system lets go of it however the process ends, so a crash leaves nothing to clean up but the file, which holds
+/// nothing and is taken again.
 class FileLock {
 public:
     /// Takes the lock, making the file when it is missing, or gives nothing when another holder has it, in this process
@@ -18,9 +19,10 @@ public:
     ~FileLock();
 
 private:
-    explicit FileLock(int descriptor) : descriptor_(descriptor) {}
+    FileLock(int descriptor, std::filesystem::path file) : descriptor_(descriptor), file_(std::move(file)) {}
 
     int descriptor_;
+    std::filesystem::path file_;
 };
 
 } // namespace fc::inline runtime

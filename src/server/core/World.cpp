@@ -19,12 +19,22 @@ bool sameJson(const Value& first, const Value& second)
         return std::ranges::equal(first.list(), second.list(), sameJson);
     if (!first.isRecord())
         return first == second;
-    const auto present = [](const Field& field) { return !field.value.isAbsent(); };
-    auto fields = first.record() | std::views::filter(present);
-    auto others = second.record() | std::views::filter(present);
-    return std::ranges::equal(fields, others, [](const Field& field, const Field& other) {
-        return field.key == other.key && sameJson(field.value, other.value);
-    });
+    // Walked by hand: clang's ranges cannot filter a Record.
+    const auto nextPresent = [](const Field* field, const Field* end) {
+        while (field != end && field->value.isAbsent())
+            ++field;
+        return field;
+    };
+    const Field *field = first.record().begin(), *other = second.record().begin();
+    const Field *fieldsEnd = first.record().end(), *othersEnd = second.record().end();
+    for (;; ++field, ++other) {
+        field = nextPresent(field, fieldsEnd);
+        other = nextPresent(other, othersEnd);
+        if (field == fieldsEnd || other == othersEnd)
+            return field == fieldsEnd && other == othersEnd;
+        if (field->key != other->key || !sameJson(field->value, other->value))
+            return false;
+    }
 }
 
 } // namespace

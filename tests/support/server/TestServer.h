@@ -18,6 +18,14 @@ public:
     /// While stopped, connections are refused. It starts again with the same world, on the same port.
     void stop() { server_.reset(); }
     void start();
+    /// Serves from now on at this address, such as "[::1]", on a port of its choosing.
+    void moveTo(const std::string& address)
+    {
+        stop();
+        options_.address = address;
+        options_.port = 0;
+        start();
+    }
 
     /// These change the world behind the clients' backs.
     void edit(const std::function<void(server::World&)>& change) { server_->edit(change); }
