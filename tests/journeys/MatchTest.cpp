@@ -188,6 +188,20 @@ TEST_F(MatchJourney, APausedMatchTakesNoOrder)
     EXPECT_NE(steered.point, before.point);
 }
 
+TEST_F(MatchJourney, TheCrowdIsHeardAgainWhenTheEffectsAreSwitchedBackOn)
+{
+    arrange();
+    kickOff();
+    advance(1000);
+    CSounds& sounds = *cmain().csounds;
+    const double heard = sounds.fx.heardAt(CSounds::SOUND_MATCH_CROWD);
+    ASSERT_GT(heard, 0);
+    sounds.setFxEnabled(false);
+    EXPECT_EQ(sounds.fx.heardAt(CSounds::SOUND_MATCH_CROWD), 0);
+    sounds.setFxEnabled(true);
+    EXPECT_EQ(sounds.fx.heardAt(CSounds::SOUND_MATCH_CROWD), heard);
+}
+
 TEST_F(MatchJourney, FinishAsksAndThenSimulatesTheRest)
 {
     steer();
