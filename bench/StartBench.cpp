@@ -1,12 +1,15 @@
 // How long a player waits. Start/home runs from launch to the first drawn frame of an existing club's home page, with
 // the built-in server and a real GL context; Start/stadium from a friendly's kick-off request in the city to the
 // stadium's first drawn frame. Both run on the real clock and the real loop, as the program does. Idle/home is the
-// share of one core that the whole program takes while the home page stands still.
+// share of one core that the whole program takes while the home page stands still; Idle/welcome while a new player's
+// first screen waits, the tutorial's welcome over the match before its kick-off, whose button pulses; Idle/lesson while
+// the coach's lesson waits over the still home, its button pulsing too.
 
 #include "game/CMain.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CTeam.h"
+#include "minigames/MiniGameTutorial.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameLauncher.h"
 #include "platform/desktop/Desktop.h"
@@ -28,9 +31,9 @@ using Seconds = std::chrono::duration<double>;
 /// One launch of the game, as Main makes it, drawing into memory.
 class Launch {
 public:
-    explicit Launch(const Files::Path& world)
+    explicit Launch(const Files::Path& world, bool tutorial = false)
         : server_(server::LocalServer::Options{world, Files::bundleFolder()}, clock_),
-          launcher_(desktop_.stage(), {.hostUrl = server_.url(), .build = minigames::Version::version}, query(),
+          launcher_(desktop_.stage(), {.hostUrl = server_.url(), .build = minigames::Version::version}, query(tutorial),
                     [](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
                         return minigames::MiniGame::make<game::CMain>(stage, std::move(external), false);
                     })
@@ -75,10 +78,10 @@ private:
                std::ranges::any_of(container->children(), [&](const auto& child) { return contains(*child, name); });
     }
 
-    static Record query()
+    static Record query(bool tutorial)
     {
         Record values;
-        values.set("skipTuto", true);
+        values.set("skipTuto", !tutorial);
         return values;
     }
 
@@ -133,12 +136,9 @@ Seconds processorTime()
     return Seconds(static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9);
 }
 
-void idleHome(benchmark::State& state)
+/// The share of one core that the program takes over ten seconds once what it shows has come to rest.
+void watchIdle(benchmark::State& state, Launch& launch)
 {
-    ExistingClub club;
-    Launch launch(club.world);
-    launch.runUntil([&] { return launch.ready(); });
-    // The page's entrance comes to rest first.
     launch.runFor(Seconds(3));
     for ([[maybe_unused]] auto _ : state) {
         const Seconds begin = processorTime();
@@ -148,9 +148,37 @@ void idleHome(benchmark::State& state)
     }
 }
 
+void idleHome(benchmark::State& state)
+{
+    ExistingClub club;
+    Launch launch(club.world);
+    launch.runUntil([&] { return launch.ready(); });
+    watchIdle(state, launch);
+}
+
+void idleWelcome(benchmark::State& state)
+{
+    test::TestFolders folders{Files::bundleFolder()};
+    Launch launch(folders.root() / "world.db", true);
+    launch.runUntil([&] { return launch.ready() && launch.shows("tutorial") && launch.shows("canvas"); });
+    watchIdle(state, launch);
+}
+
+void idleLesson(benchmark::State& state)
+{
+    ExistingClub club;
+    Launch launch(club.world);
+    launch.runUntil([&] { return launch.ready(); });
+    launch.cmain().tutorial->show("help");
+    launch.runUntil([&] { return launch.shows("tutorial"); });
+    watchIdle(state, launch);
+}
+
 BENCHMARK(startHome)->Name("Start/home")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(startStadium)->Name("Start/stadium")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(idleHome)->Name("Idle/home")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(idleWelcome)->Name("Idle/welcome")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(idleLesson)->Name("Idle/lesson")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace fc

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 using namespace synth;
 
@@ -206,20 +207,18 @@ Clip town()
 void bake(const baker::Job& job)
 {
     constexpr double peak = 0.85; // Decoding overshoots a little.
-    const std::pair<std::string, Clip (*)()> sounds[] = {{"click", click},
-                                                         {"money", money},
-                                                         {"whoosh", whoosh},
-                                                         {"notification", notification},
-                                                         {"achievement", achievement},
-                                                         {"neighborhood", town},
-                                                         {"match_start", matchStart},
-                                                         {"match_end", matchEnd},
-                                                         {"match_kick", kick},
-                                                         {"match_success", goalCheer},
-                                                         {"match_fail", groan},
-                                                         {"match_crowd", crowd}};
-    for (const auto& [name, synthesise] : sounds)
-        baker::writeFile(job.bundle / "assets/sounds" / (name + "_1.mp3"), synthesise().normalise(peak).toMp3());
+    // The click comes with every tap, over the town's music and the crowd, which the game plays at 0.4 and 0.3 of
+    // their peaks: it sits below both.
+    constexpr double clickPeak = 0.16;
+    const std::tuple<std::string, Clip (*)(), double> sounds[] = {
+        {"click", click, clickPeak},        {"money", money, peak},
+        {"whoosh", whoosh, peak},           {"notification", notification, peak},
+        {"achievement", achievement, peak}, {"neighborhood", town, peak},
+        {"match_start", matchStart, peak},  {"match_end", matchEnd, peak},
+        {"match_kick", kick, peak},         {"match_success", goalCheer, peak},
+        {"match_fail", groan, peak},        {"match_crowd", crowd, peak}};
+    for (const auto& [name, synthesise, level] : sounds)
+        baker::writeFile(job.bundle / "assets/sounds" / (name + "_1.mp3"), synthesise().normalise(level).toMp3());
 }
 
 } // namespace

@@ -27,6 +27,12 @@ bool SoundGroup::isPlaying(const std::string& name) const
     return std::ranges::find(playing_, name, &Playing::name) != playing_.end();
 }
 
+double SoundGroup::heardAt(const std::string& name) const
+{
+    const auto playing = std::ranges::find(playing_, name, &Playing::name);
+    return playing == playing_.end() ? 0 : playing->channel->volume();
+}
+
 SoundGroup::Channel SoundGroup::play(const std::string& name, double startTime, int loops, double soundVolume)
 {
     const auto sound = library_.getSound(name);

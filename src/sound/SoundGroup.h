@@ -26,6 +26,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isPlaying(const std::string& name) const;
+    /// The volume of the channel last started under the name: 0 when none plays, or when it plays in silence.
+    double heardAt(const std::string& name) const;
 
     /// Null when the sound is not loaded or no channel is free. `startTime` is in milliseconds.
     Channel play(const std::string& name, double startTime = 0, int loops = 0, double soundVolume = 1);

@@ -256,6 +256,31 @@ TEST_F(CupJourney, TheWinnerLeavesWithTheReward)
     EXPECT_EQ(me().premium(), premium + 80);
 }
 
+TEST_F(CupJourney, ATeamStillInTheCupIsNeverOfferedToLeaveIt)
+{
+    // From each of the team's fixtures to the next one that it has to play: after its last group fixture and after
+    // each knockout round that it wins, it has none for the seconds until the server's answer brings the next draw.
+    const auto cup = [&]() -> const Tournament& { return *me().team->hcup; };
+    while (cup().cup.empty() || cup().cup.back()->step > 1) {
+        const auto next = cup().getNextMatch(me().team.get());
+        ASSERT_TRUE(next);
+        const std::string played = next->matchId;
+        restart(next->startDelay() - 20000);
+        openPage(Entry::cup, "cupPage");
+        bool offered = false;
+        ASSERT_TRUE(advanceUntil([&] {
+            offered = offered || find("leaveCup");
+            const auto then = cup().getNextMatch(me().team.get());
+            return then && then->matchId != played;
+        }));
+        EXPECT_FALSE(offered) << "after " << played;
+    }
+    // Once the final is played, the winner may leave.
+    restart(cup().getNextMatch(me().team.get())->startDelay() + 20000);
+    openPage(Entry::cup, "cupPage");
+    EXPECT_TRUE(advanceUntil([&] { return find("leaveCup"); }));
+}
+
 TEST_F(CupJourney, ScoresSavedHereAfterTheCupWasLeftThereLeaveItHereToo)
 {
     // The cup is over, and another device of the club leaves it before this one has sent the scores it plays out.

@@ -165,6 +165,43 @@ TEST_F(MatchJourney, SpeedPauseAndSeekingLeaveTheResultAlone)
     EXPECT_EQ(std::pair(match->scores, match->ball.point()), expected);
 }
 
+TEST_F(MatchJourney, APausedMatchTakesNoOrder)
+{
+    Input& steered = steer();
+    kickOff();
+    advance(2000);
+    const Point spot = centerOf(stadium()) + Point{150, 80};
+
+    tap(get("pause"));
+    advance(500);
+    const Input before = steered;
+    tap(spot);
+    pressKey(Key::space);
+    advance(500);
+    EXPECT_FALSE(steered.pass);
+    EXPECT_EQ(steered.point, before.point);
+
+    // Resumed, it takes the same touch at once.
+    tap(get("pause"));
+    frames(2);
+    tap(spot);
+    EXPECT_NE(steered.point, before.point);
+}
+
+TEST_F(MatchJourney, TheCrowdIsHeardAgainWhenTheEffectsAreSwitchedBackOn)
+{
+    arrange();
+    kickOff();
+    advance(1000);
+    CSounds& sounds = *cmain().csounds;
+    const double heard = sounds.fx.heardAt(CSounds::SOUND_MATCH_CROWD);
+    ASSERT_GT(heard, 0);
+    sounds.setFxEnabled(false);
+    EXPECT_EQ(sounds.fx.heardAt(CSounds::SOUND_MATCH_CROWD), 0);
+    sounds.setFxEnabled(true);
+    EXPECT_EQ(sounds.fx.heardAt(CSounds::SOUND_MATCH_CROWD), heard);
+}
+
 TEST_F(MatchJourney, FinishAsksAndThenSimulatesTheRest)
 {
     steer();

@@ -628,6 +628,52 @@ TEST_F(CompetitionsTest, LeavingTheCupBeforeTheFinalIsReportedPaysItsRealOutcome
     }
 }
 
+TEST_F(CompetitionsTest, ATeamThatCanStillPlayCannotLeaveTheCup)
+{
+    // Just after the kick-off of a round, whose scores no device has sent yet: the server plays the round, draws the
+    // stage that it completes, and then knows whether the team is out. Rounds 0 to 2 are the groups', 3 the
+    // quarter-finals, 4 the semi-finals and 5 the final. The bots are far below or far above the team.
+    const struct {
+        int rating, level, round;
+        std::optional<int> position; // the record that leaving writes, or none when it is refused
+    } cases[] = {
+        {60, 1, -1, {}}, // before the first kick-off
+        {60, 1, 2, {}},  // through its group, before the draw
+        {60, 1, 3, {}},  // a quarter-final won
+        {60, 1, 4, {}},  // a semi-final won, before the final is drawn
+        {60, 1, 5, 1},   // the final won
+        {1, 12, 2, {}},  // last of its group: out, with no record
+        {1, 12, 1, {}},  // a group round still to come
+    };
+    for (const auto& [rating, level, round, position] : cases) {
+        SCOPED_TRACE(testing::Message() << "rating " << rating << ", round " << round);
+        TestClient club(server.url());
+        server.editMember(club.id(), [&](server::World& world, server::Member& member) {
+            auto& squad = world.get<server::Squad>(member.id);
+            for (const auto& player : squad.team->players)
+                player->attack = player->defense = rating;
+            server::Cups::enter(world, squad, level);
+        });
+        const double premium = club.login()["premium"].toNumber();
+        const double wait = 15 * MINUTE + round * HOUR + TimeUtils::SECOND;
+        pass(wait);
+        const bool out = position || (rating == 1 && round == 2);
+        if (!out) {
+            EXPECT_EQ(club.refusal("DELETE /hcup"), "hcup.notFinished");
+            EXPECT_TRUE(club.call("GET /hcup").has("hcupId"));
+            EXPECT_EQ(club.login()["premium"].toNumber(), premium);
+        } else {
+            club.call("DELETE /hcup");
+            EXPECT_FALSE(club.call("GET /hcup").has("hcupId"));
+            const Value records = club.call("GET /records")["hcup"];
+            EXPECT_EQ(records.isList() && !records.list().empty()
+                          ? std::optional(records.list().back()["position"].toInt())
+                          : std::nullopt,
+                      position);
+        }
+    }
+}
+
 TEST_F(CompetitionsTest, AnInjuredStarterGoesToTheBenchUntilHeIsHealed)
 {
     setLeagueLevel(ann, 4);

@@ -49,4 +49,21 @@ TEST(Sounds, LoopsHaveNeitherGapNorClickOnceDecoded)
     }
 }
 
+double peakOf(std::span<const double> samples)
+{
+    double peak = 0;
+    for (const double sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak / 32767;
+}
+
+TEST(Sounds, TheClickOfATapSitsBelowTheMusicAndTheCrowd)
+{
+    // At the volumes at which the game plays them; the click at its group's.
+    const double click = peakOf(decode("click_1"));
+    EXPECT_GT(click, 0.05);
+    for (const auto& [name, volume] : {std::pair{"neighborhood_1", 0.4}, {"match_crowd_1", 0.3}})
+        EXPECT_LT(click, 0.7 * volume * peakOf(decode(name))) << name;
+}
+
 } // namespace

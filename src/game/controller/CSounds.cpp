@@ -19,6 +19,18 @@ double volumeOf(std::string_view name)
 
 } // namespace
 
+CSounds::CSounds(minigames::MiniGame& game) : MiniGameSound(game)
+{
+    signalBgChanged.add(this, [this](bool on) {
+        if (on)
+            resume(bg, neighborhood_, SOUND_NEIGHBORHOOD);
+    });
+    signalFxChanged.add(this, [this](bool on) {
+        if (on)
+            resume(fx, crowd_, SOUND_MATCH_CROWD);
+    });
+}
+
 void CSounds::playMatchSound(SoundEvent event)
 {
     const std::string name = "match_" + std::string(nameOf(event)) + "_1";
@@ -31,10 +43,25 @@ void CSounds::play(const std::string& name)
     fx.play(name, 0, 0, volumeOf(name));
 }
 
-void CSounds::loop(sound::SoundGroup& group, const std::string& name)
+void CSounds::loop(sound::SoundGroup& group, bool& wanted, const std::string& name)
 {
+    wanted = true;
     if (!group.isPlaying(name))
         group.loop(name, 0, volumeOf(name));
+}
+
+void CSounds::stop(sound::SoundGroup& group, bool& wanted, const std::string& name)
+{
+    wanted = false;
+    group.stop(name);
+}
+
+void CSounds::resume(sound::SoundGroup& group, bool wanted, const std::string& name)
+{
+    if (!wanted)
+        return;
+    group.stop(name);
+    group.loop(name, 0, volumeOf(name));
 }
 
 } // namespace fc::game

@@ -26,7 +26,7 @@ public:
     static constexpr std::array matchSounds{SOUND_MATCH_START,   SOUND_MATCH_END,  SOUND_MATCH_KICK,
                                             SOUND_MATCH_SUCCESS, SOUND_MATCH_FAIL, SOUND_MATCH_CROWD};
 
-    using MiniGameSound::MiniGameSound;
+    explicit CSounds(minigames::MiniGame& game);
 
     void playClick() override { play(SOUND_CLICK); }
     void playNotification() { play(SOUND_NOTIFICATION); }
@@ -34,17 +34,25 @@ public:
     void playWhoosh() { play(SOUND_WHOOSH); }
     void playAchievement() { play(SOUND_ACHIEVEMENT); }
 
-    // None of these starts a sound that is playing already.
-    void playNeighborhoodLoop() { loop(bg, SOUND_NEIGHBORHOOD); }
-    void playCrowdLoop() { loop(fx, SOUND_MATCH_CROWD); }
+    // None of these starts a sound that is playing already. The screen on show wants its loop until it stops it, and
+    // hears it again when its group is switched back on.
+    void playNeighborhoodLoop() { loop(bg, neighborhood_, SOUND_NEIGHBORHOOD); }
+    void playCrowdLoop() { loop(fx, crowd_, SOUND_MATCH_CROWD); }
     void playMatchSound(SoundEvent event);
 
-    void stopNeighborhoodLoop() { bg.stop(SOUND_NEIGHBORHOOD); }
-    void stopCrowdLoop() { fx.stop(SOUND_MATCH_CROWD); }
+    void stopNeighborhoodLoop() { stop(bg, neighborhood_, SOUND_NEIGHBORHOOD); }
+    void stopCrowdLoop() { stop(fx, crowd_, SOUND_MATCH_CROWD); }
 
 private:
+    /// Whether the screen on show wants that loop.
+    bool neighborhood_ = false;
+    bool crowd_ = false;
+
     void play(const std::string& name);
-    static void loop(sound::SoundGroup& group, const std::string& name);
+    static void loop(sound::SoundGroup& group, bool& wanted, const std::string& name);
+    static void stop(sound::SoundGroup& group, bool& wanted, const std::string& name);
+    /// A group switched off stopped its loops, and one started since plays in silence.
+    static void resume(sound::SoundGroup& group, bool wanted, const std::string& name);
 };
 
 } // namespace fc::game

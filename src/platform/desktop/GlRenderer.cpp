@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -57,6 +59,54 @@ void applyClip(const scene::PixelRect& clip, const DrawList& list, bool inWindow
     setEnabled(GL_SCISSOR_TEST, clip != scene::PixelRect{0, 0, list.width, list.height});
     glScissor(clip.left, inWindow ? list.height - clip.bottom : clip.top, clip.right - clip.left,
               clip.bottom - clip.top);
+}
+
+template <class T>
+bool sameRange(const std::vector<T>& a, const std::vector<T>& b, std::size_t from, std::size_t to)
+{
+    return to <= a.size() && to <= b.size() &&
+           (from >= to || std::memcmp(a.data() + from, b.data() + from, (to - from) * sizeof(T)) == 0);
+}
+
+/// How many first commands, at most `limit`, draw the same in both: the same states over the same vertices. The painter
+/// appends vertices, indices and constants in the order of the commands, so the first commands use their first ones.
+std::size_t commonStart(const DrawList& a, const DrawList& b,
+                        std::size_t limit = std::numeric_limits<std::size_t>::max())
+{
+    if (a.width != b.width || a.height != b.height || a.background != b.background)
+        return 0;
+    std::size_t indexEnd = 0, vertexEnd = 0, constantEnd = 0;
+    std::size_t count = 0;
+    for (; count < std::min({a.commands.size(), b.commands.size(), limit}); ++count) {
+        const scene::DrawCommand& command = a.commands[count];
+        if (!(command == b.commands[count]))
+            break;
+        const auto firstIndex = static_cast<std::size_t>(command.firstIndex);
+        const std::size_t lastIndex = firstIndex + static_cast<std::size_t>(command.indexCount);
+        if (!sameRange(a.indices, b.indices, firstIndex, lastIndex))
+            break;
+        std::size_t vertices = vertexEnd;
+        for (std::size_t index = firstIndex; index < lastIndex; ++index)
+            vertices = std::max<std::size_t>(vertices, a.indices[index] + 1);
+        const auto constants =
+            std::max(constantEnd, static_cast<std::size_t>(command.state.firstConstant + command.state.constantCount));
+        if (!sameRange(a.vertices, b.vertices, vertexEnd, vertices) ||
+            !sameRange(a.constants, b.constants, constantEnd, constants))
+            break;
+        indexEnd = std::max(indexEnd, lastIndex);
+        vertexEnd = vertices;
+        constantEnd = constants;
+    }
+    return count;
+}
+
+/// The rest of the frame may start at that command: no mask is in force there, for a copied picture has no stencil.
+bool startsClear(const DrawList& frame, std::size_t command)
+{
+    if (command >= frame.commands.size())
+        return true;
+    const DrawState& state = frame.commands[command].state;
+    return state.maskDepth == 0 && state.stencilOp == StencilOp::keep;
 }
 
 } // namespace
@@ -132,13 +182,57 @@ void GlRenderer::drawFrame(const DrawList& frame, TexturePage* picture)
     prepare(picture);
     preparePagesOf(frame);
 
+    const std::size_t kept = keep(frame);
     const bool masks = std::ranges::any_of(
         frame.commands, [](const auto& command) { return command.state.stencilOp != StencilOp::keep; });
     const auto background = scene::Rgba::of(frame.background);
     bindAsTarget(picture);
     glClearColor(background.red, background.green, background.blue, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
-    run(frame, picture);
+    if (kept > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, storageOf(*kept_).framebuffer());
+        // The window's first row is its bottom one.
+        const int top = picture ? 0 : frame.height;
+        glBlitFramebuffer(0, 0, frame.width, frame.height, 0, top, frame.width, frame.height - top, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        bindAsTarget(picture);
+        if (masks)
+            glClear(GL_STENCIL_BUFFER_BIT);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
+    }
+    run(frame, picture, kept);
+}
+
+std::size_t GlRenderer::keep(const DrawList& frame)
+{
+    // A start is kept once it has been the same over three frames: one that changes every frame or two, as a match
+    // in play does, would only cost a copy more.
+    const std::size_t common = commonStart(last_, frame);
+    const std::size_t still = std::min(common, lastCommon_);
+    lastCommon_ = common;
+    last_ = frame;
+
+    if (keptCount_ > 0 && commonStart(keptFrom_, frame, keptCount_) == keptCount_ && startsClear(frame, keptCount_))
+        return keptCount_;
+    keptCount_ = 0;
+    keptFrom_.clear();
+    std::size_t count = still;
+    while (count > 0 && !startsClear(frame, count))
+        --count;
+    if (count == 0)
+        return 0;
+
+    if (!kept_ || kept_->width != frame.width || kept_->height != frame.height)
+        kept_ = std::make_unique<TexturePage>(frame.width, frame.height);
+    prepare(kept_.get());
+    const auto background = scene::Rgba::of(frame.background);
+    bindAsTarget(kept_.get());
+    glClearColor(background.red, background.green, background.blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    run(frame, kept_.get(), 0, count);
+    keptFrom_ = frame;
+    keptCount_ = count;
+    return count;
 }
 
 void GlRenderer::prepare(TexturePage* page)
@@ -161,7 +255,7 @@ void GlRenderer::preparePagesOf(const DrawList& list)
     }
 }
 
-void GlRenderer::run(const DrawList& list, TexturePage* picture)
+void GlRenderer::run(const DrawList& list, TexturePage* picture, std::size_t first, std::size_t end)
 {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -169,7 +263,8 @@ void GlRenderer::run(const DrawList& list, TexturePage* picture)
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     glViewport(0, 0, list.width, list.height);
 
-    for (const auto& command : list.commands) {
+    for (std::size_t index = first; index < std::min(end, list.commands.size()); ++index) {
+        const scene::DrawCommand& command = list.commands[index];
         const DrawState& state = command.state;
         if (state.clip.empty() || (state.texture && state.texture->disposed()))
             continue;

@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <span>
 #include <utility>
 
 namespace fc::desktop {
@@ -55,11 +56,25 @@ int toMixerVolume(double volume)
     return toInt32(std::round(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+/// The largest sample, as a share of full scale.
+double peakOf(const Mix_Chunk& chunk)
+{
+    const std::span samples(reinterpret_cast<const Sint16*>(chunk.abuf), chunk.alen / sizeof(Sint16));
+    int peak = 0;
+    for (const Sint16 sample : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak / 32767.0;
+}
+
 class MixerSound final : public Sound {
 public:
     explicit MixerSound(Mix_Chunk* chunk)
-        : Sound(static_cast<double>(chunk->alen) / bytesPerFrame / framesPerMillisecond), chunk_(chunk, Mix_FreeChunk)
+        : Sound(static_cast<double>(chunk->alen) / bytesPerFrame / framesPerMillisecond),
+          peak(peakOf(*chunk)),
+          chunk_(chunk, Mix_FreeChunk)
     {}
+
+    const double peak;
 
     /// A view of the samples from a time on. It is never empty, which the mixer would refuse.
     Mix_Chunk from(double milliseconds) const
@@ -79,13 +94,25 @@ private:
 
 class SdlAudio::Channel final : public SoundChannel {
 public:
-    Channel(int index, std::shared_ptr<const Sound> sound, const PlayOptions& options)
-        : index_(index),
+    Channel(SdlAudio& audio, int index, std::shared_ptr<const Sound> sound, const PlayOptions& options)
+        : audio_(audio),
+          index_(index),
           sound_(std::move(sound)),
-          samples_(dynamic_cast<const MixerSound&>(*sound_).from(options.startTime))
+          peak_(dynamic_cast<const MixerSound&>(*sound_).peak),
+          samples_(dynamic_cast<const MixerSound&>(*sound_).from(options.startTime)),
+          volume_(options.volume)
     {
-        Channel::setVolume(options.volume);
+        // Silent until the gain is set with this channel counted, so that not even its first buffer clips.
+        Mix_Volume(index_, 0);
         playing_ = Mix_PlayChannel(index_, &samples_, std::max(options.loops, 1) - 1) >= 0;
+    }
+
+    /// The loudest that it can be heard at now, before the gain.
+    double loudest() const { return playing_ ? peak_ * std::clamp(volume_, 0.0, 1.0) : 0; }
+    void applyGain(double gain) const
+    {
+        if (playing_)
+            Mix_Volume(index_, toMixerVolume(volume_ * gain));
     }
 
     /// Whether the mixer has run out of samples, which the loop may not have heard of yet.
@@ -96,23 +123,26 @@ public:
 
     void stop() override
     {
-        if (std::exchange(playing_, false))
+        if (std::exchange(playing_, false)) {
             Mix_HaltChannel(index_);
+            audio_.balance();
+        }
         sound_.reset();
     }
 
     void setVolume(double volume) override
     {
         volume_ = volume;
-        if (playing_)
-            Mix_Volume(index_, toMixerVolume(volume));
+        audio_.balance();
     }
 
 private:
+    SdlAudio& audio_;
     int index_;
     std::shared_ptr<const Sound> sound_;
+    double peak_;
     Mix_Chunk samples_;
-    double volume_ = 1;
+    double volume_;
     bool playing_ = true;
 };
 
@@ -181,8 +211,21 @@ std::shared_ptr<SoundChannel> SdlAudio::play(std::shared_ptr<const Sound> sound,
         std::ranges::find_if(channels_, [](const auto& channel) { return !channel || !channel->playing(); });
     if (free == channels_.end())
         return nullptr;
-    *free = std::make_shared<Channel>(static_cast<int>(free - channels_.begin()), std::move(sound), options);
+    *free = std::make_shared<Channel>(*this, static_cast<int>(free - channels_.begin()), std::move(sound), options);
+    balance();
     return (*free)->playing() ? *free : nullptr;
+}
+
+void SdlAudio::balance()
+{
+    double loudest = 0;
+    for (const auto& channel : channels_)
+        if (channel)
+            loudest += channel->loudest();
+    gain_ = loudest > ceiling ? ceiling / loudest : 1;
+    for (const auto& channel : channels_)
+        if (channel)
+            channel->applyGain(gain_);
 }
 
 void SdlAudio::setMasterVolume(double volume)

@@ -139,26 +139,6 @@ game::Reward close(World& world, Member& member, Squad& squad, Cup& cup)
     return paid;
 }
 
-Value quit(Request& request)
-{
-    World& world = request.world;
-    Squad& squad = request.squad();
-    // Another device of the member has left that cup already, perhaps at the end of a season, and the team may be in
-    // the next one, which this request is not about.
-    if (request.has("hcupId") && request.id("hcupId") != squad.cupId)
-        return tooLate();
-    Cup& cup = world.get<Cup>(squad.cupId);
-    // A fixture that is due may have been played on the device, with its score still in a batch.
-    for (Fixture* fixture : cup.fixtures()) {
-        if (fixture->played() || !fixture->involves(squad.id))
-            continue;
-        require(fixture->startTime <= world.now + grace, "hcup.notFinished");
-        playTimed(world, request.member(), *fixture, Fixture::cup, !cup.knockout.empty());
-    }
-    close(world, request.member(), squad, cup);
-    return Record();
-}
-
 /// Plays every fixture that is due, as the device has done or will, and draws the rounds that they complete.
 void playDue(World& world, const Member& member, Cup& cup)
 {
@@ -185,6 +165,26 @@ bool isOut(Cup& cup, Id teamId)
     const auto last = std::find_if(cup.knockout.rbegin(), cup.knockout.rend(),
                                    [&](const Fixture& fixture) { return fixture.involves(teamId); });
     return last == cup.knockout.rend() || last->winner() != teamId || last->step == 1;
+}
+
+Value quit(Request& request)
+{
+    World& world = request.world;
+    Squad& squad = request.squad();
+    // Another device of the member has left that cup already, perhaps at the end of a season, and the team may be in
+    // the next one, which this request is not about.
+    if (request.has("hcupId") && request.id("hcupId") != squad.cupId)
+        return tooLate();
+    Cup& cup = world.get<Cup>(squad.cupId);
+    // A fixture that is due may have been played on the device, with its score still in a batch, and the round that
+    // it ends may bring the team its next fixture. Leaving a cup that the team is still in would throw away what it
+    // can still win, the final above all, for the reward of a stage that it has passed.
+    for (const Fixture* fixture : cup.fixtures())
+        require(fixture->played() || !fixture->involves(squad.id) || isDue(world, *fixture), "hcup.notFinished");
+    playDue(world, request.member(), cup);
+    require(isOut(cup, squad.id), "hcup.notFinished");
+    close(world, request.member(), squad, cup);
+    return Record();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numbers>
 #include <ranges>
 #include <span>
@@ -154,8 +155,10 @@ std::vector<std::int16_t> leftSpeaker(const std::filesystem::path& file)
     return samples;
 }
 
-// The file driver stands for the speakers: it gets exactly what a sound card would, as fast as it is mixed.
-TEST(AudioOutput, SoundsReachTheSpeakersMixedAtTheirVolumesAndUnclipped)
+/// What the speakers get while `play` runs on a sound card in place of which SDL's file driver writes exactly what a
+/// card would, as fast as it is mixed. `play` returns once its sounds have ended; a tenth of a second more holds the
+/// end of what was played, and some silence.
+std::vector<std::int16_t> recordSpeakers(const std::function<void(SdlAudio&, test::TestLoop&)>& play)
 {
     const auto file = std::filesystem::temp_directory_path() / ("fc-audio-" + std::to_string(getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", true);
@@ -166,35 +169,74 @@ TEST(AudioOutput, SoundsReachTheSpeakersMixedAtTheirVolumesAndUnclipped)
     {
         test::TestLoop loop;
         const auto audio = SdlAudio::open();
-        ASSERT_TRUE(audio);
-        // As at a goal: a whistle at half volume over a quieter crowd that loops.
-        const auto whistle = audio->decode(toneWav(2800, 300));
-        const auto crowd = audio->decode(toneWav(550, 200));
-        int ended = 0;
-        audio->play(whistle, {.volume = 0.5})->signalComplete.add(&loop, [&] { ++ended; });
-        audio->play(crowd, {.loops = 2, .volume = 0.3})->signalComplete.add(&loop, [&] { ++ended; });
-        ASSERT_TRUE(loop.waitUntil([&] { return ended == 2; }));
-        // The driver writes on: a tenth of a second more holds the end of what was played, and some silence.
+        if (!audio)
+            return {};
+        play(*audio, loop);
         const auto written = std::filesystem::file_size(file);
-        ASSERT_TRUE(loop.waitUntil(
-            [&] { return std::filesystem::file_size(file) >= written + sampleRate / 10 * sizeof(std::int16_t[2]); }));
+        loop.waitUntil(
+            [&] { return std::filesystem::file_size(file) >= written + sampleRate / 10 * sizeof(std::int16_t[2]); });
     }
-    const std::vector<std::int16_t> samples = leftSpeaker(file);
+    std::vector<std::int16_t> samples = leftSpeaker(file);
     std::filesystem::remove(file);
+    return samples;
+}
+
+template <class Samples>
+int peakOf(const Samples& samples)
+{
+    int peak = 0;
+    for (const std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+}
+
+constexpr double perMillisecond = sampleRate / 1000.0;
+
+TEST(AudioOutput, SoundsReachTheSpeakersMixedAtTheirVolumesAndUnclipped)
+{
+    const std::vector<std::int16_t> samples = recordSpeakers([](SdlAudio& audio, test::TestLoop& loop) {
+        // As at a goal: a whistle at half volume over a quieter crowd that loops.
+        const auto whistle = audio.decode(toneWav(2800, 300));
+        const auto crowd = audio.decode(toneWav(550, 200));
+        int ended = 0;
+        audio.play(whistle, {.volume = 0.5})->signalComplete.add(&loop, [&] { ++ended; });
+        audio.play(crowd, {.loops = 2, .volume = 0.3})->signalComplete.add(&loop, [&] { ++ended; });
+        ASSERT_TRUE(loop.waitUntil([&] { return ended == 2; }));
+    });
 
     const auto sounds = [](std::int16_t sample) { return sample != 0; };
     const auto first = std::ranges::find_if(samples, sounds);
     ASSERT_NE(first, samples.end()) << "nothing was heard";
     const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), sounds).base();
-    const auto peak = [](auto from, auto to) {
-        return std::abs(*std::ranges::max_element(from, to, {}, [](std::int16_t sample) { return std::abs(sample); }));
-    };
-    constexpr double perMillisecond = sampleRate / 1000.0;
     // The second sound may start one buffer of the mixer, 23 ms, after the first.
     EXPECT_NEAR(static_cast<double>(last - first) / perMillisecond, 400, 30) << "the loop played twice, then nothing";
     EXPECT_GT(samples.end() - last, 50 * perMillisecond);
-    EXPECT_NEAR(peak(first, last), 0.8 * fullScale, 0.02 * fullScale) << "summed at their volumes, not clipped";
-    EXPECT_NEAR(peak(last - 60 * perMillisecond, last), 0.3 * fullScale, 0.02 * fullScale) << "the crowd alone";
+    EXPECT_NEAR(peakOf(std::span(first, last)), 0.8 * fullScale, 0.02 * fullScale) << "summed at their volumes";
+    EXPECT_NEAR(peakOf(std::span(last - 60 * perMillisecond, last)), 0.3 * fullScale, 0.02 * fullScale)
+        << "the crowd alone";
+}
+
+TEST(AudioOutput, SoundsThatOverlapAreTurnedDownTogetherAndNeverClip)
+{
+    // A period of 128 samples fits a buffer of the mixer whole, so the three are in step wherever each starts.
+    const double frequency = sampleRate / 128.0;
+    const std::vector<std::int16_t> samples = recordSpeakers([&](SdlAudio& audio, test::TestLoop& loop) {
+        const auto tone = audio.decode(toneWav(frequency, 200));
+        int ended = 0;
+        std::vector<std::shared_ptr<SoundChannel>> others;
+        for (int i = 0; i < 2; ++i)
+            others.push_back(audio.play(tone, {.loops = 2, .volume = 0.6}));
+        audio.play(tone, {.loops = 4, .volume = 0.6})->signalComplete.add(&loop, [&] { ++ended; });
+        EXPECT_NEAR(audio.gain(), SdlAudio::ceiling / 1.8, 0.01);
+        ASSERT_TRUE(loop.waitUntil([&] { return ended == 1; }));
+        EXPECT_EQ(audio.gain(), 1) << "back once the others have ended";
+    });
+    ASSERT_FALSE(samples.empty());
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto s) { return s != 0; }).base();
+    EXPECT_LE(peakOf(samples), SdlAudio::ceiling * fullScale + 0.01 * fullScale) << "three at 0.6 would be 1.8";
+    EXPECT_GT(peakOf(samples), 0.85 * fullScale);
+    EXPECT_NEAR(peakOf(std::span(last - 100 * perMillisecond, last)), 0.6 * fullScale, 0.02 * fullScale)
+        << "the last alone, at its own volume";
 }
 
 } // namespace

@@ -67,6 +67,15 @@ std::shared_ptr<Match> Tournament::getNextMatch(const Team* team) const
     return nullptr;
 }
 
+bool Tournament::isOut(const Team& team) const
+{
+    if (getNextMatch(&team) || cup.empty())
+        return false;
+    const auto last =
+        std::ranges::find_if(cup.rbegin(), cup.rend(), [&](const auto& match) { return match->involves(&team); });
+    return last == cup.rend() || !isWonBy(**last, team) || (*last)->step == 1;
+}
+
 std::optional<Reward> Tournament::getReward(const Team& team) const
 {
     std::optional<int> key;

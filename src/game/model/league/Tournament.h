@@ -35,6 +35,9 @@ public:
     bool requiresUpdate() const { return isStale(cacheDate); }
     /// The earliest fixture still to play, of any team by default.
     std::shared_ptr<Match> getNextMatch(const Team* team = nullptr) const;
+    /// Nothing is left for the team to play, and no draw can bring it more: it went out, or it played the final. A
+    /// team through its group before the draw, or through a round before the next is drawn, is not out.
+    bool isOut(const Team& team) const;
     /// All zero for a team that went out in its group; none when the stage reached has no reward.
     std::optional<Reward> getReward(const Team& team) const;
     /// For going no further than the stage of that many fixtures, or with 0 for winning the cup.

@@ -109,8 +109,9 @@ void VTournament::setUpBracket()
 void VTournament::updateLeaveButton()
 {
     const Team& team = *cmain.gxmember().team;
-    // The page may be come back to after the team has left.
-    const bool isOut = team.hcup == tournament_ && !tournament_->getNextMatch(&team);
+    // The page may be come back to after the team has left. Having no fixture to play is not enough: in the seconds
+    // before a draw, a team through its group or a round would throw away what it can still win.
+    const bool isOut = team.hcup == tournament_ && tournament_->isOut(team);
     leaveButton_->setVisible(isOut);
     leaveButton_->setTextTag(lang().number(tournament_->getReward(team).value_or(Reward()).premium));
     // The last rows can be scrolled out from under the button.

@@ -95,6 +95,10 @@ void VCMatch::handleInput()
 
 void VCMatch::onTouch()
 {
+    // As the pad and the keys, which the frame step leaves unread while paused: a touch kept until the match resumes
+    // would be played then as a pass that the player never meant.
+    if (match_ && match_->paused)
+        return;
     if (Input* steered = input()) {
         steered->point = pitchPixels::toMetres(touchListener_.startPoint());
         steered->pass = true;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace fc::game {
 namespace {
 
@@ -88,6 +90,36 @@ TEST_F(LeagueTest, TheCupPadsItsStagesAndRewardsTheDeepestReached)
     EXPECT_TRUE(cup.cup[0]->noDraw);
     for (const auto& [id, money] : {std::pair{"4", 100}, {"1", 50}, {"2", 20}, {"9", 0}})
         EXPECT_EQ(cup.getReward(*test::makeTeam(id)).value().money, money) << id;
+}
+
+TEST_F(LeagueTest, ATeamIsOutOfTheCupOnlyWhenNoDrawCanBringItAFixture)
+{
+    Tournament cup;
+    JSONUtils::fromJSON(cup, Json::parse(R"({"leagues": [{"matchs": [
+        {"startTime": 5, "domTeamId": "1", "extTeamId": "9", "scoreDom": 1, "scoreExt": 0}]}, {}]})"));
+    cup.init();
+    // Before the draw nobody knows who went through.
+    for (const char* id : {"1", "9"})
+        EXPECT_FALSE(cup.isOut(*test::makeTeam(id))) << id;
+
+    const auto draw = [&](const char* knockout) {
+        JSONUtils::fromJSON(cup, Json::parse(knockout));
+        cup.init();
+    };
+    const auto expectOut = [&](const std::map<std::string, bool>& cases) {
+        for (const auto& [id, out] : cases)
+            EXPECT_EQ(cup.isOut(*test::makeTeam(id)), out) << id << " after " << cup.cup.size();
+    };
+    draw(R"({"cup": [{"step": 2, "startTime": 20, "domTeamId": "1", "extTeamId": "2"},
+                     {"step": 2, "startTime": 20, "domTeamId": "3", "extTeamId": "4", "scoreDom": 0, "scoreExt": 1}]})");
+    expectOut({{"1", false}, {"2", false}, {"3", true}, {"4", false}, {"9", true}});
+    draw(R"({"cup": [{"step": 2, "startTime": 20, "domTeamId": "1", "extTeamId": "2", "scoreDom": 2, "scoreExt": 1},
+                     {"step": 2, "startTime": 20, "domTeamId": "3", "extTeamId": "4", "scoreDom": 0, "scoreExt": 1}]})");
+    expectOut({{"1", false}, {"2", true}, {"4", false}});
+    draw(R"({"cup": [{"step": 2, "startTime": 20, "domTeamId": "1", "extTeamId": "2", "scoreDom": 2, "scoreExt": 1},
+                     {"step": 2, "startTime": 20, "domTeamId": "3", "extTeamId": "4", "scoreDom": 0, "scoreExt": 1},
+                     {"step": 1, "startTime": 30, "domTeamId": "1", "extTeamId": "4", "scoreDom": 0, "scoreExt": 2}]})");
+    expectOut({{"1", true}, {"4", true}});
 }
 
 } // namespace
