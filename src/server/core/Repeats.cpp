@@ -33,6 +33,9 @@ void track(World& world, Id memberId, const std::string& client)
 {
     const std::string owner = std::to_string(memberId);
     std::string clients = world.database.entry(clientsEntry, owner).value_or("");
+    // The client that was answered last, as most are, leaves the row as it is.
+    if (clients.ends_with(client))
+        return;
     for (std::size_t at = 0; at < clients.size(); at += client.size())
         if (clients.compare(at, client.size(), client) == 0) {
             clients.erase(at, client.size());

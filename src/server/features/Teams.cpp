@@ -46,13 +46,21 @@ Value getTeams(Request& request)
     const Member& member = request.member();
     const auto ids = request.ids(request.has("teamId") ? "teamId" : "teamIds");
     require(ids.size() <= mostTeamsAsked);
-    const Opponents opponents = Teams::opponentsOf(request.world, member);
+    // Most reads are of the member's own team, which needs no opponents, nor his season read for them.
+    std::optional<Opponents> opponents;
     Record teams;
-    for (const Id id : ids)
-        if (Squad* squad = request.world.find<Squad>(id))
-            teams.set(std::to_string(id), squad->memberId == member.id
-                                              ? Teams::ownJSON(request.world, member, *squad)
-                                              : describeTeam(request.world, member, id, opponents));
+    for (const Id id : ids) {
+        Squad* squad = request.world.find<Squad>(id);
+        if (!squad)
+            continue;
+        if (squad->memberId == member.id) {
+            teams.set(std::to_string(id), Teams::ownJSON(request.world, member, *squad));
+            continue;
+        }
+        if (!opponents)
+            opponents = Teams::opponentsOf(request.world, member);
+        teams.set(std::to_string(id), describeTeam(request.world, member, id, *opponents));
+    }
     return teams;
 }
 

@@ -40,6 +40,13 @@ std::string pairName(Id viewer, Id team)
     return std::to_string(viewer) + ":" + std::to_string(team);
 }
 
+const std::string& deviceOf(World& world, const Member& viewer)
+{
+    if (!viewer.device)
+        viewer.device = server::deviceOf(world, viewer.id, viewer.sid);
+    return *viewer.device;
+}
+
 Value sentByDevice(World& world, const std::string& pair)
 {
     const auto sent = world.database.entry(sentByDeviceEntry, pair);
@@ -51,8 +58,9 @@ Value lastSent(World& world, const Member& viewer, Id teamId)
 {
     const std::string pair = pairName(viewer.id, teamId);
     const Value byDevice = sentByDevice(world, pair);
-    if (byDevice[viewer.device].isRecord())
-        return byDevice[viewer.device];
+    const std::string& device = deviceOf(world, viewer);
+    if (byDevice[device].isRecord())
+        return byDevice[device];
     if (const auto sent = world.database.entry(sentEntry, pair))
         return Json::parse(*sent);
     // A device that was never sent the team has heard of it from none but the others, the newest last.
@@ -68,12 +76,13 @@ void keepSent(World& world, const Member& viewer, Id teamId, const Value& team)
     if (!byDevice.isRecord())
         byDevice = Record();
     Record& devices = byDevice.editRecord();
+    const std::string& device = deviceOf(world, viewer);
     // The same read again leaves the row as it is.
-    if (!devices.empty() && (devices.end() - 1)->key == viewer.device && (devices.end() - 1)->value == team)
+    if (!devices.empty() && (devices.end() - 1)->key == device && (devices.end() - 1)->value == team)
         return;
     // Newest last, and only as many as the member's devices that are followed.
-    devices.erase(viewer.device);
-    devices.set(viewer.device, team);
+    devices.erase(device);
+    devices.set(device, team);
     while (devices.size() > devicesKept())
         devices.erase(devices.begin()->key);
     world.database.putEntry(sentByDeviceEntry, pair, Json::stringify(byDevice));
