@@ -1,8 +1,10 @@
+#include "server/model/Squad.h"
 #include "support/server/TestClient.h"
 #include "support/server/TestServer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace fc::test {
@@ -57,6 +59,52 @@ void mixed(benchmark::State& state)
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
 }
 BENCHMARK(mixed)->Name("Server/mixed")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The world's size for each member, once every member has read the ranking, the ladder, the teams of others and his
+/// league a few times on two devices, all at the level where members share their seasons.
+void worldSize(benchmark::State& state)
+{
+    const int members = static_cast<int>(state.range(0));
+    constexpr int rounds = 3, teamsAsked = 32;
+    const SystemClock clock;
+    TestServer server(clock);
+    std::vector<TestClient> clients;
+    for (int i = 0; i < members; ++i) {
+        clients.emplace_back(server.url());
+        server.edit([&](server::World& world) {
+            world.get<server::Squad>(std::stoi(clients.back().id())).team->leagueLevel = 4;
+        });
+    }
+    for (int i = 0; i < members; ++i)
+        clients.emplace_back(server.url(), Record{{"c", clients[i].record["c"]}});
+
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                Value::List others;
+                for (int other = 1; other <= teamsAsked; ++other)
+                    others.push_back(clients[(i + other) % members].id());
+                TestClient& client = clients[i];
+                client.call("GET /league");
+                client.call("GET /teams/ranking");
+                client.call("GET /matchs/challenges");
+                client.call("GET /teams", {{"teamIds", Value(others).toText()}});
+            }
+        }
+    }
+    server.stop();
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(server.databaseFile().parent_path()))
+        bytes += file.file_size();
+    state.counters["KB_per_member"] = static_cast<double>(bytes) / 1024 / members;
+}
+BENCHMARK(worldSize)
+    ->Name("Server/worldSize")
+    ->Arg(40)
+    ->Arg(400)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void login(benchmark::State& state)
 {

@@ -63,6 +63,8 @@ struct Connection {
     AmfAsked amf;
     std::string out;
     std::size_t written = 0;
+    /// What the request takes of the bound on those that are still coming.
+    std::size_t held = 0;
 
     bool reading() const { return stage == Stage::head || stage == Stage::body || stage == Stage::draining; }
 };
@@ -115,6 +117,7 @@ struct Connections::State {
                 const bool late = connection.stage != Connection::Stage::serving && connection.deadline <= now;
                 if (!answered && !late && !(stopping && connection.reading()))
                     return false;
+                held -= connection.held;
                 close(entry.first);
                 return true;
             });
@@ -148,11 +151,33 @@ struct Connections::State {
                 const auto found = connections.find(watched[i].fd);
                 if (watched[i].revents == 0 || found == connections.end() || (stopping && found->second.reading()))
                     continue;
-                if (!exchange(found->first, found->second, watched[i].revents, buffer)) {
-                    close(found->first);
-                    connections.erase(found);
-                }
+                if (!exchange(found->first, found->second, watched[i].revents, buffer))
+                    drop(found);
+                else
+                    hold(found->second);
             }
+        }
+    }
+
+    void drop(std::map<int, Connection>::iterator connection)
+    {
+        held -= connection->second.held;
+        close(connection->first);
+        connections.erase(connection);
+    }
+
+    /// Counts what the connection now holds of a request still coming. Past the bound, drops those that hold the
+    /// most, which may be this one, until the others fit: a client that sends a large body slowly can try again, while
+    /// one that sends many cannot keep the server from reading the small requests of everyone else.
+    void hold(Connection& connection)
+    {
+        const std::size_t now = connection.reading() ? connection.request.capacity() : 0;
+        held = held - connection.held + now;
+        connection.held = now;
+        while (held > options.largestHeld) {
+            const auto most =
+                std::ranges::max_element(connections, {}, [](const auto& entry) { return entry.second.held; });
+            drop(most);
         }
     }
 
@@ -218,6 +243,7 @@ struct Connections::State {
         if (keeping && connection.data > options.largestBody) {
             connection.stage = Connection::Stage::draining;
             connection.request.resize(connection.headSize);
+            connection.request.shrink_to_fit();
         } else if (keeping) {
             connection.request.append(bytes.substr(0, taken));
         }
@@ -268,6 +294,9 @@ struct Connections::State {
             return refuse(connection), true;
         connection.stage = !connection.chunks && connection.left > options.largestBody ? Connection::Stage::draining
                                                                                        : Connection::Stage::body;
+        // Whole, so that it is counted at once for what it will hold, and holds no more than that.
+        if (connection.stage == Connection::Stage::body && !connection.chunks)
+            request.reserve(request.size() + connection.left);
         if (expects)
             connection.out = goOn;
         return true;
@@ -320,6 +349,8 @@ struct Connections::State {
     std::mutex mutex;
     std::condition_variable jobsWaiting;
     std::map<int, Connection> connections;
+    /// By the requests that are still coming, all together.
+    std::size_t held = 0;
     std::deque<int> jobs;
     bool stopping = false;
     std::vector<std::thread> workers;

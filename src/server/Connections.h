@@ -10,6 +10,10 @@ namespace fc::server {
 /// answer is written as fast as the client takes it; so a client that is slow, or sends nothing, holds no worker and
 /// keeps no other client waiting. One that has not sent its whole request within the longest that the game waits for
 /// an answer, or then takes nothing of the answer for as long, is dropped. Each connection carries one request.
+///
+/// What the requests still coming hold, all together, is bounded: past the bound, the connections that hold the most
+/// are dropped, so that many large bodies sent slowly cannot take the server's memory, while a small request such as
+/// a login is still read and answered at once.
 class Connections {
 public:
     struct Options {
@@ -20,6 +24,8 @@ public:
         std::function<std::string(const std::string& head, bool amf)> refuseTooLong;
         std::size_t largestBody = 0;
         std::size_t largestRead = 0;
+        /// Of the heads and bodies that are still coming, all together.
+        std::size_t largestHeld = 0;
         std::size_t workers = 1;
     };
 

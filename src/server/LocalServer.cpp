@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t largestBody = 1 << 20;
 /// What is read of a form too long to serve, to learn the format of its refusal: the game asks for AMF last.
 constexpr std::size_t largestRead = 16 * largestBody;
+/// What the requests still coming may hold together: some thirty of the largest bodies at once.
+constexpr std::size_t largestHeld = 32 * largestBody;
 constexpr std::size_t workers = 8;
 constexpr int backlog = 1024;
 
@@ -206,6 +208,7 @@ struct LocalServer::State {
                              .refuseTooLong = refusalOfTooLong,
                              .largestBody = largestBody,
                              .largestRead = largestRead,
+                             .largestHeld = largestHeld,
                              .workers = workers}};
     std::jthread thread;
 };

@@ -1,6 +1,7 @@
 #include "foundation/utils/ObjectUtils.h"
 #include "foundation/utils/TimeUtils.h"
 #include "platform/runtime/Amf.h"
+#include "platform/runtime/Crypto.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Json.h"
 #include "server/core/Pushes.h"
@@ -60,6 +61,31 @@ TEST_F(AccountsTest, ARequestThatComesAgainIsAppliedOnceEvenInANewSession)
     ann.qid -= 2;
     EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", "Ann United"}, {"country", "FR"}}), "cities.lackPremium");
     EXPECT_EQ(ann.login()["juniorTeam"]["name"], "Ann FC");
+}
+
+TEST_F(AccountsTest, AReplyKeptInTheRowsOfBeforeStillAnswersItsCopy)
+{
+    grant(ann, {.premium = 500});
+    const Record name{{"pseudo", "Ann FC"}, {"country", "FR"}};
+    const Value first = ann.call("POST /member", name);
+    // The same answer as a server of before kept it: the mark and the reply, the number and the news, each apart.
+    const std::string key = ann.id() + ":" + Crypto::sha256Hex(ann.record["sid"].text());
+    server.edit([&](server::World& world) {
+        const std::string answer = *world.database.entry("lastAnswer", key);
+        const std::size_t line = answer.find('\n');
+        const Value numbers = Json::parse(answer.substr(64, line - 64));
+        world.database.eraseEntry("lastAnswer", key);
+        world.database.putEntry("lastReply", key, answer.substr(0, 64) + answer.substr(line + 1));
+        world.database.putEntry("lastNumber", key, Json::stringify(numbers["qid"]));
+        world.database.putEntry("lastNews", key, Json::stringify(numbers["news"]));
+    });
+    // An older request is not applied, and the copy is answered with the reply, not applied again.
+    const int renamed = ann.qid;
+    ann.qid = renamed - 2;
+    EXPECT_EQ(ann.refusal("POST /member", {{"pseudo", "Ann United"}, {"country", "FR"}}), "request.expired");
+    ann.qid = renamed - 1;
+    EXPECT_EQ(ann.call("POST /member", name), first);
+    EXPECT_EQ(ann.login()["premium"], 500);
 }
 
 TEST_F(AccountsTest, ACopyAnsweredWithTheKeptReplyCarriesNoNewsNewerThanIt)

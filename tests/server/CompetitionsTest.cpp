@@ -10,6 +10,9 @@
 #include "support/rules/TestRules.h"
 #include "support/server/ServerTest.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/ranges.h>
+
 #include <set>
 
 namespace fc::test {
@@ -562,6 +565,66 @@ TEST_F(CompetitionsTest, AReplayPlaysTheOpponentAsTheReportersDeviceWasSentIt)
         EXPECT_EQ(opponent["strategy"], derby.opponentAsSent["strategy"]);
         EXPECT_EQ(opponent["players"], derby.opponentAsSent["players"]);
     }
+}
+
+TEST_F(CompetitionsTest, AnOpponentIsKeptAsSentOnlyWhileAFixtureAgainstHimIsStillToBePlayed)
+{
+    // Members of pro seasons, two of them on a second device too, and members of local seasons whom the ranking and
+    // the ladder list beside them.
+    constexpr int pro = 10;
+    std::vector<std::unique_ptr<TestClient>> members;
+    for (int i = 0; i < pro + 4; ++i) {
+        TestClient& member = *members.emplace_back(std::make_unique<TestClient>(server.url()));
+        if (i < pro)
+            setLeagueLevel(member, 4);
+        member.call("GET /league");
+    }
+    std::vector<std::unique_ptr<TestClient>> devices;
+    for (int i = 0; i < 2; ++i)
+        devices.push_back(std::make_unique<TestClient>(server.url(), Record{{"c", members[i]->record["c"]}}));
+    Value::List ids;
+    for (const auto& member : members)
+        ids.push_back(member->id());
+    const auto readAll = [&] {
+        for (int round = 0; round < 2; ++round)
+            for (auto* list : {&members, &devices})
+                for (const auto& client : *list) {
+                    client->call("GET /teams/ranking");
+                    client->call("GET /matchs/challenges");
+                    client->call("GET /teams", {{"teamIds", Value(ids).toText()}});
+                    client->call("GET /league");
+                }
+    };
+    const auto kept = [&] {
+        std::set<std::string> pairs;
+        SQLite::Database world(server.databaseFile().string(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(world, "SELECT name FROM entries WHERE kind IN ('sentTeams', 'sentTeam')");
+        while (query.executeStep())
+            pairs.insert(query.getColumn(0).getString());
+        return pairs;
+    };
+    // Both members of a fixture without a score: each device plays it with the other team as it was sent there.
+    std::set<std::string> toPlay;
+    for (const auto& member : members)
+        for (const Value& match : member->call("GET /league")["matchs"].list()) {
+            const std::string dom = match["domTeamId"].text(), ext = match["extTeamId"].text();
+            if (!match.has("scoreDom") && (dom == member->id() || ext == member->id()))
+                toPlay.insert(member->id() + ":" + (dom == member->id() ? ext : dom));
+        }
+
+    readAll();
+    const auto before = kept();
+    EXPECT_FALSE(before.empty());
+    EXPECT_TRUE(std::ranges::includes(toPlay, before)) << fmt::format("{}", fmt::join(before, " "));
+
+    pass(24 * HOUR);
+    for (int i = 0; i < pro; ++i) {
+        const Value fixtures = members[i]->call("GET /league")["matchs"];
+        if (!resultsFor(*members[i], fixtures).list().empty())
+            members[i]->call("POST /league/matchs", {{"matchs", resultsFor(*members[i], fixtures)}});
+    }
+    readAll();
+    EXPECT_EQ(kept(), std::set<std::string>());
 }
 
 TEST_F(CompetitionsTest, ATeamShortOfASideForfeitsAsOnTheDevice)

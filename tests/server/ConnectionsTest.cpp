@@ -70,6 +70,32 @@ TEST_F(ConnectionsTest, ALoginIsAnsweredWhileSixtySlowOrSilentClientsAreStillSen
         EXPECT_EQ(client->answer(), "");
 }
 
+TEST_F(ConnectionsTest, BodiesStillComingHoldNoMoreThanTheirBoundAndALoginBesideThemIsAnswered)
+{
+    // Each a body of the largest that is served, but for its last byte. Some thirty fit in what the server holds for
+    // requests still coming; beyond them it drops those that hold the most.
+    constexpr int clients = 48, fit = 32;
+    const std::string body(std::size_t{1} << 20, 'x');
+    const std::string request =
+        fmt::format("POST /nowhere HTTP/1.1\r\nHost: club\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    std::vector<std::unique_ptr<RawClient>> large;
+    for (int i = 0; i < clients; ++i) {
+        large.push_back(std::make_unique<RawClient>(port));
+        large.back()->send(std::string_view(request).substr(0, request.size() - 1));
+    }
+    const TestClient bob(server.url());
+    EXPECT_FALSE(bob.id().empty());
+
+    // Those that it kept are answered once whole; those that it dropped were closed unanswered.
+    int answered = 0;
+    for (const auto& client : large) {
+        client->send("x");
+        answered += client->answer().starts_with("HTTP/1.1 ") ? 1 : 0;
+    }
+    EXPECT_GT(answered, 0);
+    EXPECT_LE(answered, fit);
+}
+
 TEST_F(ConnectionsTest, ARequestIsAnsweredHoweverItsBytesCome)
 {
     const std::string form = "firstConnection=true&deviceId=phone";

@@ -7,7 +7,10 @@ namespace fc::server::Repeats {
 
 namespace {
 
-/// The mark, followed by the reply unless it held a secret.
+/// The mark, the request's number and the news as a record, and on the next line the reply unless it held a secret:
+/// one row, read and written once a request.
+constexpr const char* answerEntry = "lastAnswer";
+/// The same in three rows, as they were kept before: still read, for a client that has sent nothing since.
 constexpr const char* replyEntry = "lastReply";
 constexpr const char* numberEntry = "lastNumber";
 constexpr const char* newsEntry = "lastNews";
@@ -33,6 +36,9 @@ void track(World& world, Id memberId, const std::string& client)
 {
     const std::string owner = std::to_string(memberId);
     std::string clients = world.database.entry(clientsEntry, owner).value_or("");
+    // The client that was answered last, as most are, leaves the row as it is.
+    if (clients.ends_with(client))
+        return;
     for (std::size_t at = 0; at < clients.size(); at += client.size())
         if (clients.compare(at, client.size(), client) == 0) {
             clients.erase(at, client.size());
@@ -41,9 +47,8 @@ void track(World& world, Id memberId, const std::string& client)
     clients += client;
     while (clients.size() > clientsPerMember * client.size()) {
         const std::string oldest = keyOf(memberId, clients.substr(0, client.size()));
-        world.database.eraseEntry(replyEntry, oldest);
-        world.database.eraseEntry(numberEntry, oldest);
-        world.database.eraseEntry(newsEntry, oldest);
+        for (const char* entry : {answerEntry, replyEntry, numberEntry, newsEntry})
+            world.database.eraseEntry(entry, oldest);
         clients.erase(0, client.size());
     }
     world.database.putEntry(clientsEntry, owner, clients);
@@ -54,6 +59,17 @@ void track(World& world, Id memberId, const std::string& client)
 std::optional<Last> last(World& world, Id memberId, const std::string& sid)
 {
     const std::string key = keyOf(memberId, clientOf(sid));
+    if (const auto answer = world.database.entry(answerEntry, key)) {
+        const std::string_view text = *answer;
+        const std::size_t line = text.find('\n', markSize);
+        const Value numbers = Json::parse(text.substr(markSize, line - markSize));
+        Last found{.qid = numbers["qid"].toNumber(),
+                   .mark = std::string(text.substr(0, markSize)),
+                   .news = numbers["news"].toNumber()};
+        if (line + 1 < text.size())
+            found.reply = Json::parse(text.substr(line + 1));
+        return found;
+    }
     const auto kept = world.database.entry(replyEntry, key);
     if (!kept)
         return std::nullopt;
@@ -71,21 +87,27 @@ void keep(World& world, Id memberId, const std::string& sid, double qid, const s
           const std::optional<Value>& reply, double news)
 {
     const std::string client = clientOf(sid), key = keyOf(memberId, client);
-    world.database.putEntry(replyEntry, key, reply ? mark + Json::stringify(*reply) : mark);
-    world.database.putEntry(numberEntry, key, Json::stringify(qid));
-    world.database.putEntry(newsEntry, key, Json::stringify(news));
+    // A record in words holds no line break, which separates the reply.
+    std::string answer = mark + Json::stringify(Record{{"qid", qid}, {"news", news}}) + "\n";
+    if (reply)
+        answer += Json::stringify(*reply);
+    world.database.putEntry(answerEntry, key, answer);
     track(world, memberId, client);
 }
 
 void carry(World& world, Id memberId, const std::string& formerSid, const std::string& sid)
 {
     const std::string former = keyOf(memberId, clientOf(formerSid)), client = clientOf(sid);
-    // Filed under the member, a session of another member finds nothing here.
+    // The former session keeps its copy: a login whose reply was lost comes again from that session, and must
+    // carry the reply on once more. The oldest copies go as other clients come. Filed under the member, a session of
+    // another member finds nothing here.
+    if (const auto answer = world.database.entry(answerEntry, former)) {
+        world.database.putEntry(answerEntry, keyOf(memberId, client), *answer);
+        return track(world, memberId, client);
+    }
     const auto last = world.database.entry(replyEntry, former);
     if (!last)
         return;
-    // The former session keeps its copy: a login whose reply was lost comes again from that session, and must
-    // carry the reply on once more. The oldest copies go as other clients come.
     world.database.putEntry(replyEntry, keyOf(memberId, client), *last);
     for (const char* entry : {numberEntry, newsEntry})
         if (const auto kept = world.database.entry(entry, former))

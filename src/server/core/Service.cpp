@@ -256,7 +256,7 @@ Value Service::serve(Request& request, const Routes::Route& route)
     const Id memberId = Credentials::memberOf(world, Credentials::Kind::session, request.fields["sid"].text());
     require(memberId != 0, Err::SESSION_EXPIRED);
     request.setMember(world.get<Member>(memberId));
-    request.member().device = deviceOf(world, memberId, request.fields["sid"].text());
+    request.member().sid = request.fields["sid"].text();
     for (const auto& catchUp : routes_.catchUps)
         catchUp(world, request.member());
 

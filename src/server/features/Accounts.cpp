@@ -131,7 +131,8 @@ Value connect(Request& request, const Routes& hooks)
         Repeats::carry(world, member.id, former, sid);
     enterSession(world, member.id, sid, device, former);
     // The teams of other members that the reply holds are kept as this device was sent them.
-    member.device = deviceOf(world, member.id, sid);
+    member.sid = sid;
+    member.device.reset();
 
     Value record = memberJSON(world, member);
     record.set("connect", true);

@@ -228,14 +228,24 @@ std::vector<Id> Cups::dueFixtures(World& world, const Squad& squad)
     return due;
 }
 
+void Cups::addOpponents(World& world, const Squad& squad, Opponents& opponents)
+{
+    if (Cup* cup = world.find<Cup>(squad.cupId))
+        for (const Fixture* fixture : cup->fixtures())
+            addOpponent(opponents, *fixture, squad.id);
+}
+
 Value Cups::cupJSON(World& world, const Member& member, const Squad& squad)
 {
     const Cup* cup = world.find<Cup>(squad.cupId);
     if (!cup)
         return {};
+    Opponents opponents;
+    addOpponents(world, squad, opponents);
     Value::List groups, knockout;
     for (const Table& group : cup->groups)
-        groups.push_back(group.publicJSON(Fixture::cup, [&](Id id) { return describeTeam(world, member, id); }));
+        groups.push_back(
+            group.publicJSON(Fixture::cup, [&](Id id) { return describeTeam(world, member, id, opponents); }));
     for (const Fixture& fixture : cup->knockout)
         knockout.push_back(fixture.publicJSON(Fixture::cup));
     Record rewards;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/city/Reward.h"
+#include "server/model/Competition.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 
@@ -14,6 +15,8 @@ void enter(World& world, Squad& squad, int level);
 std::optional<game::Reward> leaveIfOut(World& world, Member& member, Squad& squad);
 /// The fixtures of the team's cup that have started and have no score yet.
 std::vector<Id> dueFixtures(World& world, const Squad& squad);
+/// Adds those whom the team still has to meet in its cup.
+void addOpponents(World& world, const Squad& squad, Opponents& opponents);
 /// The team's cup as the client reads it; absent when it has none.
 Value cupJSON(World& world, const Member& member, const Squad& squad);
 

@@ -3,6 +3,7 @@
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/TimeUtils.h"
 #include "server/features/Features.h"
+#include "server/features/Teams.h"
 #include "server/model/Competition.h"
 #include "server/model/Economy.h"
 #include "server/model/Scouting.h"
@@ -91,10 +92,11 @@ Value ladder(Request& request)
     World& world = request.world;
     Member& member = request.member();
     enter(world, member);
+    const Opponents opponents = Teams::opponentsOf(world, member);
     const auto teamsBetween = [&](int first, int last) {
         Value::List teams;
         for (int rank = std::max(1, first); rank <= last && world.find<Rung>(rank); ++rank) {
-            teams.push_back(describeTeam(world, member, world.get<Rung>(rank).teamId));
+            teams.push_back(describeTeam(world, member, world.get<Rung>(rank).teamId, opponents));
             teams.back().set("testMatchRanking", rank);
         }
         return teams;

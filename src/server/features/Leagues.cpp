@@ -388,13 +388,22 @@ std::vector<Id> Leagues::dueFixtures(World& world, const Squad& squad)
     return due;
 }
 
+void Leagues::addOpponents(World& world, const Squad& squad, Opponents& opponents)
+{
+    if (const Season* season = world.find<Season>(squad.seasonId))
+        for (const Fixture& fixture : season->table.fixtures)
+            addOpponent(opponents, fixture, squad.id);
+}
+
 Value Leagues::seasonJSON(World& world, const Member& member, const Squad& squad)
 {
     const Season* season = world.find<Season>(squad.seasonId);
     if (!season)
         return {};
+    Opponents opponents;
+    addOpponents(world, squad, opponents);
     Value json = season->table.publicJSON(Fixture::league, [&](Id id) {
-        return id > 0 ? describeTeam(world, member, id) : season->bots[std::to_string(id)];
+        return id > 0 ? describeTeam(world, member, id, opponents) : season->bots[std::to_string(id)];
     });
     const game::League rules = rulesOf(*season);
     for (const auto& bracket : rules.rewards)

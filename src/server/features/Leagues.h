@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/model/Competition.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 
@@ -14,6 +15,8 @@ void join(World& world, Squad& squad);
 void injure(World& world, Squad& squad);
 /// The timed fixtures of the team's season that have started and have no score yet.
 std::vector<Id> dueFixtures(World& world, const Squad& squad);
+/// Adds those whom the team still has to meet in its season.
+void addOpponents(World& world, const Squad& squad, Opponents& opponents);
 /// The team's season as the client reads it; absent when it has none.
 Value seasonJSON(World& world, const Member& member, const Squad& squad);
 

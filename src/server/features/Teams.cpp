@@ -46,11 +46,21 @@ Value getTeams(Request& request)
     const Member& member = request.member();
     const auto ids = request.ids(request.has("teamId") ? "teamId" : "teamIds");
     require(ids.size() <= mostTeamsAsked);
+    // Most reads are of the member's own team, which needs no opponents, nor his season read for them.
+    std::optional<Opponents> opponents;
     Record teams;
-    for (const Id id : ids)
-        if (Squad* squad = request.world.find<Squad>(id))
-            teams.set(std::to_string(id), squad->memberId == member.id ? Teams::ownJSON(request.world, member, *squad)
-                                                                       : describeTeam(request.world, member, id));
+    for (const Id id : ids) {
+        Squad* squad = request.world.find<Squad>(id);
+        if (!squad)
+            continue;
+        if (squad->memberId == member.id) {
+            teams.set(std::to_string(id), Teams::ownJSON(request.world, member, *squad));
+            continue;
+        }
+        if (!opponents)
+            opponents = Teams::opponentsOf(request.world, member);
+        teams.set(std::to_string(id), describeTeam(request.world, member, id, *opponents));
+    }
     return teams;
 }
 
@@ -61,9 +71,10 @@ Value ranking(Request& request)
     const Squad& own = world.get<Squad>(request.member().id);
     const auto best = world.select<Squad>({.group = Squad::rankedGroup, .descending = true, .limit = rankingLength});
 
+    const Opponents opponents = Teams::opponentsOf(world, request.member());
     Value::List list;
     const auto add = [&](const Squad& squad, int position) {
-        list.push_back(describeTeam(world, request.member(), squad.id));
+        list.push_back(describeTeam(world, request.member(), squad.id, opponents));
         list.back().set("position", position);
         list.back().set("score", squad.score());
     };
@@ -268,6 +279,17 @@ Record Teams::attemptsJSON(World& world, Squad& squad)
     return {{"juniorMatchCount", squad.attempts},
             {"juniorMatchMax", Squad::maxAttempts},
             {"juniorNextMatchTime", squad.attempts < Squad::maxAttempts ? squad.nextAttemptTime : 0}};
+}
+
+Opponents Teams::opponentsOf(World& world, const Member& member)
+{
+    Opponents opponents;
+    for (const Id id : {member.id, member.juniorId})
+        if (const Squad* squad = id != 0 ? world.find<Squad>(id) : nullptr) {
+            Leagues::addOpponents(world, *squad, opponents);
+            Cups::addOpponents(world, *squad, opponents);
+        }
+    return opponents;
 }
 
 Value Teams::ownJSON(World& world, const Member& member, Squad& squad)

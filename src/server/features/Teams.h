@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/model/Competition.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 
@@ -14,6 +15,8 @@ Record attemptsJSON(World& world, Squad& squad);
 /// Takes the player out of the team, keeping him for the replays of the fixtures that a device may be playing with
 /// him.
 void letGo(World& world, Squad& squad, const game::Player& player);
+/// Those whom the member's teams still have to meet, in their seasons and cup.
+Opponents opponentsOf(World& world, const Member& member);
 /// The team as its own member sees it, without its competitions.
 Value ownJSON(World& world, const Member& member, Squad& squad);
 

@@ -40,6 +40,13 @@ std::string pairName(Id viewer, Id team)
     return std::to_string(viewer) + ":" + std::to_string(team);
 }
 
+const std::string& deviceOf(World& world, const Member& viewer)
+{
+    if (!viewer.device)
+        viewer.device = server::deviceOf(world, viewer.id, viewer.sid);
+    return *viewer.device;
+}
+
 Value sentByDevice(World& world, const std::string& pair)
 {
     const auto sent = world.database.entry(sentByDeviceEntry, pair);
@@ -51,8 +58,9 @@ Value lastSent(World& world, const Member& viewer, Id teamId)
 {
     const std::string pair = pairName(viewer.id, teamId);
     const Value byDevice = sentByDevice(world, pair);
-    if (byDevice[viewer.device].isRecord())
-        return byDevice[viewer.device];
+    const std::string& device = deviceOf(world, viewer);
+    if (byDevice[device].isRecord())
+        return byDevice[device];
     if (const auto sent = world.database.entry(sentEntry, pair))
         return Json::parse(*sent);
     // A device that was never sent the team has heard of it from none but the others, the newest last.
@@ -68,12 +76,30 @@ void keepSent(World& world, const Member& viewer, Id teamId, const Value& team)
     if (!byDevice.isRecord())
         byDevice = Record();
     Record& devices = byDevice.editRecord();
+    const std::string& device = deviceOf(world, viewer);
+    // The same read again leaves the row as it is.
+    if (!devices.empty() && (devices.end() - 1)->key == device && (devices.end() - 1)->value == team)
+        return;
     // Newest last, and only as many as the member's devices that are followed.
-    devices.erase(viewer.device);
-    devices.set(viewer.device, team);
+    devices.erase(device);
+    devices.set(device, team);
     while (devices.size() > devicesKept())
         devices.erase(devices.begin()->key);
     world.database.putEntry(sentByDeviceEntry, pair, Json::stringify(byDevice));
+}
+
+/// Once the fixture has its score, neither member needs the other's team as it was sent to him, until a fixture of
+/// theirs brings it again.
+void forgetSent(World& world, const Fixture& fixture)
+{
+    for (const auto& [side, other] : {std::pair{fixture.dom, fixture.ext}, std::pair{fixture.ext, fixture.dom}}) {
+        const Squad* squad = side > 0 ? world.find<Squad>(side) : nullptr;
+        if (!squad || squad->memberId == 0)
+            continue;
+        const std::string pair = pairName(squad->memberId, other);
+        world.database.eraseEntry(sentByDeviceEntry, pair);
+        world.database.eraseEntry(sentEntry, pair);
+    }
 }
 
 Value leaversOf(World& world, Id fixtureId, Id teamId)
@@ -315,13 +341,19 @@ std::vector<Report> reportsOf(const Request& request)
     return reports;
 }
 
-Value describeTeam(World& world, const Member& viewer, Id teamId)
+void addOpponent(Opponents& opponents, const Fixture& fixture, Id teamId)
+{
+    if (!fixture.played() && fixture.involves(teamId))
+        opponents.insert(fixture.dom == teamId ? fixture.ext : fixture.dom);
+}
+
+Value describeTeam(World& world, const Member& viewer, Id teamId, const Opponents& opponents)
 {
     if (teamId == viewer.id || teamId == viewer.juniorId)
         return Record{{"teamId", std::to_string(teamId)}};
     const Squad& squad = world.get<Squad>(teamId);
     Value json = squad.publicJSON();
-    if (squad.memberId != 0)
+    if (squad.memberId != 0 && opponents.contains(teamId))
         keepSent(world, viewer, teamId, json);
     if (const Guild* guild = Guild::of(world, teamId))
         json.set("guild", guild->summaryJSON(world, viewer.id));
@@ -345,6 +377,7 @@ void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, F
     world.database.putEntry(replayEntry, std::to_string(fixture.id), Json::stringify(replay));
     // The first score wins, so the replay needs them no more.
     forgetLeavers(world, fixture);
+    forgetSent(world, fixture);
 }
 
 void keepLeaver(World& world, Id teamId, const std::vector<Id>& due, const game::Player& player)
@@ -392,6 +425,9 @@ void forgetReplays(World& world, const std::vector<Fixture>& fixtures)
     for (const Fixture& fixture : fixtures) {
         world.database.eraseEntry(replayEntry, std::to_string(fixture.id));
         forgetLeavers(world, fixture);
+        // Those of a fixture with a score went with it.
+        if (!fixture.played())
+            forgetSent(world, fixture);
     }
 }
 

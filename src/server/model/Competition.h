@@ -3,6 +3,8 @@
 #include "server/core/Request.h"
 #include "server/model/Squad.h"
 
+#include <set>
+
 namespace fc::game {
 struct Player;
 struct TeamSheet;
@@ -72,10 +74,16 @@ struct Table {
 /// The request's `matchs`, with the `sides` that they name.
 std::vector<Report> reportsOf(const Request& request);
 
+/// The teams that a member's teams still have to meet in a league or a cup, in fixtures without a score.
+using Opponents = std::set<Id>;
+/// Adds the other side of the fixture when it involves the team and has no score yet.
+void addOpponent(Opponents& opponents, const Fixture& fixture, Id teamId);
+
 /// A team as the viewer may see it. The viewer's own is only named, so that a reply never undoes what is still on its
-/// way here. Another member's is remembered as it was sent to the viewer's device, since that device will simulate
-/// fixtures with it.
-Value describeTeam(World& world, const Member& viewer, Id teamId);
+/// way here. Another member's is remembered as it was sent to the viewer's device when it is one of the viewer's
+/// `opponents`, since that device will simulate the fixture with it, whichever reply brought it there. Any other
+/// is not, so that what is kept follows the fixtures to play, not the teams that a member has looked at.
+Value describeTeam(World& world, const Member& viewer, Id teamId, const Opponents& opponents);
 
 /// Enters the score of a timed fixture, and keeps both teams as the reporter had them, for replays: his own as the
 /// report's side has it, when it fits the squad.

@@ -34,8 +34,11 @@ struct Member {
     /// The record book, as the client reads it: lists by type of competition.
     Value records = Record();
 
-    /// The device that the request being served comes from, as deviceOf() names it. It is not stored.
-    std::string device;
+    /// The session of the request being served. It is not stored.
+    std::string sid;
+    /// The device that the session belongs to, as deviceOf() names it, once a reply has needed it: few do, and it is
+    /// looked up only then. It is not stored.
+    mutable std::optional<std::string> device;
 
     /// Enters a season's or a cup's outcome in the record book.
     void addRecord(const std::string& type, int position, int level, double now);
