@@ -605,12 +605,14 @@ TEST_F(CompetitionsTest, AnOpponentIsKeptAsSentOnlyWhileAFixtureAgainstHimIsStil
     };
     // Both members of a fixture without a score: each device plays it with the other team as it was sent there.
     std::set<std::string> toPlay;
-    for (const auto& member : members)
-        for (const Value& match : member->call("GET /league")["matchs"].list()) {
+    for (const auto& member : members) {
+        const Value league = member->call("GET /league");
+        for (const Value& match : league["matchs"].list()) {
             const std::string dom = match["domTeamId"].text(), ext = match["extTeamId"].text();
             if (!match.has("scoreDom") && (dom == member->id() || ext == member->id()))
                 toPlay.insert(member->id() + ":" + (dom == member->id() ? ext : dom));
         }
+    }
 
     readAll();
     const auto before = kept();
