@@ -29,6 +29,7 @@
 #include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
+#include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
@@ -329,6 +330,27 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          },
          [&] { cmain().cguilds->request(guilds.at(1)["guildId"].text()); },
          "Only a player without a guild can join one.", [&] { return inGuild(0); }},
+        {"a tactics room begun there and given up, then a junior recruited here",
+         [&] {
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.id).recruitTime = world.now - 1;
+                 for (const auto& built : member.city.buildings)
+                     if (built->type == DataBuildings::STRATEGY) {
+                         built->level = 0;
+                         built->buildingTime = world.now + TimeUtils::HOUR;
+                     }
+             });
+             await(ccity().csync->resync());
+             ASSERT_TRUE(building(DataBuildings::STRATEGY)->isUpgrading());
+             sold = juniorTeam().team->players.front()->playerId;
+             other->call("POST /buildings/cancel", {{"buildingId", idOf(DataBuildings::STRATEGY)}});
+         },
+         [&] { firstTeam().recruitJunior(juniorTeam().team->players.front()); },
+         "You need a first team before you can recruit juniors.",
+         [&] {
+             return !building(DataBuildings::STRATEGY) && juniorTeam().team->getPlayer(sold) &&
+                    firstTeam().team->juniorRecruitDelay() == 0;
+         }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -366,6 +388,66 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     restart();
     EXPECT_EQ(city().money(), money);
     EXPECT_EQ(city().getNbInstances("shop"), 1);
+}
+
+TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAndReadAgain)
+{
+    startBoth();
+    grant({.money = Data::current().guildCreationPrice + 1000.0});
+    ASSERT_TRUE(await(cmain().cguilds->create({.name = "Eagles", .country = "FR"})).resolved());
+    test::TestClient bob(server.url());
+    bob.call("POST /guilds/join", {{"guildId", me().guild->guildId}});
+    await(ccity().csync->resync());
+    ASSERT_TRUE(me().guild->getMember(bob.id()));
+    const Record askMoney{{"id", 0}, {"type", Data::guildDonationType}, {"m", "money"}};
+    const auto bobsAsk = [&]() -> std::shared_ptr<minigames::MiniGameChatItem> {
+        for (const auto& item : cmain().cguilds->guildChat->chat->items)
+            if (item->type() == Data::guildDonationType && item->memberId == bob.id())
+                return item;
+        return nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> there;
+        std::function<void()> here;
+        const char* told;
+        std::function<bool()> mended;
+    };
+    const Case cases[] = {
+        {"money asked of the guild there, then here", [&] { other->call("POST /chats", askMoney); },
+         [&] { cmain().cguilds->chatAskMoney(); }, "lib.error.guild.askTooSoon",
+         [&] { return me().guildAskTime > TimeUtils::now(); }},
+        {"a member's request given to there, then here",
+         [&] {
+             bob.call("POST /chats", askMoney);
+             await(cmain().cguilds->guildChat->load());
+             ASSERT_TRUE(bobsAsk());
+             other->call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", bobsAsk()->id}});
+         },
+         [&] { cmain().cguilds->chatGive(*bobsAsk()); }, "lib.error.guild.giveTooSoon",
+         [&] { return bobsAsk()->m["waitTime"].numberOr(0) > TimeUtils::now(); }},
+        {"a member kicked there, then given a title here",
+         [&] {
+             other->call("POST /guilds/rights", {{"memberId", bob.id()}, {"rights", -1}});
+         },
+         [&] { cmain().cguilds->memberSetRights(bob.id(), 1); }, "lib.error.guild.unknownPlayer",
+         [&] { return !me().guild->getMember(bob.id()); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        row.here();
+        advance(3000);
+        EXPECT_TRUE(shows(cmain().gxlang->t(row.told)));
+        EXPECT_TRUE(shows("Your club has changed"));
+        EXPECT_FALSE(shows("Error"));
+        screenshot("two-devices-guild-refusal");
+        EXPECT_TRUE(row.mended());
+        EXPECT_TRUE(notRebooted(before));
+        tapNamed("accept");
+        advance(10000);
+    }
 }
 
 TEST_F(TwoDevicesJourney, ABatchKeepsWhatTheServerTookAndUndoesOnlyWhatItRefused)

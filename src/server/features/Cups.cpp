@@ -1,4 +1,5 @@
 #include "server/features/Cups.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/TimeUtils.h"
@@ -152,7 +153,7 @@ Value quit(Request& request)
     for (Fixture* fixture : cup.fixtures()) {
         if (fixture->played() || !fixture->involves(squad.id))
             continue;
-        require(fixture->startTime <= world.now + grace, "hcup.notFinished");
+        require(fixture->startTime <= world.now + grace, refusals::CUP_NOT_FINISHED);
         playTimed(world, request.member(), *fixture, Fixture::cup, !cup.knockout.empty());
     }
     close(world, request.member(), squad, cup);

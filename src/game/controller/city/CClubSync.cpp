@@ -26,6 +26,7 @@
 #include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameUI.h"
 #include "minigames/boot/MiniGameBoot.h"
+#include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
@@ -87,6 +88,9 @@ void CClubSync::behind(const Err& refusal)
         }
     }
     resync();
+    // What was asked of the guild and given to it there lies in its chat, which the club does not carry.
+    if ((refusal.is("guild.askTooSoon") || refusal.is("guild.giveTooSoon")) && cmain.gxmember().guild)
+        cmain.cguilds->guildChat->load();
 }
 
 Promise<> CClubSync::resync()
