@@ -3,7 +3,10 @@
 #include "game/CMain.h"
 #include "game/controller/CServer.h"
 #include "game/controller/CUniqueReference.h"
+#include "game/controller/GXLang.h"
 #include "game/controller/GXMember.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/model/ClubName.h"
 #include "game/model/city/Reward.h"
@@ -56,13 +59,26 @@ Promise<> CMember::submitPseudo(const std::string& pseudo, const std::string& co
               })
         .otherwise(this,
                    [this, pseudo, country, price](const Err& error) -> Promise<> {
-                       // The price changed on another device, and the server took nothing: what was taken here comes
-                       // back, and the player is asked again at the server's price.
                        const double real = error.params()["premiumChangePseudo"].numberOr(price);
                        if (!error.is(CServer::renamePriceChanged) || real == price)
                            throw error;
+                       // The club was renamed on another device, and the server took nothing: what was taken here
+                       // comes back, and the club takes the name that it has there.
                        cmain_.ccity->ccurrencies->addReward(Reward{.premium = price}, true);
-                       cmain_.gxmember().premiumChangePseudo = toUint32(real);
+                       GXMember& member = cmain_.gxmember();
+                       member.readName(error.params());
+                       member.premiumChangePseudo = toUint32(real);
+                       cmain_.ccity->csync->resync();
+                       // The free first name was given there, and the club has the name that this dialog asked for:
+                       // asking gems for another one would charge a newcomer for what the game offered him for
+                       // nothing, and a "no" would leave him without a league, or end the tutorial.
+                       if (price == 0) {
+                           game.ui->showNotification(
+                               cmain_.gxlang->t("refusals.behind.title") + "\n" +
+                               cmain_.gxlang->t("refusals.namedThere", Record{{"pseudo", member.pseudo}}));
+                           return resolved();
+                       }
+                       // Another rename there: the player is asked again at the server's price.
                        return submitPseudo(pseudo, country);
                    })
         .then(this, [this] { cmain_.presenters.shell->updateShell(); });

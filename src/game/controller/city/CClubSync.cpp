@@ -18,6 +18,7 @@
 #include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/presenters/TutorialPresenter.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeam.h"
 #include "game/model/city/Building.h"
@@ -200,6 +201,7 @@ void CClubSync::adopt(const Value& club)
         cteam->vcteam->onTournamentUpdate();
     }
     cmain.cguilds->adoptGuild(club["guild"]);
+    cmain.presenters.tutorial->onClubRead();
     // A reminder planned for a work that another device gave up, or none for one that it began, would call the
     // player back for what is not there.
     cmain.presenters.reminders->updateClub();
