@@ -22,7 +22,9 @@
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
+#include "game/view/common/VSpendConfirm.h"
 #include "game/view/shell/VUI.h"
+#include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
@@ -44,6 +46,8 @@
 #include "support/game/SlowLink.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
+
+#include "ui/text/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +453,37 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAnd
         advance(10000);
     }
 }
+
+/// Whether the club is read again here while its name is asked for.
+struct NamedThereJourney : TwoDevicesJourney, testing::WithParamInterface<bool> {};
+
+// "Start the season" asks a new club for its free first name, which the other device gives meanwhile: before the club
+// is read again here, or after. The club keeps the name given there, no gems are asked for, and the league opens.
+TEST_P(NamedThereJourney, AClubNamedThereWhileItsNameIsAskedForHereKeepsThatNameAndStartsTheSeason)
+{
+    startBoth();
+    const minigames::MiniGame* before = &game();
+    cmain().vcmenu->showHome();
+    advance(1000);
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return find("pseudo"); }, 3000));
+    other->call("POST /member", {{"pseudo", "Northern Lights"}, {"country", "NO"}});
+    if (GetParam())
+        await(ccity().csync->resync());
+    get<ui::Input>("pseudo").setText("Harbour Town");
+    tapNamed("ok");
+    advance(1000);
+    EXPECT_FALSE(find<VSpendConfirm>());
+    EXPECT_TRUE(advanceUntil([&] { return find("leaguePage"); }, 5000));
+    screenshot(GetParam() ? "two-devices-named-there-read" : "two-devices-named-there");
+    EXPECT_EQ(me().pseudo, "Northern Lights");
+    EXPECT_EQ(me().team->name, "Northern Lights");
+    EXPECT_GT(me().premiumChangePseudo, 0U);
+    EXPECT_EQ(me().premium(), other->call("POST /load")["premium"].toNumber());
+    EXPECT_TRUE(notRebooted(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NamedThereJourney, testing::Bool());
 
 TEST_F(TwoDevicesJourney, ABatchKeepsWhatTheServerTookAndUndoesOnlyWhatItRefused)
 {
