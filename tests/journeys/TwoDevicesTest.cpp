@@ -89,12 +89,9 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
-};
 
-TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
-{
-    startBoth();
-    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    /// What the other device does, what is then done here and refused, the words of the refusal and whether the
+    /// device then shows the club as the server has it.
     struct Case {
         const char* what;
         std::function<void()> there;
@@ -102,6 +99,12 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
         const char* told;
         std::function<bool()> mended;
     };
+};
+
+TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
+{
+    startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
     std::string sold;
     int slot = 0;
     std::shared_ptr<Auction> lot;
@@ -409,13 +412,6 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAnd
             if (item->type() == Data::guildDonationType && item->memberId == bob.id())
                 return item;
         return nullptr;
-    };
-    struct Case {
-        const char* what;
-        std::function<void()> there;
-        std::function<void()> here;
-        const char* told;
-        std::function<bool()> mended;
     };
     const Case cases[] = {
         {"money asked of the guild there, then here", [&] { other->call("POST /chats", askMoney); },
