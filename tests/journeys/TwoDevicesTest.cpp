@@ -353,7 +353,7 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
              other->call("POST /buildings/cancel", {{"buildingId", idOf(DataBuildings::STRATEGY)}});
          },
          [&] { firstTeam().recruitJunior(juniorTeam().team->players.front()); },
-         "You need a first team before you can recruit juniors.",
+         "You need a Tactics Room before you can recruit juniors.",
          [&] {
              return !building(DataBuildings::STRATEGY) && juniorTeam().team->getPlayer(sold) &&
                     firstTeam().team->juniorRecruitDelay() == 0;
