@@ -4,10 +4,12 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CChats.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/team/CTeamServer.h"
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/league/LeagueTeam.h"
@@ -498,6 +500,46 @@ TEST_F(GuildJourney, AnInvitedComputerClubIsRefusedWithAClearMessage)
     advance(1000);
     EXPECT_TRUE(shows(cmain().gxlang->t("lib.error.guild.unknownPlayer")));
     EXPECT_TRUE(me().guild);
+}
+
+// The dialog of a member's club offers to edit him in the guild. Kicked there, or on another device of the player, his
+// club is shown out of the guild: the invitation is offered, and no guild is named under his club.
+TEST_F(GuildJourney, AMemberKickedFromTheGuildIsShownOutOfItInHisClubsDialog)
+{
+    start();
+    expectError("http: error");
+    grant({.money = 50000});
+    ASSERT_TRUE(await(cmain().cguilds->create({.name = "Eagles", .country = "FR"})).resolved());
+    test::TestClient otherDevice(server.url(), {{"c", me().c}});
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "kicked on the other device" : "kicked here");
+        test::TestClient guest(server.url());
+        guest.call("POST /guilds/join", {{"guildId", me().guild->guildId}});
+        await(ccity().csync->resync());
+        const auto team = await(firstTeam().cserver->get(guest.id())).value();
+        ASSERT_TRUE(team->guild);
+        VCTeam::first(cmain()).showTeam(team);
+        advance(1000);
+        ASSERT_TRUE(find("editMember"));
+        if (there) {
+            otherDevice.call("POST /guilds/rights", {{"memberId", guest.id()}, {"rights", -1}});
+            await(ccity().csync->resync());
+            tapNamed("editMember");
+        } else {
+            tapNamed("editMember");
+            advance(500);
+            tapNamed("kick");
+            tapNamed("accept");
+        }
+        advance(1500);
+        screenshot(there ? "guild-kicked-there-dialog" : "guild-kicked-dialog");
+        EXPECT_TRUE(find("invite"));
+        EXPECT_FALSE(find("editMember"));
+        EXPECT_FALSE(team->guild);
+        EXPECT_TRUE(shows(cmain().gxlang->t("lib.guilds.none")));
+        cmain().cui->hideAllDialogs();
+        advance(1000);
+    }
 }
 
 struct GuildMatchJourney : testing::Test, test::MatchDay {

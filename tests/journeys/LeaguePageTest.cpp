@@ -220,6 +220,28 @@ TEST_F(LeagueJourney, ANewMemberNamesTheClubAndPlaysTheFirstFixture)
     EXPECT_TRUE(reaches("canvas"));
 }
 
+struct SeasonStartJourney : LeagueJourney, testing::WithParamInterface<const char*> {};
+
+// The home's button leads to the league through the name dialog of a new club. Closed, the dialog gives the button
+// back.
+TEST_P(SeasonStartJourney, TheHomesStartButtonComesBackOnceTheNameDialogThatItOpenedIsClosed)
+{
+    start({.language = GetParam()});
+    cmain().vcmenu->showHome();
+    advance(1000);
+    tapNamed("playMatch");
+    ASSERT_TRUE(reaches("pseudo"));
+    goBack();
+    advance(1000);
+    ASSERT_FALSE(find("pseudo"));
+    EXPECT_TRUE(get<ui::Button>("playMatch").enabled());
+    screenshot(std::string("home-start-again-") + GetParam());
+    tapNamed("playMatch");
+    EXPECT_TRUE(reaches("pseudo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeasonStartJourney, testing::Values("en", "de", "fa"));
+
 TEST_F(LeagueJourney, AWinShowsInTheTableAndALocalFixtureOpensItsPage)
 {
     startAtLevel(1);

@@ -5,9 +5,11 @@
 #include "game/data/Data.h"
 #include "game/model/Clock.h"
 #include "game/model/city/City.h"
+#include "game/model/league/League.h"
 #include "game/model/match/Match.h"
 #include "game/view/buildings/VBuildingUpgradeDialog.h"
 #include "game/view/city/VCity.h"
+#include "game/view/common/VSpendConfirm.h"
 #include "game/view/common/VUsernameDialog.h"
 #include "game/view/match/VMatchResultDialog.h"
 #include "game/view/match/stadium/VStadium.h"
@@ -21,6 +23,7 @@
 #include "game/viewcontroller/tutorial/CTutorial.h"
 #include "game/viewcontroller/tutorial/VCCityTutorial.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/Json.h"
 #include "server/core/World.h"
 #include "server/model/Member.h"
 #include "support/game/Journey.h"
@@ -254,6 +257,53 @@ TEST_P(TutorialOnTwoDevices, PointsSpentThereDuringTheLessonLeaveTheRestOfIt)
     EXPECT_EQ(seen.back(), "trainGoal");
     EXPECT_EQ(&game(), before);
     EXPECT_EQ(toldTimes, 0);
+}
+
+// The other device names the club while the way into the league is shown here. The name dialog that the league
+// opens here asks for the free first name, which has gone: the club keeps the name given there, no gems are asked for,
+// and the lesson goes on into the league.
+TEST_P(TutorialOnTwoDevices, AClubNamedThereKeepsThatNameAndTheWayIntoTheLeagueGoesOn)
+{
+    wins = {true, true};
+    start({.tutorial = true, .language = GetParam()});
+    const minigames::MiniGame* before = &game();
+    obeyUntil("openLeague");
+    test::TestClient other(server.url(), {{"c", me().c}});
+    other.call("POST /member", {{"pseudo", "Northern Lights"}, {"country", "NO"}});
+    obey();
+    ASSERT_TRUE(awaitRequest());
+    ASSERT_TRUE(find<VUsernameDialog>());
+    obey();
+    screenshot(std::string("tutorial-named-there-") + GetParam());
+    EXPECT_FALSE(find<VSpendConfirm>());
+    obeyUntil("league");
+    EXPECT_EQ(me().pseudo, "Northern Lights");
+    EXPECT_EQ(me().team->name, "Northern Lights");
+    EXPECT_EQ(me().premium(), other.call("POST /load")["premium"].toNumber());
+    EXPECT_EQ(&game(), before);
+}
+
+// The other device plays the first league fixture, and loses it, while the step here points at its button. The lesson
+// that a first defeat brings comes all the same.
+TEST_P(TutorialOnTwoDevices, TheFirstLeagueFixturePlayedThereLeadsToTheStepsThatFollowIt)
+{
+    wins = {true, false, false};
+    start({.tutorial = true, .language = GetParam()});
+    expectError("http: error");
+    const minigames::MiniGame* before = &game();
+    obeyUntil("league");
+    test::TestClient other(server.url(), {{"c", me().c}});
+    const std::string fixture = me().team->league->getNextMatch(me().team.get())->matchId;
+    const bool home = me().team->league->getNextMatch(me().team.get())->domTeamId == me().team->teamId;
+    other.call("POST /league/matchs/start", Record{{"matchId", fixture}});
+    const Value::List score{Record{{"matchId", fixture}, {"scoreDom", home ? 0 : 3}, {"scoreExt", home ? 3 : 0}}};
+    other.call("POST /league/matchs", Record{{"matchs", Json::stringify(score)}});
+    obeyUntil("");
+    screenshot(std::string("tutorial-played-there-") + GetParam());
+    EXPECT_EQ(std::ranges::count(seen, "lost"), 1) << testing::PrintToString(seen);
+    EXPECT_EQ(seen.back(), "leagueRetry") << testing::PrintToString(seen);
+    EXPECT_NE(me().team->league->getNextMatch(me().team.get())->matchId, fixture);
+    EXPECT_EQ(&game(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialOnTwoDevices, testing::Values("en", "de", "fa"));

@@ -22,13 +22,16 @@
 #include "game/model/team/Team.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
+#include "game/view/common/VSpendConfirm.h"
 #include "game/view/shell/VUI.h"
+#include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
+#include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
@@ -43,6 +46,8 @@
 #include "support/game/SlowLink.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
+
+#include "ui/text/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -84,12 +89,9 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
-};
 
-TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
-{
-    startBoth();
-    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    /// What the other device does, what is then done here and refused, the words of the refusal and whether the
+    /// device then shows the club as the server has it.
     struct Case {
         const char* what;
         std::function<void()> there;
@@ -97,6 +99,12 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
         const char* told;
         std::function<bool()> mended;
     };
+};
+
+TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
+{
+    startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
     std::string sold;
     int slot = 0;
     std::shared_ptr<Auction> lot;
@@ -329,6 +337,27 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          },
          [&] { cmain().cguilds->request(guilds.at(1)["guildId"].text()); },
          "Only a player without a guild can join one.", [&] { return inGuild(0); }},
+        {"a tactics room begun there and given up, then a junior recruited here",
+         [&] {
+             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.id).recruitTime = world.now - 1;
+                 for (const auto& built : member.city.buildings)
+                     if (built->type == DataBuildings::STRATEGY) {
+                         built->level = 0;
+                         built->buildingTime = world.now + TimeUtils::HOUR;
+                     }
+             });
+             await(ccity().csync->resync());
+             ASSERT_TRUE(building(DataBuildings::STRATEGY)->isUpgrading());
+             sold = juniorTeam().team->players.front()->playerId;
+             other->call("POST /buildings/cancel", {{"buildingId", idOf(DataBuildings::STRATEGY)}});
+         },
+         [&] { firstTeam().recruitJunior(juniorTeam().team->players.front()); },
+         "You need a Tactics Room before you can recruit juniors.",
+         [&] {
+             return !building(DataBuildings::STRATEGY) && juniorTeam().team->getPlayer(sold) &&
+                    firstTeam().team->juniorRecruitDelay() == 0;
+         }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -367,6 +396,90 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     EXPECT_EQ(city().money(), money);
     EXPECT_EQ(city().getNbInstances("shop"), 1);
 }
+
+TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAndReadAgain)
+{
+    startBoth();
+    grant({.money = Data::current().guildCreationPrice + 1000.0});
+    ASSERT_TRUE(await(cmain().cguilds->create({.name = "Eagles", .country = "FR"})).resolved());
+    test::TestClient bob(server.url());
+    bob.call("POST /guilds/join", {{"guildId", me().guild->guildId}});
+    await(ccity().csync->resync());
+    ASSERT_TRUE(me().guild->getMember(bob.id()));
+    const Record askMoney{{"id", 0}, {"type", Data::guildDonationType}, {"m", "money"}};
+    const auto bobsAsk = [&]() -> std::shared_ptr<minigames::MiniGameChatItem> {
+        for (const auto& item : cmain().cguilds->guildChat->chat->items)
+            if (item->type() == Data::guildDonationType && item->memberId == bob.id())
+                return item;
+        return nullptr;
+    };
+    const Case cases[] = {
+        {"money asked of the guild there, then here", [&] { other->call("POST /chats", askMoney); },
+         [&] { cmain().cguilds->chatAskMoney(); }, "lib.error.guild.askTooSoon",
+         [&] { return me().guildAskTime > TimeUtils::now(); }},
+        {"a member's request given to there, then here",
+         [&] {
+             bob.call("POST /chats", askMoney);
+             await(cmain().cguilds->guildChat->load());
+             ASSERT_TRUE(bobsAsk());
+             other->call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", bobsAsk()->id}});
+         },
+         [&] { cmain().cguilds->chatGive(*bobsAsk()); }, "lib.error.guild.giveTooSoon",
+         [&] { return bobsAsk()->m["waitTime"].numberOr(0) > TimeUtils::now(); }},
+        {"a member kicked there, then given a title here",
+         [&] {
+             other->call("POST /guilds/rights", {{"memberId", bob.id()}, {"rights", -1}});
+         },
+         [&] { cmain().cguilds->memberSetRights(bob.id(), 1); }, "lib.error.guild.unknownPlayer",
+         [&] { return !me().guild->getMember(bob.id()); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        row.here();
+        advance(3000);
+        EXPECT_TRUE(shows(cmain().gxlang->t(row.told)));
+        EXPECT_TRUE(shows("Your club has changed"));
+        EXPECT_FALSE(shows("Error"));
+        screenshot("two-devices-guild-refusal");
+        EXPECT_TRUE(row.mended());
+        EXPECT_TRUE(notRebooted(before));
+        tapNamed("accept");
+        advance(10000);
+    }
+}
+
+/// Whether the club is read again here while its name is asked for.
+struct NamedThereJourney : TwoDevicesJourney, testing::WithParamInterface<bool> {};
+
+// "Start the season" asks a new club for its free first name, which the other device gives meanwhile: before the club
+// is read again here, or after. The club keeps the name given there, no gems are asked for, and the league opens.
+TEST_P(NamedThereJourney, AClubNamedThereWhileItsNameIsAskedForHereKeepsThatNameAndStartsTheSeason)
+{
+    startBoth();
+    const minigames::MiniGame* before = &game();
+    cmain().vcmenu->showHome();
+    advance(1000);
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return find("pseudo"); }, 3000));
+    other->call("POST /member", {{"pseudo", "Northern Lights"}, {"country", "NO"}});
+    if (GetParam())
+        await(ccity().csync->resync());
+    get<ui::Input>("pseudo").setText("Harbour Town");
+    tapNamed("ok");
+    advance(1000);
+    EXPECT_FALSE(find<VSpendConfirm>());
+    EXPECT_TRUE(advanceUntil([&] { return find("leaguePage"); }, 5000));
+    screenshot(GetParam() ? "two-devices-named-there-read" : "two-devices-named-there");
+    EXPECT_EQ(me().pseudo, "Northern Lights");
+    EXPECT_EQ(me().team->name, "Northern Lights");
+    EXPECT_GT(me().premiumChangePseudo, 0U);
+    EXPECT_EQ(me().premium(), other->call("POST /load")["premium"].toNumber());
+    EXPECT_TRUE(notRebooted(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NamedThereJourney, testing::Bool());
 
 TEST_F(TwoDevicesJourney, ABatchKeepsWhatTheServerTookAndUndoesOnlyWhatItRefused)
 {

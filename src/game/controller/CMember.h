@@ -19,14 +19,17 @@ public:
     minigames::AccountSummary getLocalAccount() const override;
 
     /// Lets the player choose a name and a country, and charges for the change. Rejects with "cancelled" when the
-    /// dialog is closed, and stays pending when the change is not paid or fails.
-    Promise<> changePseudo();
+    /// dialog is closed, and stays pending when the change is not paid or fails. `firstName`: the club is asked for
+    /// the name that it lacks, as before its first season, and a name given meanwhile on another device is that name.
+    Promise<> changePseudo(bool firstName = false);
 
 protected:
     std::shared_ptr<minigames::Member> createMember() override;
 
 private:
-    Promise<> submitPseudo(const std::string& pseudo, const std::string& country);
+    Promise<> submitPseudo(const std::string& pseudo, const std::string& country, bool firstName);
+    /// Tells the player that the club's first name was given on another device.
+    void namedElsewhere();
 
     CMain& cmain_;
 };

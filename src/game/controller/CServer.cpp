@@ -149,8 +149,11 @@ Promise<Value> CServer::send(const std::string& method, const std::string& uri, 
             if (!expected.empty() && error.is(expected))
                 return;
             // Only what the game cannot mend reboots it. A club that another device has changed is read again.
-            if (CErrors::isBehindServer(error, uri) && cmain.ccity)
+            const auto refusal = CErrors::refusalOf(CErrors::getErrorType(error), uri);
+            if (refusal == CErrors::Refusal::otherDevice && cmain.ccity)
                 cmain.ccity->csync->behind(error);
+            else if (refusal == CErrors::Refusal::mistake)
+                game.errors->handleWarning(error);
             else
                 game.errors->handleError(error, {}, true);
         });

@@ -6,6 +6,7 @@
 #include "platform/runtime/Utf8.h"
 #include "server/core/Credentials.h"
 #include "server/core/Pushes.h"
+#include "server/core/Refusals.h"
 #include "server/core/Repeats.h"
 #include "server/core/SaveDelta.h"
 #include "server/features/Cups.h"
@@ -184,11 +185,12 @@ Value rename(Request& request)
     const bool changes = pseudo != member.pseudo || country != member.country;
     if (changes) {
         // A device that offers the change at another price has not asked the player for this one: the free change
-        // may have been made on another device of the club. It is told the price, to ask for it. A client that sends
-        // no price pays the one here.
+        // may have been made on another device of the club. It is told the price, to ask for it, and the name that
+        // the club has now, which that device did not know. A client that sends no price pays the one here.
         const double price = priceOfRenaming(member);
         if (request.has("price") && request.number("price", 0, 1e9) != price)
-            throw Err("member.priceChanged", Record{{"premiumChangePseudo", price}});
+            throw Err(refusals::RENAME_PRICE_CHANGED,
+                      Record{{"premiumChangePseudo", price}, {"pseudo", member.pseudo}, {"country", member.country}});
         Economy::spend(member, Currency::PREMIUM, price);
         ++member.renames;
     }

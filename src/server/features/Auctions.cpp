@@ -4,6 +4,7 @@
 #include "foundation/utils/TimeUtils.h"
 #include "game/data/Data.h"
 #include "server/core/Pushes.h"
+#include "server/core/Refusals.h"
 #include "server/features/Features.h"
 #include "server/features/Ladder.h"
 #include "server/features/Teams.h"
@@ -217,7 +218,7 @@ Value sell(Request& request)
 {
     Squad& squad = request.world.get<Squad>(request.member().id);
     const auto player = squad.player(request.id("playerId"));
-    require(!player->isStarter(), "players.notSubstitute");
+    require(!player->isStarter(), refusals::NOT_SUBSTITUTE);
     Economy::spend(request.member(), Currency::RECRUITER, game::Data::current().team.auctionPrice);
     Teams::letGo(request.world, squad, *player);
     open(request.world, player, saleDuration).sellerId = squad.id;

@@ -1,4 +1,5 @@
 #include "server/features/Chats.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "foundation/records/MiniGameGuild.h"
@@ -152,7 +153,7 @@ void ask(Request& request, const Guild& guild, Fellow& asker)
 {
     World& world = request.world;
     require(request.text("m") == "money");
-    require(asker.askTime <= world.now + grace, "guild.askTooSoon");
+    require(asker.askTime <= world.now + grace, refusals::ASK_TOO_SOON);
     Chats::withdrawAsk(world, guild, asker.id);
     asker.askTime = world.now + askPeriod;
 
@@ -164,9 +165,9 @@ void ask(Request& request, const Guild& guild, Fellow& asker)
 void answerAsk(Request& request, const Guild& guild, Fellow& giver)
 {
     ChatLine* ask = request.world.find<ChatLine>(request.id("m"));
-    require(ask && ask->guildId == guild.id && ask->isOpenAsk(), "guild.askClosed");
+    require(ask && ask->guildId == guild.id && ask->isOpenAsk(), refusals::ASK_CLOSED);
     require(ask->authorId != giver.id);
-    require(ask->waitOf(giver.id) <= request.world.now + grace, "guild.giveTooSoon");
+    require(ask->waitOf(giver.id) <= request.world.now + grace, refusals::GIVE_TOO_SOON);
     give(request.world, *ask, giver);
 }
 
@@ -196,7 +197,7 @@ Value chat(Request& request)
 {
     World& world = request.world;
     const Guild* guild = Guild::of(world, request.member().id);
-    require(guild != nullptr, "guild.noGuild");
+    require(guild != nullptr, refusals::NO_GUILD);
     Fellow& fellow = Fellow::of(world, request.member().id);
     const Id seen = request.integer("id", 0, std::numeric_limits<Id>::max());
 
@@ -244,7 +245,7 @@ Routes::Handler Chats::withGuildRefusals(Routes::Handler handler)
         try {
             return handler(request);
         } catch (const Err& error) {
-            throw error.message.starts_with("guild") ? error : Err("guild.invalid");
+            throw error.message.starts_with("guild") ? error : Err(refusals::GUILD_INVALID);
         }
     };
 }

@@ -1,5 +1,6 @@
 #include "game/data/Data.h"
 #include "game/model/city/Building.h"
+#include "server/core/Refusals.h"
 #include "server/features/Features.h"
 #include "server/model/Economy.h"
 
@@ -18,7 +19,7 @@ Building& buildingOf(Request& request)
 {
     const auto& buildings = request.member().city.buildings;
     const auto found = std::ranges::find(buildings, request.id("buildingId"), &Building::buildingId);
-    require(found != buildings.end(), "building.notFound");
+    require(found != buildings.end(), refusals::BUILDING_NOT_FOUND);
     return **found;
 }
 
@@ -44,13 +45,13 @@ void freeBuilder(Request& request)
             Economy::finishWork(member, *building, request.world.now);
         running += building->isUpgrading() ? 1 : 0;
     }
-    require(member.city.builders < 0 || running < member.city.builders, "building.noBuilder");
+    require(member.city.builders < 0 || running < member.city.builders, refusals::BUILDING_NO_BUILDER);
 }
 
 void startWork(Request& request, Building& building)
 {
-    require(!building.isUpgrading(), "building.alreadyUpgrading");
-    require(building.isUpgradable(), "building.levelMax");
+    require(!building.isUpgrading(), refusals::BUILDING_ALREADY_UPGRADING);
+    require(building.isUpgradable(), refusals::BUILDING_LEVEL_MAX);
     Economy::spend(request.member(), Currency::MONEY, building.upgradeCost());
     building.buildingTime = request.world.now + building.upgradeDuration();
 }
@@ -63,8 +64,8 @@ Value add(Request& request)
     freeBuilder(request);
     require(type != nullptr);
     // Another device of the member may have built here first.
-    require(!buildingAt(city, slot), "building.slotTaken");
-    require(type->isBuildable(city), "building.maxReached");
+    require(!buildingAt(city, slot), refusals::BUILDING_SLOT_TAKEN);
+    require(type->isBuildable(city), refusals::BUILDING_MAX_REACHED);
 
     const auto building = std::make_shared<Building>(type->name, 0);
     building->buildingId = request.world.nextId();
@@ -83,7 +84,7 @@ Value upgrade(Request& request)
     // device was shown, and took, the price of the level that it names, and another level's work would be paid twice.
     if (request.has("level"))
         require(request.integer("level", 0, std::numeric_limits<int>::max()) == building.level,
-                "building.levelChanged");
+                refusals::BUILDING_LEVEL_CHANGED);
     startWork(request, building);
     return Record();
 }

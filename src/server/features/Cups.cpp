@@ -1,4 +1,5 @@
 #include "server/features/Cups.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/TimeUtils.h"
@@ -180,9 +181,9 @@ Value quit(Request& request)
     // it ends may bring the team its next fixture. Leaving a cup that the team is still in would throw away what it
     // can still win, the final above all, for the reward of a stage that it has passed.
     for (const Fixture* fixture : cup.fixtures())
-        require(fixture->played() || !fixture->involves(squad.id) || isDue(world, *fixture), "hcup.notFinished");
+        require(fixture->played() || !fixture->involves(squad.id) || isDue(world, *fixture), refusals::CUP_NOT_FINISHED);
     playDue(world, request.member(), cup);
-    require(isOut(cup, squad.id), "hcup.notFinished");
+    require(isOut(cup, squad.id), refusals::CUP_NOT_FINISHED);
     close(world, request.member(), squad, cup);
     return Record();
 }

@@ -4,6 +4,7 @@
 #include "game/data/Data.h"
 #include "platform/runtime/Utf8.h"
 #include "server/core/Pushes.h"
+#include "server/core/Refusals.h"
 #include "server/features/Chats.h"
 #include "server/features/Features.h"
 #include "server/model/Member.h"
@@ -42,8 +43,8 @@ constexpr BotGuild botGuilds[] = {{"Sunday Strikers", "GB", "New managers welcom
 
 void admit(World& world, Guild& guild, Id playerId, int rights = 0)
 {
-    require(!Guild::of(world, playerId), "guild.alreadyMember");
-    require(guild.size(world) < Guild::capacity, "guild.full");
+    require(!Guild::of(world, playerId), refusals::ALREADY_MEMBER);
+    require(guild.size(world) < Guild::capacity, refusals::GUILD_FULL);
     Fellow& fellow = Fellow::of(world, playerId);
     fellow = {.id = playerId, .guildId = guild.id, .rights = rights, .joinTime = world.now, .askTime = fellow.askTime};
     std::erase(guild.requests, playerId);
@@ -114,15 +115,15 @@ void foundBotGuilds(World& world)
 Guild& ownGuild(Request& request, int rights)
 {
     Guild* guild = Guild::of(request.world, request.member().id);
-    require(guild != nullptr, "guild.noGuild");
-    require(Fellow::of(request.world, request.member().id).rights >= rights, "guild.rights");
+    require(guild != nullptr, refusals::NO_GUILD);
+    require(Fellow::of(request.world, request.member().id).rights >= rights, refusals::GUILD_RIGHTS);
     return *guild;
 }
 
 Guild& namedGuild(Request& request)
 {
     Guild* guild = request.world.find<Guild>(request.id("guildId"));
-    require(guild != nullptr, "guild.notFound");
+    require(guild != nullptr, refusals::GUILD_NOT_FOUND);
     return *guild;
 }
 
@@ -165,7 +166,7 @@ void readProfile(Request& request, Guild& guild)
 Value found(Request& request)
 {
     const Member& member = request.member();
-    require(member.city.money() >= game::Data::current().guildCreationPrice, "guild.lackMoney");
+    require(member.city.money() >= game::Data::current().guildCreationPrice, refusals::GUILD_LACK_MONEY);
     Guild& guild = request.world.create<Guild>();
     readProfile(request, guild);
     admit(request.world, guild, member.id, chief);
@@ -189,9 +190,9 @@ Value join(Request& request)
     if (Guild::of(world, playerId) == &guild)
         return whole(request, guild);
     if (!ArrayUtils::contains(guild.invited, playerId)) {
-        require(!guild.requiresInvitation, "guild.invitationRequired");
+        require(!guild.requiresInvitation, refusals::INVITATION_REQUIRED);
         if (world.get<Squad>(playerId).score() < guild.requiresPoints)
-            throw Err("guild.pointsRequired", Record{{"points", guild.requiresPoints}});
+            throw Err(refusals::POINTS_REQUIRED, Record{{"points", guild.requiresPoints}});
     }
     admit(world, guild, playerId);
     return whole(request, guild);
@@ -213,8 +214,8 @@ Value leave(Request& request)
 Value apply(Request& request)
 {
     Guild& guild = namedGuild(request);
-    require(!Guild::of(request.world, request.member().id), "guild.alreadyMember");
-    require(guild.requiresRequest, "guild.noRequests");
+    require(!Guild::of(request.world, request.member().id), refusals::ALREADY_MEMBER);
+    require(guild.requiresRequest, refusals::NO_REQUESTS);
     enqueue(guild.requests, request.member().id);
     for (const Fellow* fellow : guild.members(request.world))
         if (fellow->rights >= admin)
@@ -228,7 +229,7 @@ Value answerRequest(Request& request)
     const Id playerId = request.id("memberId");
     const bool hasAsked = std::erase(guild.requests, playerId) > 0;
     if (request.flag("accept")) {
-        require(hasAsked, "guild.unknownPlayer");
+        require(hasAsked, refusals::UNKNOWN_PLAYER);
         admit(request.world, guild, playerId);
         pushGuild(request.world, playerId);
     }
@@ -239,8 +240,8 @@ Value invite(Request& request)
 {
     Guild& guild = ownGuild(request, confirmed);
     const Id playerId = request.fields["memberId"].toInt();
-    require(request.world.find<Member>(playerId) != nullptr, "guild.unknownPlayer");
-    require(Guild::of(request.world, playerId) != &guild, "guild.alreadyMember");
+    require(request.world.find<Member>(playerId) != nullptr, refusals::UNKNOWN_PLAYER);
+    require(Guild::of(request.world, playerId) != &guild, refusals::ALREADY_MEMBER);
     enqueue(guild.invited, playerId);
     return Record();
 }
@@ -252,9 +253,9 @@ Value setRights(Request& request)
     const Fellow& actor = Fellow::of(world, request.member().id);
     const int rights = request.integer("rights", kicked, chief);
     Fellow* target = world.find<Fellow>(request.id("memberId"));
-    require(target && target->guildId == guild.id, "guild.unknownPlayer");
-    require(target->rights <= actor.rights && rights <= actor.rights, "guild.rights");
-    require(rights != kicked || target != &actor, "guild.rights");
+    require(target && target->guildId == guild.id, refusals::UNKNOWN_PLAYER);
+    require(target->rights <= actor.rights && rights <= actor.rights, refusals::GUILD_RIGHTS);
+    require(rights != kicked || target != &actor, refusals::GUILD_RIGHTS);
     if (rights == target->rights)
         return whole(request, guild);
 
@@ -264,7 +265,7 @@ Value setRights(Request& request)
         dismiss(world, guild, *target);
     else
         target->rights = rights;
-    require(hasChief(world, guild), "guild.lastChief");
+    require(hasChief(world, guild), refusals::LAST_CHIEF);
     pushGuild(world, target->id);
     return whole(request, guild);
 }

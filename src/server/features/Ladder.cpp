@@ -1,4 +1,5 @@
 #include "server/features/Ladder.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/TimeUtils.h"
@@ -124,8 +125,8 @@ Value endChallenge(Request& request)
     const int rank = request.integer("position", 1, std::numeric_limits<int>::max());
     const Id opponent = request.id("teamId");
     const bool withinReach = rank < member.ladderRank && (rank >= member.ladderRank - reachUp || rank <= podium);
-    require(withinReach && world.get<Rung>(rank).teamId == opponent, "challenge.moved");
-    require(challengesLeft(member, world.now + grace) > 0, "challenge.noneLeft");
+    require(withinReach && world.get<Rung>(rank).teamId == opponent, refusals::CHALLENGE_MOVED);
+    require(challengesLeft(member, world.now + grace) > 0, refusals::NO_CHALLENGE_LEFT);
 
     member.challengesFullTime = std::max(member.challengesFullTime, world.now) + challengePeriod;
     if (won) {

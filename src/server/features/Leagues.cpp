@@ -1,4 +1,5 @@
 #include "server/features/Leagues.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/ArrayUtils.h"
@@ -135,7 +136,7 @@ Fixture& liveFixtureOf(Request& request)
 {
     auto& fixtures = seasonOf(request).table.fixtures;
     const auto fixture = std::ranges::find(fixtures, request.id("matchId"), &Fixture::id);
-    require(fixture != fixtures.end() && fixture->duration > 0 && !fixture->played(), "match.notFound");
+    require(fixture != fixtures.end() && fixture->duration > 0 && !fixture->played(), refusals::MATCH_NOT_FOUND);
     return *fixture;
 }
 
@@ -152,7 +153,7 @@ Value startLive(Request& request)
     if (squad.attempts > 0) {
         --squad.attempts;
     } else {
-        require(force, "match.noAttempt");
+        require(force, refusals::NO_ATTEMPT);
         Economy::spend(request.member(), game::Currency::PREMIUM,
                        game::Data::current().timeSelling.match(squad.nextAttemptTime - world.now));
         squad.nextAttemptTime = world.now + Squad::attemptPeriod;
@@ -242,7 +243,7 @@ Value saveResults(Request& request)
         fixture->record(report);
         if (fixture->involves(squad.id)) {
             // Otherwise a season could be won without using an attempt.
-            require(squad.playingId == fixture->id, "match.notStarted");
+            require(squad.playingId == fixture->id, refusals::MATCH_NOT_STARTED);
             rewardLiveMatch(request, *fixture, fixture->winner() == squad.id, reply);
         }
     }
@@ -260,7 +261,7 @@ void playOutstanding(Request& request, Season& season)
     for (Fixture& fixture : season.table.fixtures) {
         if (fixture.played())
             continue;
-        require(fixture.duration == 0 && fixture.startTime <= world.now + grace, "league.notFinished");
+        require(fixture.duration == 0 && fixture.startTime <= world.now + grace, refusals::LEAGUE_NOT_FINISHED);
         if (season.isPro())
             playTimed(world, request.member(), fixture, Fixture::league);
         else

@@ -1,4 +1,5 @@
 #include "server/features/Offers.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "foundation/utils/TimeUtils.h"
@@ -180,7 +181,7 @@ Value takeGift(Request& request)
 {
     const Value gift = std::exchange(Shelf::of(request.world, request.member()).gift, {});
     // Taken already, perhaps on another device of the member.
-    require(gift.isRecord(), "offer.taken");
+    require(gift.isRecord(), refusals::OFFER_TAKEN);
     Economy::credit(request.member(), JSONUtils::read<game::Reward>(gift), true);
     return Record{{"reward", gift}};
 }

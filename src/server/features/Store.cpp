@@ -1,6 +1,7 @@
 #include "platform/runtime/Crypto.h"
 #include "platform/runtime/Json.h"
 #include "server/core/Pushes.h"
+#include "server/core/Refusals.h"
 #include "server/core/SigningKey.h"
 #include "server/features/Features.h"
 #include "server/model/Economy.h"
@@ -45,7 +46,7 @@ Page creditOrder(Request& request)
             Err::PAYMENT_INVALID_RECEIPT);
     const Value order = request.json("signedData");
     const Value& product = productOf(world, order["productId"]);
-    require(!world.database.entry("order", order["orderId"].text()), "already_validated");
+    require(!world.database.entry("order", order["orderId"].text()), refusals::ORDER_ALREADY_CREDITED);
     world.database.putEntry("order", order["orderId"].text(), std::to_string(member.id));
 
     const double quantity = product["quantity"].toNumber() + product["bonus"].toNumber();

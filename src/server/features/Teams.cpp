@@ -1,4 +1,5 @@
 #include "server/features/Teams.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/utils/ArrayUtils.h"
 #include "foundation/utils/StringUtils.h"
@@ -128,7 +129,7 @@ Value train(Request& request)
         batch.tryItem(training, [&] {
             game::Player& player = *squad.player(playerId);
             int& rating = parts[1] == "a" ? player.attack : player.defense;
-            require(rating < Teams::caracMax(request.member(), squad), "training.max");
+            require(rating < Teams::caracMax(request.member(), squad), refusals::TRAINING_MAX);
             Economy::spend(request.member(), Currency::TRAINING, player.trainingCost());
             ++rating;
             ++player.trainings;
@@ -155,7 +156,7 @@ Value swapPlayers(Request& request)
 {
     Squad& squad = request.squad();
     Id firstId = request.id("playerId1"), secondId = request.id("playerId2");
-    require(firstId != secondId, "player.badId");
+    require(firstId != secondId, refusals::BAD_PLAYER_ID);
     // The game moves no player whom it knows to be hurt, so a swap that names the last one was made before it heard of
     // his injury, from the place that his substitute has taken since; the game puts them where this leaves them when
     // the news comes. One of the two of them has been done already, by the injury.
@@ -177,10 +178,10 @@ Value swapPlayers(Request& request)
 Value sell(Request& request)
 {
     Squad& squad = request.squad();
-    require(!squad.team->junior, "juniorTeam");
+    require(!squad.team->junior, refusals::JUNIOR_TEAM);
     const auto player = squad.player(request.id("playerId"));
     // Other members simulate fixtures with this team.
-    require(std::ssize(squad.team->players) > game::Data::current().team.nbPlayers, "players.tooFew");
+    require(std::ssize(squad.team->players) > game::Data::current().team.nbPlayers, refusals::TOO_FEW_PLAYERS);
     Teams::letGo(request.world, squad, *player);
     Economy::credit(request.member(), {.recruiterPoints = static_cast<double>(player->sellPrice)});
     return Record();
@@ -227,9 +228,9 @@ Value recruit(Request& request)
     Squad& first = world.get<Squad>(member.id);
     Squad& juniors = world.get<Squad>(member.juniorId);
     const auto player = juniors.player(request.id("playerId"));
-    require(member.city.getNbInstances(DataBuildings::STRATEGY) > 0, "error.proTeamRequired");
+    require(member.city.getNbInstances(DataBuildings::STRATEGY) > 0, refusals::STRATEGY_REQUIRED);
     if (first.recruitTime > world.now + grace)
-        throw Err("junior.recruit.wait", Record{{"time", first.recruitTime - world.now}});
+        throw Err(refusals::RECRUIT_WAIT, Record{{"time", first.recruitTime - world.now}});
 
     const Value newcomer = replaceJunior(world, juniors, *player);
     player->playerId = std::to_string(world.nextId());

@@ -1,4 +1,5 @@
 #include "server/model/Competition.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "game/controller/match/CMatchRunner.h"
@@ -362,7 +363,7 @@ Value describeTeam(World& world, const Member& viewer, Id teamId, const Opponent
 
 void recordTimedResult(World& world, const Member& reporter, Fixture& fixture, Fixture::Type type, const Report& report)
 {
-    require(fixture.startTime <= world.now + grace, "match.notStarted");
+    require(fixture.startTime <= world.now + grace, refusals::MATCH_NOT_STARTED);
     fixture.record(report);
 
     Value replay = fixture.publicJSON(type);

@@ -1,4 +1,5 @@
 #include "server/model/Economy.h"
+#include "server/core/Refusals.h"
 
 #include "game/data/Data.h"
 #include "game/model/city/Building.h"
@@ -51,7 +52,7 @@ void finishWork(Member& member, game::Building& building, double time)
 void spend(Member& member, Currency::Kind kind, double amount)
 {
     if (kind == Currency::PREMIUM) {
-        require(amount <= member.premium, "cities.lackPremium");
+        require(amount <= member.premium, refusals::LACK_PREMIUM);
         member.premium -= amount;
         return;
     }
@@ -59,7 +60,7 @@ void spend(Member& member, Currency::Kind kind, double amount)
     for (const auto& building : member.city.buildings)
         if (building->productionCurrency() == kind && building->production() > 0)
             forgiven += std::ceil(grace / building->productionDuration());
-    require(amount <= member.city.balance(kind) + forgiven, "cities.lackFunds");
+    require(amount <= member.city.balance(kind) + forgiven, refusals::LACK_FUNDS);
     // What was forgiven is owed, and comes out of the next units. Otherwise each request could gain it anew.
     member.city.add(kind, -amount);
 }

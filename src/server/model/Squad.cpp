@@ -1,4 +1,5 @@
 #include "server/model/Squad.h"
+#include "server/core/Refusals.h"
 
 #include "foundation/meta/JsonTable.h"
 #include "game/data/Data.h"
@@ -10,7 +11,7 @@ namespace fc::server {
 std::shared_ptr<game::Player> Squad::player(Id playerId) const
 {
     auto found = team->getPlayer(std::to_string(playerId));
-    require(found != nullptr, "players.invalidPlayer");
+    require(found != nullptr, refusals::INVALID_PLAYER);
     return found;
 }
 

@@ -2,8 +2,12 @@
 
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Url.h"
+#include "server/core/Refusals.h"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <algorithm>
 
 namespace fc::test {
 
@@ -47,7 +51,13 @@ Value TestClient::send(const std::string& verbAndPath, Record fields)
     fields.set("method", verbAndPath.substr(0, blank));
     fields.set("sid", record["sid"]);
     fields.set("qid", ++qid);
-    return Json::tryParse(post("/rest" + verbAndPath.substr(blank + 1), fields)).value_or(Value());
+    Value reply = Json::tryParse(post("/rest" + verbAndPath.substr(blank + 1), fields)).value_or(Value());
+    // The game knows what to do with each type of the server's list, and with no other.
+    if (const std::string type = reply["error"]["message"].textOr(); !type.empty()) {
+        EXPECT_NE(std::ranges::find(server::refusals::all, type), server::refusals::all.end())
+            << verbAndPath << " was refused with " << type << ", which the server does not list";
+    }
+    return reply;
 }
 
 Value TestClient::call(const std::string& verbAndPath, Record fields)

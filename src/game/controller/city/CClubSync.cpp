@@ -18,6 +18,7 @@
 #include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/ShellPresenter.h"
 #include "game/controller/presenters/TeamPresenter.h"
+#include "game/controller/presenters/TutorialPresenter.h"
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeam.h"
 #include "game/model/city/Building.h"
@@ -26,6 +27,7 @@
 #include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameUI.h"
 #include "minigames/boot/MiniGameBoot.h"
+#include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
@@ -87,6 +89,9 @@ void CClubSync::behind(const Err& refusal)
         }
     }
     resync();
+    // What was asked of the guild and given to it there lies in its chat, which the club does not carry.
+    if ((refusal.is("guild.askTooSoon") || refusal.is("guild.giveTooSoon")) && cmain.gxmember().guild)
+        cmain.cguilds->guildChat->load();
 }
 
 Promise<> CClubSync::resync()
@@ -195,6 +200,7 @@ void CClubSync::adopt(const Value& club)
         cteam->vcteam->onTournamentUpdate();
     }
     cmain.cguilds->adoptGuild(club["guild"]);
+    cmain.presenters.tutorial->onClubRead();
     // A reminder planned for a work that another device gave up, or none for one that it began, would call the
     // player back for what is not there.
     cmain.presenters.reminders->updateClub();

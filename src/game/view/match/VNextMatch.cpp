@@ -71,8 +71,15 @@ void VNextMatch::addPlayButton()
     const auto play = [this] {
         const Owner self = this;
         playButton->setEnabled(false);
-        // A refusal leaves it disabled: the next update decides afresh whether the match can be played.
-        playFn_().then(self, [this] { playButton->setEnabled(true); });
+        // A refusal leaves it disabled: the next update decides afresh whether the match can be played. A player who
+        // closes what the button opened, such as the name dialog of a new club, has been refused nothing, and has the
+        // button back at once.
+        playFn_().then(
+            self, [this] { playButton->setEnabled(true); },
+            [this](const Err& error) {
+                if (error.is(Err::CANCELLED) || error.kind == Err::Kind::cancellation)
+                    updatePlayButton();
+            });
     };
     playButton->click = {this, play};
 
@@ -113,6 +120,7 @@ void VNextMatch::setup(const Setup& setup)
     patch(league_, setup.league);
     patch(playFn_, setup.playFn);
     patch(teamFn_, setup.teamFn);
+    patch(startLabel_, setup.startLabel);
     update();
 
     showTeam(home_, teamOf(true));
@@ -187,6 +195,13 @@ void VNextMatch::updateSkipPrice()
 
 void VNextMatch::updatePlayButton()
 {
+    if (!startLabel_.empty() && playFn_ && team_ && !team_->league) {
+        playButton->setVisible(true);
+        playButton->setEnabled(true);
+        loading_->stop();
+        playButton->setTextLabel(startLabel_);
+        return;
+    }
     const bool onDemand = match_ && !match_->timed();
     playButton->setVisible(playFn_ && onDemand && teamOf(true) && teamOf(false) && !match_->completed() &&
                            match_->involves(team_.get()));

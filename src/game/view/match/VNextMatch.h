@@ -28,6 +28,9 @@ public:
         std::optional<std::shared_ptr<League>> league;
         Callback<Promise<>()> playFn;
         VTeamName::ClickFn teamFn;
+        /// The button's label while the club has no league yet, for a card whose button then leads to the league's
+        /// page to find one. Without it, such a card shows no button.
+        std::optional<std::string> startLabel;
     };
 
     explicit VNextMatch(CMain& cmain);
@@ -65,6 +68,7 @@ private:
     std::shared_ptr<Team> team_;
     std::shared_ptr<League> league_;
     Callback<Promise<>()> playFn_;
+    std::string startLabel_;
     VTeamName::ClickFn teamFn_;
     bool priced_ = true;
 

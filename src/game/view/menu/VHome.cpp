@@ -40,13 +40,10 @@ void VHome::update()
                        .team = shown_.team,
                        .league = shown_.league,
                        .playFn = shown_.playFn,
-                       .teamFn = shown_.teamFn});
+                       .teamFn = shown_.teamFn,
+                       .startLabel = lang().t("leagues.actions.start")});
     // This button only leads to the league page, so it costs nothing.
     nextMatch_->hidePrice();
-    if (!shown_.team->league) {
-        nextMatch_->playButton->setVisible(true);
-        nextMatch_->playButton->setTextLabel(lang().t("leagues.actions.start"));
-    }
 
     const auto card = [this](Currency::Kind kind, std::string text, std::string_view labelKey,
                              const ui::Action& action) {

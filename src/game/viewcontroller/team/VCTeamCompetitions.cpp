@@ -89,7 +89,7 @@ Promise<> VCTeam::joinLeague()
 {
     // The first name is the free one.
     const bool nameless = cmain.gxmember().premiumChangePseudo == 0;
-    const Promise<> named = nameless ? cmain.cmember->changePseudo() : resolved();
+    const Promise<> named = nameless ? cmain.cmember->changePseudo(true) : resolved();
     return named.then(this, [this] { return cmain.cui->withLoadingModal(cteam.cleague->get(), 0.1); });
 }
 

@@ -40,17 +40,26 @@ void VCTeam::showTeam(const TeamPtr& shown)
     };
     // A team's id is its owner's member id.
     const auto invite = [this, dialog] { return game.guilds->showMemberInviteConfirm(dialog->team()->teamId); };
-    const auto editMember = [this, dialog]() -> Promise<> {
+    // The team that the dialog shows came with its guild, which a member kicked here or on another device has left:
+    // kept, it would name the guild under his club while the dialog offers to invite him into it.
+    const auto showWhatIsLeft = [this, dialog] {
+        const auto& guild = cmain.gxmember().guild;
+        if (const TeamPtr& team = dialog->team();
+            team && team->guild && guild && team->guild->guildId == guild->guildId && !guild->getMember(team->teamId))
+            team->guild = nullptr;
+        dialog->update();
+    };
+    const auto editMember = [this, dialog, showWhatIsLeft]() -> Promise<> {
         const auto& guild = cmain.gxmember().guild;
         const auto member = guild ? guild->getMember(dialog->team()->teamId) : nullptr;
         // Either of the two may have left the guild since the button was shown.
         if (!member) {
-            dialog->update();
+            showWhatIsLeft();
             return resolved();
         }
         return game.guilds->showMemberEdit(member)
             .then(this, [this] { cmain.vcguild->updateGuild(); })
-            .then(dialog, [dialog] { dialog->update(); });
+            .then(dialog, showWhatIsLeft);
     };
     dialog->setup({.team = shown,
                    .playerFn = playerFn(),

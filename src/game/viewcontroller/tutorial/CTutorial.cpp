@@ -23,6 +23,8 @@
 #include "game/viewcontroller/match/VCMatchTutorial.h"
 #include "game/viewcontroller/tutorial/VCCityTutorial.h"
 
+#include <algorithm>
+
 namespace fc::game {
 
 namespace {
@@ -217,7 +219,13 @@ Promise<> CTutorial::lastPart()
         .then(this, nextTick)
         .then(this, [this] { return openLeague(); })
         .then(this, nextTick)
-        .then(this, [this] { return trigger("league", atLeaguePlayButton()); });
+        .then(this, [this] {
+            const auto& team = cmain_.gxmember().team;
+            if (const auto next = team->league ? team->league->getNextMatch(team.get()) : nullptr;
+                next && !isComplete("league"))
+                awaitedFixture_ = next->matchId;
+            return trigger("league", atLeaguePlayButton());
+        });
 }
 
 // The shell has no other use for this button, and keeps it hidden.
@@ -267,10 +275,24 @@ CTutorial::Options CTutorial::atLeaguePlayButton() const
     return {.target = {cmain_.cui->getView<VLeague>()->nextMatch->playButton}};
 }
 
+void CTutorial::onClubRead()
+{
+    const auto& league = cmain_.gxmember().team->league;
+    if (!vccityTuto_ || awaitedFixture_.empty() || !league)
+        return;
+    // Another device has played it, won or lost, while its step waited here: no result dialog closes here, and the
+    // lesson or the next step would never come.
+    const auto played = std::ranges::find(league->matchs, awaitedFixture_, &Match::matchId);
+    if (played != league->matchs.end() && (*played)->completed())
+        onMatchEnd(*played);
+}
+
 Promise<> CTutorial::onMatchEnd(const std::shared_ptr<Match>& match)
 {
     if (!vccityTuto_)
         return rejectedWith(Err{});
+    if (match->matchId == awaitedFixture_)
+        awaitedFixture_.clear();
     if (!match->won(cmain_.creferences.get()))
         return trainingLesson().after(this, [this] { return hide(); });
     if (cmain_.gxmember().tutoNoMatch)

@@ -28,6 +28,8 @@ public:
 
     /// Fails at once unless the script has started in this run of the game.
     Promise<> onMatchEnd(const std::shared_ptr<Match>& match) override;
+    /// The first league fixture played on another device leads to the steps that follow it here too.
+    void onClubRead() override;
     /// Offers reminders when the work is a long one.
     void onBuildingUpgradeStart(const std::shared_ptr<Building>& building) override;
     /// A finished work moves no step on: the steps watch the city themselves.
@@ -64,6 +66,8 @@ private:
     /// Both are null unless the script has started.
     std::shared_ptr<VCCityTutorial> vccityTuto_;
     std::shared_ptr<VCMatchTutorial> vcmatchTuto_;
+    /// The league fixture that the league's step points at, until its result has led to the steps that follow it.
+    std::string awaitedFixture_;
 };
 
 } // namespace fc::game
