@@ -9,6 +9,7 @@
 #include "support/minigames/TestGame.h"
 #include "support/server/TestServer.h"
 
+#include <map>
 #include <set>
 
 namespace fc::test {
@@ -57,6 +58,9 @@ public:
     void grant(const game::Reward& reward);
     /// Builds one of the type if there is none.
     void setBuildingLevel(const std::string& type, int level);
+
+    /// The minutes until each reminder that the device has planned, by type, once what is under way has settled.
+    std::map<std::string, long> reminders();
 
     /// Any other change, made on the server.
     void change(const std::function<void(server::World&, server::Member&)>& edit);

@@ -74,7 +74,7 @@ Promise<> CLeagueServer::startMatch(const Match& match, bool force)
                 cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
                 cmain.gxmember().signalChanged.dispatch();
             }
-            cmain.presenters.reminders->updateJuniorMatch();
+            cmain.presenters.reminders->updateMatches();
         });
 }
 
@@ -93,6 +93,7 @@ Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
                 readAttempts(reply);
                 if (reply["juniorNextMatchTime"].isNumber())
                     team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
+                cmain.presenters.reminders->updateMatches();
                 handleJuniorUpgrade(reply, mark);
             });
         });
@@ -111,7 +112,7 @@ Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& 
                     readLeague(reply["league"]);
                     readAttempts(reply);
                     cteam.cleague->init();
-                    cmain.presenters.reminders->updateJuniorMatch();
+                    cmain.presenters.reminders->updateMatches();
                 }
                 handleJuniorUpgrade(reply, mark);
             });
