@@ -37,7 +37,9 @@ public:
     Journey();
     ~Journey();
 
-    TestServer server{clock};
+    /// The server's, which a date set on this machine does not move, as it would not move a server elsewhere.
+    SessionClock serverClock{clock};
+    TestServer server{serverClock};
 
     /// Boots the game for a new member, and waits until it can be played.
     void start(const Start& options);
