@@ -92,6 +92,18 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
     }
 
+    /// Plays the league page's next fixture, finished at once, and gives whether the page came back after it.
+    bool playNextFixture()
+    {
+        tapNamed("playMatch");
+        if (!reaches("canvas"))
+            return false;
+        tapNamed("finish");
+        tapNamed("accept");
+        tapNamed("continue");
+        return reaches("leaguePage");
+    }
+
     void showTab(std::string_view name)
     {
         list().scrollTo(0, list().paddingT);
@@ -202,12 +214,7 @@ TEST_F(LeagueJourney, AWinShowsInTheTableAndALocalFixtureOpensItsPage)
 {
     startAtLevel(1);
     openPage(Entry::league, "leaguePage");
-    tapNamed("playMatch");
-    ASSERT_TRUE(reaches("canvas"));
-    tapNamed("finish");
-    tapNamed("accept");
-    tapNamed("continue");
-    ASSERT_TRUE(reaches("leaguePage"));
+    ASSERT_TRUE(playNextFixture());
     advance(5000);
     EXPECT_EQ(cell(1, "teamName"), "Red Star");
     EXPECT_EQ(cell(1, "points"), "3");
@@ -546,12 +553,7 @@ TEST_F(LeagueJourney, TheFirstTeamIsRemindedOfItsAttemptsAfterEachLiveMatch)
     for (const long spent : {1, 2, 3}) {
         SCOPED_TRACE(spent);
         openPage(Entry::league, "leaguePage");
-        tapNamed("playMatch");
-        ASSERT_TRUE(reaches("canvas"));
-        tapNamed("finish");
-        tapNamed("accept");
-        tapNamed("continue");
-        ASSERT_TRUE(reaches("leaguePage"));
+        ASSERT_TRUE(playNextFixture());
         ASSERT_EQ(me().team->juniorMatchCount(), 3 - spent);
         EXPECT_EQ(reminders()["leagueMatchFull"], 5 * spent);
         goBack();
