@@ -69,7 +69,7 @@ server::LocalServer& Main::startBuiltIn(std::optional<server::LocalServer>& serv
 {
     try {
         return server.emplace(server::LocalServer::Options{profile_->folder / "world.db", Files::bundleFolder()},
-                              clock_);
+                              serverClock_);
     } catch (const server::UnusableWorld& error) {
         tellPlayer(desktop,
                    [&error](scene::Stage& stage, const Lang& lang) { return StartAlert::show(stage, lang, error); });

@@ -47,6 +47,9 @@ private:
     std::optional<UnusableProfile> unusableProfile_;
     SystemClock clock_;
     Loop loop_{clock_};
+    /// The built-in server's, which a date set while the game runs does not move, as it would not move a server
+    /// elsewhere.
+    SessionClock serverClock_{clock_};
 };
 
 } // namespace fc::app

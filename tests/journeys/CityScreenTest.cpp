@@ -1,3 +1,4 @@
+#include "foundation/utils/TimeUtils.h"
 #include "game/controller/CUI.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
@@ -302,6 +303,43 @@ TEST_F(CityJourney, AnAccelerationPaysWhatIsLeftWhenItIsConfirmed)
         restart();
         EXPECT_EQ(city().premium(), premium - price) << "as the server counts it";
     }
+}
+
+TEST_F(CityJourney, ADateSetWhileTheGameRunsMovesNoWork)
+{
+    start();
+    setBuildingLevel("main", 6);
+    grant({.money = 1e9});
+    showCity();
+    const double work = building("main")->upgradeDuration();
+    ASSERT_GT(work, 2 * TimeUtils::HOUR);
+    const auto left = [this] { return building("main")->remainingTime().value_or(0); };
+    const auto shownLeft = [this] { return view("main").progress->bar->label->text(); };
+
+    // The player sets the date a day on, and then begins the next work of the stadium.
+    clock.setWallTime(clock.wallTime() + TimeUtils::DAY);
+    frames(2);
+    tapGround("main");
+    tapNamed("action.upgrade");
+    tapNamed("upgrade");
+    advance(1000);
+    ASSERT_TRUE(building("main")->isUpgrading()) << "it takes its whole time";
+    EXPECT_NEAR(left(), work, 5000);
+
+    // An hour on while it runs, and the hour back.
+    for (const double leap : {TimeUtils::HOUR, -TimeUtils::HOUR}) {
+        const std::string shown = shownLeft();
+        clock.setWallTime(clock.wallTime() + leap);
+        frames(1);
+        EXPECT_EQ(shownLeft(), shown) << leap;
+        EXPECT_NEAR(left(), work, 5000) << leap;
+    }
+    EXPECT_EQ(building("main")->level, 6);
+    EXPECT_FALSE(shows(cmain().gxlang->t("home.building.noUpgrade")));
+
+    restart();
+    EXPECT_EQ(building("main")->level, 6);
+    EXPECT_NEAR(left(), work, 5000) << "as the server counts it";
 }
 
 TEST_F(CityJourney, ACardAnswersAgainAfterItsPurchaseWasDeclined)

@@ -421,6 +421,15 @@ TEST_F(GuildJourney, TwoGamesShareAGuild)
     theirs.guildChat->post("Anybody there?");
     EXPECT_TRUE(advanceUntil([&] { return badge() == "1"; }, 120000)) << badge();
 
+    // Opened again while the other game runs, this one plays on beside it.
+    restart();
+    tapNamed("chatHandle");
+    advance(1000);
+    theirs.guildChat->post("Back again?");
+    EXPECT_TRUE(advanceUntil([&] { return shows("Back again?"); }, 5000));
+    tapNamed("chatHandle");
+    advance(1000);
+
     // Asked here, given there, received here.
     tapNamed("chatHandle");
     tapNamed("ask");

@@ -51,6 +51,7 @@ namespace fc::game {
 namespace {
 
 using TimeUtils::HOUR;
+using TimeUtils::MINUTE;
 
 struct LeagueJourney : testing::Test, test::ManagerJourney {
     void startAtLevel(int level, const Start& options = {})
@@ -89,6 +90,18 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         cmain().vcmatch->setSpeed(30);
         ASSERT_TRUE(advanceUntil([&] { return find("matchResult"); }));
         EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
+    }
+
+    /// Plays the league page's next fixture, finished at once, and gives whether the page came back after it.
+    bool playNextFixture()
+    {
+        tapNamed("playMatch");
+        if (!reaches("canvas"))
+            return false;
+        tapNamed("finish");
+        tapNamed("accept");
+        tapNamed("continue");
+        return reaches("leaguePage");
     }
 
     void showTab(std::string_view name)
@@ -246,12 +259,7 @@ TEST_F(LeagueJourney, AWinShowsInTheTableAndALocalFixtureOpensItsPage)
 {
     startAtLevel(1);
     openPage(Entry::league, "leaguePage");
-    tapNamed("playMatch");
-    ASSERT_TRUE(reaches("canvas"));
-    tapNamed("finish");
-    tapNamed("accept");
-    tapNamed("continue");
-    ASSERT_TRUE(reaches("leaguePage"));
+    ASSERT_TRUE(playNextFixture());
     advance(5000);
     EXPECT_EQ(cell(1, "teamName"), "Red Star");
     EXPECT_EQ(cell(1, "points"), "3");
@@ -566,6 +574,44 @@ TEST_F(LeagueJourney, TheSeasonEndsWithItsRewardAndTheNextOpensWithThePage)
     openPage(Entry::league, "leaguePage");
     EXPECT_EQ(get<VLeague>().league()->level, 6);
     EXPECT_TRUE(find<VNextMatch>());
+}
+
+TEST_F(LeagueJourney, TheFirstTeamIsRemindedOfItsAttemptsAfterEachLiveMatch)
+{
+    startAtLevel(1);
+    EXPECT_FALSE(reminders().contains("leagueMatchFull")) << "all attempts are there";
+    // Played one after the other within a few seconds, each spends an attempt, and they come back five minutes apart.
+    for (const long spent : {1, 2, 3}) {
+        SCOPED_TRACE(spent);
+        openPage(Entry::league, "leaguePage");
+        ASSERT_TRUE(playNextFixture());
+        ASSERT_EQ(me().team->juniorMatchCount(), 3 - spent);
+        EXPECT_EQ(reminders()["leagueMatchFull"], 5 * spent);
+        goBack();
+    }
+}
+
+TEST_F(LeagueJourney, TheKickOffReminderMovesOnToEachFixtureAndToTheNextSeason)
+{
+    startAtLevel(server::Leagues::levelPro);
+    const auto ownNext = [this] { return league().getNextMatch(me().team.get()); };
+    const auto minutesAheadOfKickOff = [&] { return std::lround((ownNext()->startDelay() - MINUTE) / MINUTE); };
+    EXPECT_EQ(reminders()["nextProMatch"], minutesAheadOfKickOff());
+
+    // The fixtures are played off the screen while the game is open.
+    restart(ownNext()->startDelay() - 20000);
+    const auto first = ownNext();
+    ASSERT_TRUE(advanceUntil([&] { return first->completed(); }));
+    ASSERT_NE(ownNext(), first);
+    // The score waits three seconds in its batch before it goes.
+    advance(5000);
+    EXPECT_EQ(reminders()["nextProMatch"], minutesAheadOfKickOff()) << "the next fixture";
+
+    const std::string season = league().leagueId;
+    restart(league().matchs.back()->startDelay() - 20000);
+    ASSERT_TRUE(advanceUntil([&] { return league().leagueId != season; }));
+    ASSERT_TRUE(ownNext());
+    EXPECT_EQ(reminders()["nextProMatch"], minutesAheadOfKickOff()) << "the next season's first fixture";
 }
 
 TEST_F(LeagueJourney, TheHomeAndTheMenuThatComeBackOfferTheNextMatchOfNow)

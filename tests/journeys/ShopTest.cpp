@@ -77,15 +77,6 @@ struct ShopJourney : testing::Test, test::Journey {
         tapNamed("accept");
         advance(4000);
     }
-    /// The minutes until each reminder, by type.
-    std::map<std::string, long> reminders()
-    {
-        settle();
-        std::map<std::string, long> planned;
-        for (const auto& [id, notification] : device().mobileServices.schedule())
-            planned[cmain().cpush->types.at(id)] = std::lround((notification.fireTime - clock.wallTime()) / MINUTE);
-        return planned;
-    }
 };
 
 TEST_F(ShopJourney, TheBankSellsGemsForMoneyAndCurrenciesForGems)

@@ -774,14 +774,6 @@ INSTANTIATE_TEST_SUITE_P(, GuildPageOnTwoDevices, testing::Values("en", "de", "f
 TEST_F(TwoDevicesJourney, TheRemindersFollowTheWorksAndAttemptsThatAnotherDeviceChanged)
 {
     startBoth();
-    const auto reminders = [&] {
-        settle();
-        std::map<std::string, long> planned;
-        for (const auto& [id, notification] : device().mobileServices.schedule())
-            planned[cmain().cpush->types.at(id)] =
-                std::lround((notification.fireTime - clock.wallTime()) / TimeUtils::MINUTE);
-        return planned;
-    };
     const auto minutes = [](std::optional<double> left) { return std::lround(left.value_or(0) / TimeUtils::MINUTE); };
     struct Case {
         const char* what;

@@ -14,7 +14,7 @@ namespace fc::inline foundation::TimeUtils {
 
 namespace {
 
-/// The wall clock as last read, and the run time then. Each loop has its own clock.
+/// The wall clock as first read, and the run time then. Each loop has its own clock.
 struct Sample final : Loop::Source {
     std::optional<double> wallTime;
     double runTime = 0;
@@ -22,11 +22,6 @@ struct Sample final : Loop::Source {
     void poll() override {}
     bool busy() const override { return false; }
 };
-
-double runTime()
-{
-    return std::floor(Loop::current().runTime());
-}
 
 std::string digits(double value, int width = 2)
 {
@@ -111,32 +106,31 @@ double localMidnight(double timestamp)
     return static_cast<double>(std::mktime(&day)) * SECOND;
 }
 
-void takeSample(Sample& sample, const Loop& loop, double runTime)
+/// The wall clock is read once, at the first call; from then on the run time moves the game's clock. Every work,
+/// countdown and time that the server gives is counted on it, so a date that the player sets while the game runs must
+/// not reach it: read afresh, a day set on would show the next work as done at once, and an hour an hour too little.
+double sessionTime()
 {
-    sample.wallTime = std::floor(loop.wallTime());
-    sample.runTime = runTime;
+    Loop& loop = Loop::current();
+    Sample& sample = loop.source<Sample>();
+    const double run = std::floor(loop.runTime());
+    if (!sample.wallTime) {
+        sample.wallTime = std::floor(loop.wallTime());
+        sample.runTime = run;
+    }
+    return *sample.wallTime - sample.runTime + run;
 }
 
 } // namespace
 
 double now()
 {
-    // Models ask for the time many times in a frame, so the wall clock is read once in a millisecond of run time.
-    Loop& loop = Loop::current();
-    Sample& sample = loop.source<Sample>();
-    if (const double run = runTime(); !sample.wallTime || run != sample.runTime)
-        takeSample(sample, loop, run);
-    return *sample.wallTime;
+    return sessionTime();
 }
 
 double now2()
 {
-    Loop& loop = Loop::current();
-    Sample& sample = loop.source<Sample>();
-    const double run = runTime();
-    if (!sample.wallTime || run < sample.runTime)
-        takeSample(sample, loop, run);
-    return *sample.wallTime - sample.runTime + run;
+    return sessionTime();
 }
 
 std::string time(double duration, std::string_view format)

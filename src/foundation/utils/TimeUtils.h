@@ -12,9 +12,10 @@ inline constexpr double HOUR = 60 * MINUTE;
 inline constexpr double DAY = 24 * HOUR;
 inline constexpr double WEEK = 7 * DAY;
 
-/// The wall clock of the current loop.
+/// The game's clock: the wall clock as the current loop first read it, moved on by the run time since. A date that the
+/// player sets while the game runs changes nothing on it, so each time that the server gives keeps its distance.
 double now();
-/// The wall clock as now() last saw it, advanced by the run time: it ignores a change of date in between.
+/// The same clock, under the name that the game's models use.
 double now2();
 
 /// Codes in braces: d, h, m and s are days and the rest in each smaller unit, H and M all hours and all minutes, cs and

@@ -310,9 +310,10 @@ Promise<> MiniGameBoot::shutdown()
 
 void MiniGameBoot::onDeactivated()
 {
-    game.external.device()->signalActivated.addOnce(this, [this, leftAt = Loop::current().wallTime()] {
+    // Counted on the game's clock, which a date set meanwhile does not move.
+    game.external.device()->signalActivated.addOnce(this, [this, leftAt = TimeUtils::now()] {
         const double limit = game.options.rebootAfterInactivityMs;
-        if (game.external.device()->isNative() && limit != -1 && std::abs(Loop::current().wallTime() - leftAt) >= limit)
+        if (game.external.device()->isNative() && limit != -1 && std::abs(TimeUtils::now() - leftAt) >= limit)
             reboot();
     });
 }

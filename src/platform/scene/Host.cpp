@@ -8,7 +8,8 @@
 
 namespace fc::scene {
 
-Host::Host(Stage& stage, std::shared_ptr<DisplayContainer> root) : stage_(stage), root_(std::move(root))
+Host::Host(Stage& stage, std::shared_ptr<DisplayContainer> root)
+    : stage_(stage), stageAlive_(stage.self_), root_(std::move(root))
 {
     if (stage_.host_)
         throw std::logic_error("The stage already has a host");
@@ -50,9 +51,10 @@ void Host::leaveStage()
     setShowStats(false);
     root_->removeFromParent();
     juggler_->purge();
-    // The loop may release a disposed host after the stage has gone.
-    if (current() == this)
-        stage_.host_ = nullptr;
+    // The loop may release a disposed host after the stage has gone. Its own stage is asked, not the current one: with
+    // a second stage current, that one would keep pointing here and advance a freed juggler at the next frame.
+    if (const auto stage = stageAlive_.lock(); stage && stage->host_ == this)
+        stage->host_ = nullptr;
 }
 
 } // namespace fc::scene

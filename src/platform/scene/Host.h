@@ -38,6 +38,8 @@ private:
     void leaveStage();
 
     Stage& stage_;
+    /// Expires with the stage, which the host may outlive.
+    std::weak_ptr<Stage> stageAlive_;
     std::shared_ptr<DisplayContainer> root_;
     std::shared_ptr<Juggler> juggler_ = std::make_shared<Juggler>();
     std::shared_ptr<DisplayObject> stats_;

@@ -13,23 +13,22 @@ using TimeUtils::HOUR;
 
 struct TimeUtilsTest : testing::Test, TestLoop {};
 
-TEST_F(TimeUtilsTest, TheSecondClockIgnoresAChangeOfDateUntilTheFirstIsRead)
-{
-    const double start = TimeUtils::now2();
-    clock.setWallTime(start + HOUR);
-    advance(500);
-    EXPECT_EQ(TimeUtils::now2(), start + 500);
-    EXPECT_EQ(TimeUtils::now(), start + HOUR + 500);
-    EXPECT_EQ(TimeUtils::now2(), start + HOUR + 500);
-}
-
-TEST_F(TimeUtilsTest, TheWallClockIsReadOncePerMillisecondOfRunTime)
+TEST_F(TimeUtilsTest, BothReadingsMoveWithTheRunTimeAloneWhateverDateIsSet)
 {
     const double start = TimeUtils::now();
-    clock.setWallTime(start + HOUR);
-    EXPECT_EQ(TimeUtils::now(), start);
-    advance(1);
-    EXPECT_EQ(TimeUtils::now(), start + HOUR + 1);
+    EXPECT_EQ(TimeUtils::now2(), start);
+    // The player sets the date on and back while the game runs.
+    for (const double leap : {HOUR, -3 * HOUR, 24 * HOUR}) {
+        clock.setWallTime(clock.wallTime() + leap);
+        EXPECT_EQ(TimeUtils::now(), start) << leap;
+        EXPECT_EQ(TimeUtils::now2(), start) << leap;
+    }
+    advance(500);
+    EXPECT_EQ(TimeUtils::now(), start + 500);
+    EXPECT_EQ(TimeUtils::now2(), start + 500);
+    // The machine sleeps for an hour, which the run time counts.
+    jump(HOUR);
+    EXPECT_EQ(TimeUtils::now(), start + 500 + HOUR);
 }
 
 TEST_F(TimeUtilsTest, DatesAreLocalAndAShortDayIsStillADay)

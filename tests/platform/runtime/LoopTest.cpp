@@ -160,6 +160,16 @@ TEST(ClosingLoopTest, AnswersOnTheirWayAreAwaitedForAWhileAndNoLonger)
     loop.removeSource(transfers);
 }
 
+TEST_F(LoopTest, ASessionClockKeepsTheDateItWasMadeAt)
+{
+    const SessionClock server(clock);
+    const double start = server.wallTime();
+    clock.setWallTime(clock.wallTime() + 24 * 3600000);
+    advance(500);
+    EXPECT_EQ(server.wallTime(), start + 500);
+    EXPECT_EQ(server.runTime(), clock.runTime());
+}
+
 TEST(RunningLoopTest, SleepsUntilAWorkerOrATimerWakesIt)
 {
     const SystemClock clock;

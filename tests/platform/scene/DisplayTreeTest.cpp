@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 
 namespace fc::scene {
 namespace {
@@ -145,6 +146,19 @@ TEST_F(DisplayTreeTest, AStoppedHostHasNoFramesAndTheOverlayOutlivesIt)
     Host next(stage, std::make_shared<DisplayContainer>());
     EXPECT_EQ(stage.numChildren(), 2);
     EXPECT_EQ(stage.hitTest({5, 5}), alert.get());
+}
+
+TEST_F(DisplayTreeTest, AHostThatGoesWhileAnotherStageIsCurrentLeavesItsOwnStage)
+{
+    // Two games in one process, as a test runs two clubs: the stage made last is the current one.
+    test::FakeWindow otherWindow{640, 480};
+    Stage other(otherWindow);
+    std::optional<Host> host(std::in_place, stage, std::make_shared<DisplayContainer>());
+    host->start();
+    host.reset();
+    EXPECT_EQ(stage.host(), nullptr);
+    frames(2);
+    EXPECT_EQ(stage.numChildren(), 1);
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "support/game/Journey.h"
 
 #include "foundation/log/Log.h"
+#include "foundation/utils/TimeUtils.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/community/CPush.h"
 #include "game/data/Data.h"
+#include "platform/extensions/standins/StandIns.h"
 #include "server/model/Economy.h"
 #include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace fc::test {
 
@@ -71,6 +76,16 @@ void Journey::restart(double absence)
 std::shared_ptr<game::Building> Journey::building(std::string_view type)
 {
     return ccity().cbuildings->getFirstBuildingPerType(type);
+}
+
+std::map<std::string, long> Journey::reminders()
+{
+    settle();
+    std::map<std::string, long> planned;
+    for (const auto& [id, notification] : device().mobileServices.schedule())
+        planned[cmain().cpush->types.at(id)] =
+            std::lround((notification.fireTime - clock.wallTime()) / TimeUtils::MINUTE);
+    return planned;
 }
 
 void Journey::change(const std::function<void(server::World&, server::Member&)>& edit)

@@ -9,6 +9,7 @@
 #include "support/minigames/TestGame.h"
 #include "support/server/TestServer.h"
 
+#include <map>
 #include <set>
 
 namespace fc::test {
@@ -36,7 +37,9 @@ public:
     Journey();
     ~Journey();
 
-    TestServer server{clock};
+    /// The server's, which a date set on this machine does not move, as it would not move a server elsewhere.
+    SessionClock serverClock{clock};
+    TestServer server{serverClock};
 
     /// Boots the game for a new member, and waits until it can be played.
     void start(const Start& options);
@@ -57,6 +60,9 @@ public:
     void grant(const game::Reward& reward);
     /// Builds one of the type if there is none.
     void setBuildingLevel(const std::string& type, int level);
+
+    /// The minutes until each reminder that the device has planned, by type, once what is under way has settled.
+    std::map<std::string, long> reminders();
 
     /// Any other change, made on the server.
     void change(const std::function<void(server::World&, server::Member&)>& edit);

@@ -123,14 +123,19 @@ Promise<> CPush::send(const std::string& type, double milliseconds, const Value&
 void CPush::updateNotifications()
 {
     retention();
-    updateBuildings();
-    updateJuniorMatch();
-    updateProMatch();
+    updateClub();
 }
 
 void CPush::updateClub()
 {
     updateBuildings();
+    updateMatches();
+}
+
+void CPush::updateMatches()
+{
+    // Both at once, whichever team has played: the first team's attempts and its next kick-off change with its own
+    // matches as the juniors' do, and a path that planned only one left the other as the game had opened.
     updateJuniorMatch();
     updateProMatch();
 }

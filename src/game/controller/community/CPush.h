@@ -26,8 +26,7 @@ public:
 
     void updateNotifications();
     void updateAuction(const std::vector<std::shared_ptr<Auction>>& auctions) override;
-    void updateJuniorMatch() override;
-    void updateProMatch();
+    void updateMatches() override;
     void updateClub() override;
 
     /// For the days without playing.
@@ -50,6 +49,8 @@ private:
     void awaitForeground();
     /// The one that ends first, or null.
     const Building* firstWork() const;
+    void updateJuniorMatch();
+    void updateProMatch();
 
     Subscription deviceChange_;
 };

@@ -4,6 +4,7 @@
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/competition/CLeagueServer.h"
 #include "game/controller/presenters/MatchPresenter.h"
+#include "game/controller/presenters/Reminders.h"
 #include "game/controller/presenters/TeamPresenter.h"
 #include "game/controller/team/CTeamServer.h"
 #include "game/data/Data.h"
@@ -209,6 +210,7 @@ Promise<> CLeague::checkLeagueEnd()
         team().league = next;
         ending_.reset();
         init();
+        cmain.presenters.reminders->updateMatches();
         cteam.vcteam->onLeagueUpdate();
     });
     return *ending_;

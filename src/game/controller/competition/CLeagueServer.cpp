@@ -76,7 +76,7 @@ Promise<> CLeagueServer::startMatch(const Match& match, bool force)
             cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
             cmain.gxmember().signalChanged.dispatch();
         }
-        cmain.presenters.reminders->updateJuniorMatch();
+        cmain.presenters.reminders->updateMatches();
     });
 }
 
@@ -95,6 +95,7 @@ Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
                 readAttempts(reply);
                 if (reply["juniorNextMatchTime"].isNumber())
                     team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
+                cmain.presenters.reminders->updateMatches();
                 handleJuniorUpgrade(reply, mark);
             });
         });
@@ -113,7 +114,7 @@ Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& 
                     readLeague(reply["league"]);
                     readAttempts(reply);
                     cteam.cleague->init();
-                    cmain.presenters.reminders->updateJuniorMatch();
+                    cmain.presenters.reminders->updateMatches();
                 }
                 handleJuniorUpgrade(reply, mark);
             });
