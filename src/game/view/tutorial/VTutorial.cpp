@@ -27,6 +27,8 @@ constexpr double lowerShare = 0.4;
 constexpr Point plateBorder{14, 10};
 constexpr double pulseScale = 1.1;
 constexpr double pulseTime = 0.8;
+/// The Continue button's centre stands at least this far below the screen's middle.
+constexpr double enterDrop = 150;
 
 bool shown(const std::shared_ptr<scene::DisplayObject>& extra)
 {
@@ -105,6 +107,16 @@ void VTutorial::update()
     VMiniGameTutorial::update();
     layOutCharacter();
     layOutPlate();
+    placeEnter();
+}
+
+// Below the text, however many lines it takes in the player's language: the button never lies over its last line.
+void VTutorial::placeEnter()
+{
+    if (!enterButton_)
+        return;
+    const double belowText = plate_->y() + plate_->height() + margin + enterButton_->pivotY() * pulseScale;
+    enterButton_->setPosition(half(w()), std::max(half(h()) + enterDrop, belowText));
 }
 
 void VTutorial::layOutPlate()
@@ -142,8 +154,6 @@ void VTutorial::placeTextBeside()
 
 void VTutorial::layOutExtras()
 {
-    if (enterButton_)
-        enterButton_->setPosition(half(w()), half(h()) + 150);
     if (keyboard_)
         keyboard_->setPosition(half(w() - keyboard_->width()), h() - 200 - keyboard_->height());
     if (thumbs_)

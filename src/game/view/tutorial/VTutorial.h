@@ -37,6 +37,7 @@ private:
     void layOutExtras();
     void layOutCharacter();
     void layOutPlate();
+    void placeEnter();
     void placeTextBeside();
     bool endsOnTap() const;
     void followTarget();
