@@ -1,5 +1,7 @@
 #include "game/view/tutorial/VTutorial.h"
 
+#include "ui/layouts/Clearance.h"
+
 #include "game/CMain.h"
 #include "game/controller/GXLang.h"
 #include "game/view/theme/Theme.h"
@@ -107,7 +109,47 @@ void VTutorial::update()
     VMiniGameTutorial::update();
     layOutCharacter();
     layOutPlate();
+    keepClear();
     placeEnter();
+}
+
+// The arrow goes where it covers none of the buttons and texts of the screen beneath, other than the lesson's subject
+// in the zone: the first clear place along its side is taken, or else the one that covers least.
+void VTutorial::keepClear()
+{
+    if (zone().empty() || !parent() || !parent()->parent())
+        return;
+    std::vector<const scene::DisplayObject*> beneath;
+    for (const auto& layer : parent()->parent()->children()) {
+        if (layer.get() == parent())
+            break;
+        beneath.push_back(layer.get());
+    }
+    ui::Clearance clearance(*this, beneath);
+    clearance.leaveOut(zone());
+    placeArrow(clearance);
+}
+
+void VTutorial::placeArrow(const ui::Clearance& clearance)
+{
+    // Along the side that it points from, from the middle outwards; the bobbing takes it a tenth further out.
+    const double length = arrow->width(), thickness = arrow->height();
+    const bool fromRight = arrow->scaleX() < 0;
+    const double x = arrow->x();
+    const auto bounds = [&](double y) {
+        return fromRight ? Rect{x, y - half(thickness), 1.1 * length, thickness}
+                         : Rect{x - 1.1 * length, y - half(thickness), 1.1 * length, thickness};
+    };
+    std::vector<double> heights{zoneCenter().y};
+    for (double step = half(thickness); step < half(zone().height); step += half(thickness))
+        for (const double y : {zoneCenter().y + step, zoneCenter().y - step})
+            if (y - half(thickness) >= 0 && y + half(thickness) <= h())
+                heights.push_back(y);
+    std::vector<Rect> places;
+    for (const double y : heights)
+        places.push_back(bounds(y));
+    const std::size_t chosen = clearance.clearest(places);
+    arrow->setY(heights[chosen]);
 }
 
 // Below the text, however many lines it takes in the player's language: the button never lies over its last line.
