@@ -2,7 +2,6 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CCurrencies.h"
-#include "game/controller/community/CGuilds.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CTeam.h"
 #include "game/data/Data.h"
@@ -10,7 +9,6 @@
 #include "game/model/team/Auction.h"
 #include "game/model/team/Player.h"
 #include "game/viewcontroller/VCUI.h"
-#include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameTutorial.h"
 #include "server/model/Member.h"
@@ -55,23 +53,6 @@ struct Overlays : testing::Test, test::Journey, testing::WithParamInterface<Scre
         screenshot(shot(name));
     }
 };
-
-TEST_P(Overlays, TheChatsHandleKeepsOffTheGuildsMembersAndTheTrainingRows)
-{
-    begin();
-    grant({.money = 50000});
-    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
-    std::vector<test::TestClient> members;
-    for (int i = 0; i < 9; ++i) {
-        members.emplace_back(server.url());
-        members.back().call("POST /guilds/join", {{"guildId", me().guild->guildId}});
-    }
-    me().guild->complete = false;
-    await(cmain().vcguild->showGuilds());
-    look("guild");
-    VCTeam::first(cmain()).showTraining();
-    look("training");
-}
 
 TEST_P(Overlays, TheBankFullCalloutAndTheAdviceKeepOffTheCityAndThePages)
 {

@@ -35,7 +35,6 @@ VUI::VUI(CMain& cmain) : VContainer(cmain)
     sideChat = add<VChatPanel>(cmain);
     header = add<VHeader>(cmain);
     menu = add<VLateralMenu>(cmain);
-    sideChat->signalShown.add(this, [this] { layOutPages(); });
 }
 
 std::shared_ptr<ui::Button> VUI::addCornerButton(const std::string& textKey, const std::string& icon)
@@ -79,21 +78,13 @@ void VUI::resize(double width, double height)
 
     const double left = menu->x() + menu->w(), right = width - insets.spacingR();
     help->setPosition(left + spacing.paddingL, headerHeight + spacing.paddingT);
+    views->setX(left);
+    views->resize(right - left, height);
     shopButton->setPosition(right - spacing.paddingR - shopButton->w(),
                             height - insets.spacingB() - spacing.paddingB - shopButton->h());
     playButton->setPosition(left + spacing.paddingL, shopButton->y());
     sideChat->setX(width);
     sideChat->resize(chatWidth, height);
-    layOutPages();
-}
-
-// The chat's handle stays in view over every page, so the pages end where it begins: it covers none of their rows.
-void VUI::layOutPages()
-{
-    const double left = menu->x() + menu->w();
-    const double right = std::min(w() - cmain.display->spacing.spacingR(), w() - sideChat->handleRoom());
-    views->setX(left);
-    views->resize(right - left, h());
 }
 
 } // namespace fc::game
