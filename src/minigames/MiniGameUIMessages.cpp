@@ -1,6 +1,7 @@
 #include "foundation/localization/Lang.h"
 #include "foundation/log/Log.h"
 #include "foundation/promise/DelayTween.h"
+#include "foundation/utils/StringUtils.h"
 #include "minigames/MiniGame.h"
 #include "minigames/MiniGameDisplay.h"
 #include "minigames/MiniGameErrors.h"
@@ -182,7 +183,7 @@ std::shared_ptr<VMiniGameDialog> MiniGameUI::showRawMessage(const std::string& t
 
 std::shared_ptr<VMiniGameDialog> MiniGameUI::showError(const Err& error, const std::string& text)
 {
-    return showRawMessage((text.empty() ? "" : text + ": ") + game.errors->formatErrorMessage(error),
+    return showRawMessage(StringUtils::joinSentences(text, game.errors->formatErrorMessage(error)),
                           game.lang->st("Error", "lib.error.title"));
 }
 

@@ -191,6 +191,40 @@ TEST_F(GuildJourney, LeavingTheGuildGoesBackToAPageUnderItsOwnHeader)
     EXPECT_TRUE(find("bankFull")) << "the city points the full bank out";
 }
 
+struct LastMemberJourney : GuildJourney, testing::WithParamInterface<std::string> {};
+
+// A guild goes with its last member: neither his leave nor the next guild that he founds reads it again.
+TEST_P(LastMemberJourney, LeavesHisGuildAndFoundsTheNextWithoutAWordOfTheOldOne)
+{
+    start({.language = GetParam()});
+    grant({.money = 50000});
+    const std::string gone = cmain().gxlang->t("lib.error.guild.notFound");
+    const auto found = [&](const std::string& name) {
+        openGuilds();
+        tapNamed("createGuild");
+        write("guildName", name);
+        tapNamed("submit");
+        advance(1500);
+    };
+    found("Eagles");
+    ASSERT_TRUE(me().guild);
+    openGuilds();
+    tapNamed("leaveGuild");
+    tapNamed("accept");
+    advance(1500);
+    ASSERT_FALSE(me().guild);
+    screenshot("guild-last-left-" + GetParam());
+    EXPECT_FALSE(shows(gone)) << "on leaving";
+
+    found("Hawks");
+    ASSERT_TRUE(me().guild);
+    EXPECT_EQ(me().guild->name, "Hawks");
+    screenshot("guild-next-founded-" + GetParam());
+    EXPECT_FALSE(shows(gone)) << "on founding the next";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LastMemberJourney, testing::Values("en", "de", "fa"));
+
 // The field holds no more than the server reads, so a pasted text searches rather than fails.
 TEST_F(GuildJourney, ASearchStopsAtTheLongestTextThatTheServerReads)
 {

@@ -21,6 +21,7 @@
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
 #include "game/viewcontroller/team/VCTeam.h"
+#include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "platform/runtime/Input.h"
@@ -370,6 +371,26 @@ TEST_F(ShellJourney, RewardsFlyAtMostFiftyIconsOfEachCurrency)
         EXPECT_LT((icon->position() - target).length(), 1) << Currency::name(kind);
     }
 }
+
+struct JoinedErrors : ShellJourney, testing::WithParamInterface<std::string> {};
+
+// A failure that the game introduces with its own sentence reads as two sentences in every language.
+TEST_P(JoinedErrors, ReadAsSentences)
+{
+    start({.language = GetParam()});
+    const GXLang& lang = *cmain().gxlang;
+    for (const char* lead : {"lib.error.payment.failed", "lib.payments.error.items"}) {
+        game().errors->handleError(Err(Err::UNKNOWN_ERROR), lang.t(lead));
+        advance(500);
+        const std::string expected = lang.t(lead) + " " + lang.t("lib.error.unknownError");
+        EXPECT_TRUE(shows(expected)) << lead;
+        screenshot(std::string("joined-error-") + lead + "-" + GetParam());
+        tapNamed("close");
+        advance(500);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, JoinedErrors, testing::Values("en", "fr", "de", "es", "fa"));
 
 TEST_F(ShellJourney, FourErrorsLeaveThreeToasts)
 {

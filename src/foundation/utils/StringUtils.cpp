@@ -59,6 +59,18 @@ std::string trim(std::string_view text)
     return Utf8::trim(text);
 }
 
+std::string joinSentences(std::string_view lead, std::string_view text)
+{
+    const std::string kept = Utf8::trim(lead);
+    if (kept.empty())
+        return std::string(text);
+    // The marks that end a sentence or a lead in the game's languages, the Persian question mark among them.
+    static constexpr std::u32string_view ends = U".!?:\u2026\u061F\u06D4";
+    const std::u32string characters = Utf8::decode(kept);
+    const bool ended = ends.find(characters.back()) != std::u32string_view::npos;
+    return kept + (ended ? " " : ": ") + std::string(text);
+}
+
 std::optional<std::string> keptName(std::string_view typed, std::size_t shortest, std::size_t longest)
 {
     std::string name = Utf8::trim(typed);

@@ -14,6 +14,9 @@ std::string trim(std::string_view text);
 /// the line that shows it, a character that reorders the text after it, or nothing that is drawn at all.
 std::optional<std::string> keptName(std::string_view typed, std::size_t shortest, std::size_t longest);
 std::string repeat(std::string_view text, int count);
+/// A lead and the text that it introduces, as one message: after a lead that ends its sentence a blank, else a colon
+/// and a blank.
+std::string joinSentences(std::string_view lead, std::string_view text);
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
 std::string replaceFirst(std::string text, std::string_view from, std::string_view to);
 /// Keeps empty pieces.

@@ -104,6 +104,8 @@ void VCUI::open(const std::shared_ptr<VPage>& page)
     logger.info("showPage", page->name);
     if (const auto callout = bankFullCallout_.lock())
         cmain.cui->removeCallout(callout);
+    // The advice is about the city: over a page it would lie on the page's own controls. The city brings it back.
+    vui->help->setVisible(false);
     ViewStack& pages = *vui->views;
     if (pages.current != page)
         pages.addView(page, true);

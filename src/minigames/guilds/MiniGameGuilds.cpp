@@ -120,7 +120,17 @@ Promise<> MiniGameGuilds::leave()
 
 Promise<GuildPtr> MiniGameGuilds::load(const std::string& guildId, GuildPtr guild)
 {
-    return game.server->get("/guilds", {{"guildId", guildId}})
+    return read(guildId, std::move(guild), {});
+}
+
+Promise<GuildPtr> MiniGameGuilds::loadAgain(const std::string& guildId, GuildPtr guild)
+{
+    return read(guildId, std::move(guild), RequestOptions{.expectedRefusal = guildGone});
+}
+
+Promise<GuildPtr> MiniGameGuilds::read(const std::string& guildId, GuildPtr guild, const RequestOptions& options)
+{
+    return game.server->get("/guilds", {{"guildId", guildId}}, options)
         .then(this, [guild = std::move(guild)](const Value& json) {
             GuildPtr loaded = handleGuild(guild, json);
             loaded->complete = true;

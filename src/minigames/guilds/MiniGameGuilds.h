@@ -12,6 +12,7 @@ class Texture;
 namespace fc::minigames {
 
 class MiniGameChats;
+struct RequestOptions;
 
 using GuildPtr = std::shared_ptr<MiniGameGuild>;
 using GuildMemberPtr = std::shared_ptr<MiniGameGuildMember>;
@@ -50,6 +51,11 @@ public:
     Promise<> leave();
     /// Reads the whole guild into the given record, or into a new one.
     Promise<GuildPtr> load(const std::string& guildId, GuildPtr guild = {});
+    /// The refusal of a guild that is no more.
+    static constexpr std::string_view guildGone = "guild.notFound";
+    /// The same for a guild on show, which may have gone with its last member: that is an answer, which the game does
+    /// not show as a fault.
+    Promise<GuildPtr> loadAgain(const std::string& guildId, GuildPtr guild);
     Promise<> update(const Profile& profile);
     Promise<> memberSetRights(const std::string& memberId, int rights);
     Promise<> memberKick(const std::string& memberId) { return memberSetRights(memberId, -1); }
@@ -84,6 +90,7 @@ protected:
     GuildPtr playerGuild() const;
 
 private:
+    Promise<GuildPtr> read(const std::string& guildId, GuildPtr guild, const RequestOptions& options);
     Promise<GuildPtr> enter(const Promise<Value>& reply);
     Promise<> refresh(const Promise<Value>& reply);
     Promise<Guilds> list(const std::string& uri, Record params, Guilds results);

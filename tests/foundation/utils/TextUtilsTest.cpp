@@ -70,6 +70,19 @@ TEST(StringUtilsTest, KeepsANameWithoutTheBlanksAroundIt)
                 "refused"}});
 }
 
+TEST(StringUtilsTest, JoinsALeadAndItsTextAsSentences)
+{
+    using StringUtils::joinSentences;
+    expectAll({{joinSentences("The purchase did not go through.", "Something went wrong."),
+                "The purchase did not go through. Something went wrong."},
+               {joinSentences("Accepting requests failed", "Something went wrong."),
+                "Accepting requests failed: Something went wrong."},
+               {joinSentences("Warum? ", "Etwas."), "Warum? Etwas."},
+               {joinSentences("\u0686\u0631\u0627\u061F", "\u0645."), "\u0686\u0631\u0627\u061F \u0645."},
+               {joinSentences("Note:", "a"), "Note: a"},
+               {joinSentences("", "Something went wrong."), "Something went wrong."}});
+}
+
 TEST(StringUtilsTest, RefusesANameThatShowsNothingOrReordersTheTextAroundIt)
 {
     const auto kept = [](std::string_view typed) { return StringUtils::keptName(typed, 3, 5).value_or("refused"); };

@@ -56,6 +56,8 @@ void screenshot(scene::Stage& stage, const std::string& name)
 
 void RenderedStage::screenshot(const std::string& name)
 {
+    if (onScreenshot)
+        onScreenshot(name);
     test::screenshot(stage, name);
 }
 

@@ -4,6 +4,7 @@
 #include "support/scene/TestStage.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace fc::test {
 
@@ -23,6 +24,10 @@ public:
     Bitmap render() { return test::render(stage); }
     /// Saves the picture as `name`.png in the folder that FC_SCREENSHOTS names. Does nothing when it is not set.
     void screenshot(const std::string& name);
+
+protected:
+    /// Looks at each screen that a test names, whether it is saved or not.
+    std::function<void(const std::string& name)> onScreenshot;
 };
 
 } // namespace fc::test

@@ -1,4 +1,5 @@
 #include "support/game/Journey.h"
+#include "support/game/Overlays.h"
 
 #include "foundation/log/Log.h"
 #include "foundation/utils/TimeUtils.h"
@@ -22,6 +23,12 @@ Journey::Journey() : TestGame(Files::bundleFolder())
         checkLine(line);
     };
     Lang::missingListener = [this](std::string_view key) { checkLine("missing text " + std::string(key)); };
+    // A screen that a journey names is one that a player sees.
+    onScreenshot = [this](const std::string& name) {
+        if (checksOverlays && launched() && isReady())
+            for (const std::string& covered : coveredByOverlays(cmain()))
+                ADD_FAILURE() << name << ": " << covered;
+    };
 }
 
 Journey::~Journey()

@@ -75,6 +75,9 @@ public:
     /// Whether a fault has been seen.
     bool faulty() const { return !faults_.empty(); }
 
+    /// Each screenshot then fails the test for every button or text that something laid over the screen covers.
+    bool checksOverlays = false;
+
 protected:
     /// Called after every start and restart.
     std::function<void()> onOpened;

@@ -35,6 +35,7 @@ public:
     minigames::MiniGame& game() { return launcher_->game(); }
     extensions::StandIns& device() { return launcher_->services().standIns(); }
     bool isReady() const { return launcher_->booted().resolved(); }
+    bool launched() const { return launcher_ != nullptr; }
     /// Since the last launch.
     int bootCount() const { return launcher_->bootCount(); }
 

@@ -74,6 +74,22 @@ void VBidDialog::setup(const Setup& setup)
     update();
 }
 
+void VBidDialog::follow(const std::vector<std::shared_ptr<Auction>>& lots)
+{
+    if (!setup_.auction)
+        return;
+    const auto same = std::ranges::find(lots, setup_.auction->auctionId, &Auction::auctionId);
+    if (same == lots.end())
+        return;
+    if (*same != setup_.auction) {
+        setup_.auction = *same;
+        facts_->setItems({{*same, "bestBidder"}, {*same, "currentOffer"}, {*same, "time"}});
+    }
+    if (price_ && !(*price_ > (*same)->value))
+        setPrice(raised((*same)->value));
+    update();
+}
+
 void VBidDialog::update()
 {
     VPlayerDialog::update();
@@ -107,7 +123,15 @@ Promise<> VBidDialog::bid()
 {
     if (!price_)
         return rejectedWith(Err::CANCELLED);
-    return setup_.bidFn(setup_.auction, *price_).then(this, [this] { closeByUser(); });
+    // Refused because another club has matched the offer meanwhile, the field shows a step above the bidding.
+    return setup_.bidFn(setup_.auction, *price_)
+        .then(
+            this, [this] { closeByUser(); },
+            [this](const Err& error) {
+                if (price_ && !(*price_ > setup_.auction->value))
+                    setPrice(raised(setup_.auction->value));
+                throw error;
+            });
 }
 
 void VBidDialog::afterHide()

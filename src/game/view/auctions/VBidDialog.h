@@ -21,6 +21,8 @@ public:
     /// Starts from an offer a step above the present one.
     void setup(const Setup& setup);
     void update() override;
+    /// The lot as a newer list has it. An offer that the bidding has caught up with becomes a step above it again.
+    void follow(const std::vector<std::shared_ptr<Auction>>& lots);
     void resize(double width, double height) override;
     void afterHide() override;
 

@@ -1,11 +1,15 @@
 #include "game/view/errors/VErrorStack.h"
 
+#include "game/CMain.h"
 #include "game/controller/GXLang.h"
 #include "game/view/theme/Theme.h"
+#include "minigames/view/VMiniGameDisplayRoot.h"
+#include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/tween/Tween.h"
 #include "platform/runtime/tween/TweenClock.h"
 #include "platform/scene/Juggler.h"
+#include "ui/layouts/Clearance.h"
 #include "ui/text/Text.h"
 
 namespace fc::game {
@@ -54,6 +58,7 @@ void VErrorStack::show(const Err& error)
     label.setColor(toastColor);
     label.setAlpha(1);
     label.setVisible(true);
+    chooseBaseLine();
     label.setY(baseLine());
     placeToasts();
 
@@ -62,6 +67,32 @@ void VErrorStack::show(const Err& error)
     Tween::to(0.8, prop::scale(label, 1), {.ease = Ease::elasticOut, .clock = clock});
     Tween::to(0.5, prop::autoAlpha(label, 0),
               {.delay = 3, .onComplete = {this, [this] { --length_; }}, .clock = clock});
+}
+
+// A toast says what went wrong with what the player was doing in a dialog, such as a bid: it keeps off the dialog's
+// rows and buttons, a line at a time up and then down from its usual place. Over a page it keeps that place.
+void VErrorStack::chooseBaseLine()
+{
+    baseLine_.reset();
+    const std::array<const scene::DisplayObject*, 1> beneath{cmain.cui->root().layerDialogs.get()};
+    const ui::Clearance clearance(*this, beneath);
+    const double line = theme().textSettingsDefault.height;
+    double widest = 0;
+    for (std::size_t i = 0; i < length_; ++i)
+        widest = std::max(widest, labels_[i]->textBounds().width);
+    const double usual = baseLine(), stack = static_cast<double>(length_ - 1) * line;
+    const auto block = [&](double base) {
+        return Rect{static_cast<double>(half(w() - widest)), base - stack, widest, stack + line};
+    };
+    std::vector<double> bases{usual};
+    for (double base = usual - line; base - stack >= 0; base -= line)
+        bases.push_back(base);
+    for (double base = usual + line; base + line <= h(); base += line)
+        bases.push_back(base);
+    std::vector<Rect> places;
+    for (const double base : bases)
+        places.push_back(block(base));
+    baseLine_ = bases[clearance.clearest(places)];
 }
 
 void VErrorStack::placeToasts()

@@ -28,7 +28,9 @@ public:
 private:
     std::string textOf(const Err& error) const;
     ui::Text& takeLabel();
-    int baseLine() const { return toInt32(h() / 3.5); }
+    /// A 3.5th of the height, unless the toasts would lie there over a button or a text of the screen beneath.
+    double baseLine() const { return baseLine_.value_or(toInt32(h() / 3.5)); }
+    void chooseBaseLine();
     void placeToasts();
 
     /// Each toast is one line this wide, centred on the stack's middle.
@@ -36,6 +38,7 @@ private:
     /// Newest first. Those past `length_` have faded and wait to be used again.
     std::deque<std::shared_ptr<ui::Text>> labels_;
     std::size_t length_ = 0;
+    std::optional<double> baseLine_;
 };
 
 } // namespace fc::game

@@ -1,5 +1,7 @@
 #include "game/view/tutorial/VTutorial.h"
 
+#include "ui/layouts/Clearance.h"
+
 #include "game/CMain.h"
 #include "game/controller/GXLang.h"
 #include "game/view/theme/Theme.h"
@@ -27,6 +29,8 @@ constexpr double lowerShare = 0.4;
 constexpr Point plateBorder{14, 10};
 constexpr double pulseScale = 1.1;
 constexpr double pulseTime = 0.8;
+/// The Continue button's centre stands at least this far below the screen's middle.
+constexpr double enterDrop = 150;
 
 bool shown(const std::shared_ptr<scene::DisplayObject>& extra)
 {
@@ -105,6 +109,56 @@ void VTutorial::update()
     VMiniGameTutorial::update();
     layOutCharacter();
     layOutPlate();
+    keepClear();
+    placeEnter();
+}
+
+// The arrow goes where it covers none of the buttons and texts of the screen beneath, other than the lesson's subject
+// in the zone: the first clear place along its side is taken, or else the one that covers least.
+void VTutorial::keepClear()
+{
+    if (zone().empty() || !parent() || !parent()->parent())
+        return;
+    std::vector<const scene::DisplayObject*> beneath;
+    for (const auto& layer : parent()->parent()->children()) {
+        if (layer.get() == parent())
+            break;
+        beneath.push_back(layer.get());
+    }
+    ui::Clearance clearance(*this, beneath);
+    clearance.leaveOut(zone());
+    placeArrow(clearance);
+}
+
+void VTutorial::placeArrow(const ui::Clearance& clearance)
+{
+    // Along the side that it points from, from the middle outwards; the bobbing takes it a tenth further out.
+    const double length = arrow->width(), thickness = arrow->height();
+    const bool fromRight = arrow->scaleX() < 0;
+    const double x = arrow->x();
+    const auto bounds = [&](double y) {
+        return fromRight ? Rect{x, y - half(thickness), 1.1 * length, thickness}
+                         : Rect{x - 1.1 * length, y - half(thickness), 1.1 * length, thickness};
+    };
+    std::vector<double> heights{zoneCenter().y};
+    for (double step = half(thickness); step < half(zone().height); step += half(thickness))
+        for (const double y : {zoneCenter().y + step, zoneCenter().y - step})
+            if (y - half(thickness) >= 0 && y + half(thickness) <= h())
+                heights.push_back(y);
+    std::vector<Rect> places;
+    for (const double y : heights)
+        places.push_back(bounds(y));
+    const std::size_t chosen = clearance.clearest(places);
+    arrow->setY(heights[chosen]);
+}
+
+// Below the text, however many lines it takes in the player's language: the button never lies over its last line.
+void VTutorial::placeEnter()
+{
+    if (!enterButton_)
+        return;
+    const double belowText = plate_->y() + plate_->height() + margin + enterButton_->pivotY() * pulseScale;
+    enterButton_->setPosition(half(w()), std::max(half(h()) + enterDrop, belowText));
 }
 
 void VTutorial::layOutPlate()
@@ -142,8 +196,6 @@ void VTutorial::placeTextBeside()
 
 void VTutorial::layOutExtras()
 {
-    if (enterButton_)
-        enterButton_->setPosition(half(w()), half(h()) + 150);
     if (keyboard_)
         keyboard_->setPosition(half(w() - keyboard_->width()), h() - 200 - keyboard_->height());
     if (thumbs_)

@@ -6,6 +6,10 @@
 #include "ui/listeners/FrameListener.h"
 #include "ui/listeners/KeyboardListener.h"
 
+namespace fc::ui {
+class Clearance;
+}
+
 namespace fc::game {
 
 class VKeyboard;
@@ -37,6 +41,9 @@ private:
     void layOutExtras();
     void layOutCharacter();
     void layOutPlate();
+    void placeEnter();
+    void keepClear();
+    void placeArrow(const ui::Clearance& clearance);
     void placeTextBeside();
     bool endsOnTap() const;
     void followTarget();

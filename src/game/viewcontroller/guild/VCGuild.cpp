@@ -10,6 +10,7 @@
 #include "game/view/guild/VGuild.h"
 #include "game/view/guild/VGuilds.h"
 #include "game/view/guild/VGuildsRanking.h"
+#include "game/view/shell/VHeader.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
@@ -107,8 +108,17 @@ void VCGuild::updateGuild()
     page->update();
     // The player has joined or left the guild on the page, on another device of the club or by his chief's hand: its
     // members, their number and its points are read again, into the record that the page shows.
+    // A guild goes with its last member, here or on another device: the page on show then goes back, as the leave
+    // itself does, and the player is told nothing, since he has done what he meant to.
     const auto shown = page->guild();
-    cmain.cguilds->load(shown->guildId, shown).then(page.get(), [&page = *page](const GuildPtr&) { page.update(); });
+    cmain.cguilds->loadAgain(shown->guildId, shown)
+        .then(
+            page.get(), [&page = *page](const GuildPtr&) { page.update(); },
+            [this, &page = *page, shown](const Err& error) {
+                const VUI& shell = *cmain.vcui->vui;
+                if (error.is(CGuilds::guildGone) && page.guild() == shown && shell.views->current.get() == &page)
+                    shell.header->backFn();
+            });
 }
 
 Promise<> VCGuild::showRanking()

@@ -123,7 +123,11 @@ void VCTeam::showAuctions()
     page->setup({.auctions = market.cache,
                  .selectFn = {this, std::bind_front(&VCTeam::showAuction, this)},
                  .packFn = packFn("auctions")});
-    market.callback = {page.get(), std::bind_front(&VAuctions::setAuctions, page.get())};
+    market.callback = {page.get(), [this, &shown = *page](const CAuctions::List& lots) {
+                           shown.setAuctions(lots);
+                           if (const auto dialog = bidDialog_.lock())
+                               dialog->follow(lots);
+                       }};
     market.poll();
     auctionsHidden_ = page->signalHide.add(this, [&market] { market.stop(); });
 
@@ -135,8 +139,9 @@ void VCTeam::showAuctions()
 void VCTeam::showAuction(const std::shared_ptr<Auction>& auction)
 {
     logger.info("showAuction", auction->toString());
-    cmain.cui->openDialog<VBidDialog>()->setup(
-        {.auction = auction, .bidFn = {this, std::bind_front(&CAuctions::bid, cteam.cauctions.get())}});
+    const auto dialog = cmain.cui->openDialog<VBidDialog>();
+    dialog->setup({.auction = auction, .bidFn = {this, std::bind_front(&CAuctions::bid, cteam.cauctions.get())}});
+    bidDialog_ = dialog;
 }
 
 void VCTeam::onTeamUpdate()

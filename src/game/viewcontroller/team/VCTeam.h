@@ -13,6 +13,7 @@ class CTeam;
 struct Ladder;
 class Match;
 class Team;
+class VBidDialog;
 class VCPlayerDragNDrop;
 class VFormation;
 
@@ -87,6 +88,8 @@ private:
     std::shared_ptr<VCPlayerDragNDrop> dragNDrop_;
     std::map<const VPage*, Subscription> refreshes_;
     Subscription auctionsHidden_;
+    /// Follows the lists that come while it is open.
+    std::weak_ptr<VBidDialog> bidDialog_;
     std::deque<PlayerUpgrade> upgrades_;
     Subscription dialogsClosed_;
 };

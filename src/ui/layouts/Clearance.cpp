@@ -1,0 +1,99 @@
+#include "ui/layouts/Clearance.h"
+
+#include "platform/runtime/Utf8.h"
+#include "platform/scene/DisplayContainer.h"
+#include "platform/scene/text/TextField.h"
+#include "ui/DisplayUtils.h"
+#include "ui/controls/Button.h"
+
+#include <algorithm>
+
+namespace fc::ui {
+namespace {
+
+using scene::DisplayObject;
+
+/// The part that the masks of the object and of its ancestors let through.
+Rect shownPart(const DisplayObject& object, Rect bounds, const DisplayObject& space)
+{
+    for (const DisplayObject* node = &object; node; node = node->parent())
+        if (node->mask())
+            bounds = bounds.intersected(node->mask()->getBounds(&space));
+    return bounds;
+}
+
+} // namespace
+
+Clearance::Clearance(const DisplayObject& space, std::span<const DisplayObject* const> beneath,
+                     std::span<const DisplayObject* const> except)
+    : space_(space)
+{
+    for (const DisplayObject* layer : beneath)
+        if (layer && DisplayUtils::hasVisibility(*layer))
+            collect(*layer, except);
+}
+
+void Clearance::collect(const DisplayObject& node, std::span<const DisplayObject* const> except)
+{
+    if (!DisplayUtils::hasVisibleArea(node) || std::ranges::find(except, &node) != except.end())
+        return;
+    // A button is one figure, its label and icon included.
+    if (dynamic_cast<const Button*>(&node)) {
+        figures_.push_back({shownPart(node, node.getBounds(&space_), space_), &node});
+        return;
+    }
+    if (const auto* text = dynamic_cast<const scene::TextField*>(&node)) {
+        if (!Utf8::trim(text->text()).empty())
+            figures_.push_back({shownPart(node, inSpace(node, text->textBounds(), space_), space_), &node});
+        return;
+    }
+    if (const auto* container = dynamic_cast<const scene::DisplayContainer*>(&node))
+        for (const auto& child : container->children())
+            collect(*child, except);
+}
+
+void Clearance::leaveOut(const Rect& area)
+{
+    std::erase_if(figures_, [&](const Figure& figure) { return overlaps(area, figure.bounds); });
+}
+
+Rect Clearance::inSpace(const DisplayObject& object, const Rect& local, const DisplayObject& space)
+{
+    const Point a = space.globalToLocal(object.localToGlobal({local.x, local.y}));
+    const Point b = space.globalToLocal(object.localToGlobal({local.right(), local.bottom()}));
+    return Rect::fromEdges(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+bool Clearance::overlaps(const Rect& a, const Rect& b)
+{
+    const Rect common = a.intersected(b);
+    return common.width > touch && common.height > touch;
+}
+
+bool Clearance::covers(const Rect& area) const
+{
+    return std::ranges::any_of(figures_, [&](const Figure& figure) { return overlaps(area, figure.bounds); });
+}
+
+std::size_t Clearance::clearest(std::span<const Rect> places) const
+{
+    std::size_t best = 0;
+    double least = -1;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        double covered = 0;
+        for (const Figure& figure : figures_)
+            if (overlaps(places[i], figure.bounds)) {
+                const Rect common = places[i].intersected(figure.bounds);
+                covered += common.width * common.height;
+            }
+        if (covered == 0)
+            return i;
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = i;
+        }
+    }
+    return best;
+}
+
+} // namespace fc::ui

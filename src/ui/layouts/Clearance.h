@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/DisplayObject.h"
+
+#include <span>
+#include <vector>
+
+namespace fc::ui {
+
+/// The buttons and texts that a screen shows, so that what is laid over it can be placed where it covers none of them.
+/// Hidden objects, and the parts of rows that a list's mask cuts away, do not count.
+class Clearance {
+public:
+    struct Figure {
+        Rect bounds;
+        const scene::DisplayObject* object;
+    };
+
+    /// Looks under each of `beneath`, in the space of `space`, leaving `except` and all within them out.
+    Clearance(const scene::DisplayObject& space, std::span<const scene::DisplayObject* const> beneath,
+              std::span<const scene::DisplayObject* const> except = {});
+
+    const std::vector<Figure>& figures() const { return figures_; }
+    /// Leaves out what overlaps the area, such as the target that an overlay points at.
+    void leaveOut(const Rect& area);
+    /// More than a touch of the area lies over one of the figures.
+    bool covers(const Rect& area) const;
+    /// The index of the first place that covers nothing, or of the one that covers least.
+    std::size_t clearest(std::span<const Rect> places) const;
+
+    /// What one rectangle may share with another and still only touch it: a bubble points at its target.
+    static constexpr double touch = 4;
+    static bool overlaps(const Rect& a, const Rect& b);
+    /// A rectangle of the object's own space, as it lies in another's.
+    static Rect inSpace(const scene::DisplayObject& object, const Rect& local, const scene::DisplayObject& space);
+
+private:
+    void collect(const scene::DisplayObject& node, std::span<const scene::DisplayObject* const> except);
+
+    const scene::DisplayObject& space_;
+    std::vector<Figure> figures_;
+};
+
+} // namespace fc::ui
