@@ -339,19 +339,7 @@ struct Connections::State {
             } catch (...) { // Closed unanswered, as the client would see a server that died.
             }
             lock.lock();
-            const auto found = connections.find(socket);
-            Connection& connection = found->second;
-            answer(connection, response);
-            // Most answers fit in what the system buffers at once. Sent from here, they wait for no turn of the loop,
-            // which does not watch the socket while it is served.
-            const std::string_view rest = std::string_view(connection.out).substr(connection.written);
-            if (const auto sent = send(socket, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT); sent > 0)
-                connection.written += static_cast<std::size_t>(sent);
-            if (connection.written == connection.out.size()) {
-                drop(found);
-                if (!stopping)
-                    continue;
-            }
+            answer(connections.at(socket), response);
             wakeUp();
         }
     }
