@@ -43,6 +43,12 @@ public:
 
     /// Whether the failure must never be shown to the player. Reject with the bare CANCELLED to stay silent.
     static bool isIgnored(const Err& error);
+    /// Whether a server's refusal says only that it cannot take requests now, and kept nothing of this one: it may
+    /// take it when it is sent again.
+    static bool isPassingRefusal(std::string_view type)
+    {
+        return type == SERVER_REBOOTING || type == SERVER_CANNOT_SAVE;
+    }
     /// The framework shows no failure as a mere warning; the game's error controller widens this.
     static bool isWarning(const Err&) { return false; }
 
@@ -52,6 +58,7 @@ public:
     /// The plain "no" of an operation whose refusal is an answer rather than a fault: the value false.
     static constexpr const char* NO = "false";
     static constexpr const char* TIMEOUT = "timeout";
+    static constexpr const char* HTTP_STATUS = "httpStatus";
     static constexpr const char* UNKNOWN_ERROR = "unknownError";
     static constexpr const char* NOT_READY = "notReady";
     static constexpr const char* NOT_FOUND = "notFound";
@@ -63,6 +70,8 @@ public:
     static constexpr const char* REQUEST_EXPIRED = "request.expired";
     static constexpr const char* SESSION_EXPIRED = "session_expired";
     static constexpr const char* SERVER_REBOOTING = "serverIsLoading";
+    /// The server's disk is full: it saved nothing of the request, and may take it once room is made.
+    static constexpr const char* SERVER_CANNOT_SAVE = "serverCannotSave";
     static constexpr const char* BAD_LOGIN = "connect.badLogin";
     static constexpr const char* PAYMENT_ITEMS_TIMEOUT = "payment.itemsTimeout";
     static constexpr const char* PAYMENT_ITEM_NOT_LOADED = "payment.itemNotLoaded";

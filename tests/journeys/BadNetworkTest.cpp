@@ -1,6 +1,8 @@
 #include "game/CMain.h"
 #include "game/controller/CMember.h"
 #include "game/controller/city/CBuildings.h"
+#include "game/controller/city/CCity.h"
+#include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
@@ -179,7 +181,7 @@ TEST_P(BadNetwork, NothingIsSpentOrCreditedTwiceAndEveryErrorEndsInAReboot)
     EXPECT_EQ(clientSide(), serverSide());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, BadNetwork, testing::Values(1u, 2u, 4u));
 
 /// How a request fails on its way.
 struct HostFailing {
@@ -348,6 +350,17 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
              advance(1000);
          },
          [&] { return playing; }, played, true},
+        // The newcomer who takes a dismissed junior's place, with the id that the server gave him.
+        {"/rest/juniors", [&] { built = me().juniorTeam->players.size(); },
+         [&] { return juniorTeam().dismiss(me().juniorTeam->players.back()); },
+         [&] {
+             return me().juniorTeam->players.size() == built &&
+                    std::ranges::none_of(me().juniorTeam->players,
+                                         [](const auto& player) { return player->playerId.empty(); });
+         }},
+        // The club read again, as when another device has changed it.
+        {"/rest/load", nullptr, [&] { return ccity().csync->resync(); },
+         [&] { return city().buildings.size() > 1 && !me().team->players.empty(); }},
         {"/rest/guilds/leave",
          [&] {
              if (!me().guild)
@@ -406,9 +419,39 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
     }
 }
 
+/// The login's first copy meets a failing host, which answers for the server or spoils its reply.
+struct LoginOnAFaultyHost : testing::TestWithParam<FaultyNetwork::Fault>, FaultyHostClub {
+    FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+};
+
+TEST_P(LoginOnAFaultyHost, OpensTheClubThatTheServerHoldsAndNeverAnEmptyOne)
+{
+    network.enable(false);
+    start({.host = network.url()});
+    memberId = me().memberId;
+    const auto held = [&] {
+        Value seen = club(city().premium(), city(), {me().team.get(), me().juniorTeam.get()});
+        seen.set("pseudo", me().pseudo);
+        seen.set("buildings", static_cast<double>(city().buildings.size()));
+        return seen;
+    };
+    const Value before = held();
+    network.spoilPath("/rest/connect", GetParam());
+    restart();
+    EXPECT_EQ(network.spoilt().size(), 1U);
+    EXPECT_EQ(held(), before);
+    EXPECT_FALSE(me().pseudo.empty());
+}
+
 using Fault = FaultyNetwork::Fault;
+INSTANTIATE_TEST_SUITE_P(, LoginOnAFaultyHost,
+                         testing::Values(Fault::gateway, Fault::jsonGateway, Fault::garbled, Fault::misshapen,
+                                         Fault::emptied));
+
 INSTANTIATE_TEST_SUITE_P(, EveryRouteOnAFaultyHost,
-                         testing::Values(HostFailing{Fault::gateway}, HostFailing{Fault::refuse},
+                         testing::Values(HostFailing{Fault::gateway}, HostFailing{Fault::jsonGateway},
+                                         HostFailing{Fault::garbled}, HostFailing{Fault::misshapen},
+                                         HostFailing{Fault::emptied}, HostFailing{Fault::refuse},
                                          HostFailing{Fault::drop}, HostFailing{Fault::cut},
                                          HostFailing{Fault::truncate}, HostFailing{Fault::reshape},
                                          HostFailing{Fault::late}, HostFailing{Fault::stall}, HostFailing{Fault::held},

@@ -388,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(, CupOnAFaultyHost,
                          testing::Values(Fault::gateway, Fault::refuse, Fault::drop, Fault::cut, Fault::late,
                                          Fault::stall, Fault::held));
 INSTANTIATE_TEST_SUITE_P(, CupScoresOnAFaultyHost,
-                         testing::Values(Fault::gateway, Fault::refuse, Fault::drop, Fault::cut, Fault::late));
+                         testing::Values(Fault::gateway, Fault::jsonGateway, Fault::refuse, Fault::drop, Fault::cut,
+                                         Fault::late, Fault::garbled, Fault::misshapen, Fault::emptied));
 
 struct CupScreens : testing::TestWithParam<test::Journey::Start>, test::ManagerJourney {};
 

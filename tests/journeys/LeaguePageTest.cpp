@@ -1251,7 +1251,9 @@ TEST_P(SeasonEndOnAFaultyHost, EndsTheSeasonOnceWithItsRewardCountedOnce)
 
 using Fault = test::FaultyNetwork::Fault;
 INSTANTIATE_TEST_SUITE_P(, SeasonEndOnAFaultyHost,
-                         testing::Values(SeasonEndFailing{Fault::gateway}, SeasonEndFailing{Fault::refuse},
+                         testing::Values(SeasonEndFailing{Fault::gateway}, SeasonEndFailing{Fault::jsonGateway},
+                                         SeasonEndFailing{Fault::garbled}, SeasonEndFailing{Fault::misshapen},
+                                         SeasonEndFailing{Fault::emptied}, SeasonEndFailing{Fault::refuse},
                                          SeasonEndFailing{Fault::drop}, SeasonEndFailing{Fault::cut},
                                          SeasonEndFailing{Fault::late}, SeasonEndFailing{Fault::stall},
                                          SeasonEndFailing{Fault::held}, SeasonEndFailing{Fault::held, true}));

@@ -36,6 +36,8 @@
 #include "support/server/TestClient.h"
 #include "ui/lists/InfiniteList.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
 namespace fc::game {
@@ -429,13 +431,46 @@ TEST_P(ShopJourneyWhileTheVerificationFails, APurchaseThatTheHostCouldNotConfirm
 
 INSTANTIATE_TEST_SUITE_P(Faults, ShopJourneyWhileTheVerificationFails,
                          testing::Values(test::FaultyNetwork::Fault::refuse, test::FaultyNetwork::Fault::gateway,
-                                         test::FaultyNetwork::Fault::drop),
+                                         test::FaultyNetwork::Fault::jsonGateway, test::FaultyNetwork::Fault::drop,
+                                         test::FaultyNetwork::Fault::garbled, test::FaultyNetwork::Fault::emptied),
                          [](const auto& info) {
                              using Fault = test::FaultyNetwork::Fault;
-                             return info.param == Fault::refuse    ? "refused"
-                                    : info.param == Fault::gateway ? "proxied"
-                                                                   : "lostAfterTheCredit";
+                             switch (info.param) {
+                             case Fault::refuse: return "refused";
+                             case Fault::gateway: return "proxied";
+                             case Fault::jsonGateway: return "proxiedInJson";
+                             case Fault::garbled: return "garbledAfterTheCredit";
+                             case Fault::emptied: return "emptiedAfterTheCredit";
+                             default: return "lostAfterTheCredit";
+                             }
                          });
+
+TEST_F(ShopJourneyOnAFaultyHost, APurchaseMadeWhileTheWorldIsBusyIsOnItsWayAndArrivesInTheSameSession)
+{
+    network.enable(false);
+    start({.host = network.url()});
+    openBank();
+    // The verification waits on the way while the store's order is signed, and reaches a server whose world another
+    // program holds for longer than it waits: the server says that it is starting, and keeps nothing of it.
+    network.spoilPath(verification, test::FaultyNetwork::Fault::held);
+    waitsForAnswers = false;
+    tapNamed(bundle);
+    tapNamed("Buy");
+    advance(500);
+    ASSERT_TRUE(waitUntil([&] { return !network.spoilt().empty(); }));
+    {
+        SQLite::Database other(server.databaseFile().string(), SQLite::OPEN_READWRITE);
+        const SQLite::Transaction held(other, SQLite::TransactionBehavior::IMMEDIATE);
+        network.release();
+        waitsForAnswers = true;
+        ASSERT_TRUE(advanceUntil([&] { return shows("On its way"); }, 10000));
+    }
+    EXPECT_FALSE(shows("did not go through"));
+    EXPECT_FALSE(shows("The server is starting"));
+    tapNamed("accept");
+    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, 10 * MINUTE)) << "left to the next start";
+    expectCreditedOnce();
+}
 
 TEST_F(ShopJourneyOnAFaultyHost, AGiftThatTheServerStillHoldsFliesAgainAfterItsRequestFailed)
 {

@@ -133,8 +133,10 @@ TEST_F(DurabilityTest, OnAFullDiskARequestIsRefusedAndTheClubStaysAsLastAcknowle
             lastNewcomer = leaving = reply["data"]["player"]["playerId"];
         }
     }
-    EXPECT_EQ(refusal, "unknownError");
-    EXPECT_EQ(member.refusal("DELETE /juniors", {{"playerId", leaving}}), "unknownError") << "The server went on";
+    // The server cannot save, which is no fault of the request: the client sends it again later.
+    EXPECT_EQ(refusal, "serverCannotSave");
+    EXPECT_EQ(member.refusal("DELETE /juniors", {{"playerId", leaving}}), "serverCannotSave") << "The server went on";
+    EXPECT_EQ(member.refusal("POST /connect", {{"c", member.record["c"]}}), "serverCannotSave") << "A login";
 
     server.emplace(program, database);
     member.hostUrl = server->url;

@@ -47,6 +47,12 @@ struct Exchange {
             logger.error("request: IOErrorEvent", method, url, data, response.error);
             return reply.reject({"ioError", response.error});
         }
+        // A gateway or a proxy answers for a host that it could not reach, in a page of its own, and that page may well
+        // be JSON: read as the server's answer, it would pass for one that says nothing went wrong.
+        if (response.status < 200 || response.status >= 300) {
+            logger.warn("request: status", method, url, data, response.status);
+            return reply.reject({Err::HTTP_STATUS, Record{{"status", response.status}}});
+        }
         if (!amf)
             return reply.resolve(std::move(response.body));
         try {

@@ -77,6 +77,7 @@ constexpr auto rows = std::to_array<Row>({
     {Err::SESSION_EXPIRED, Refusal::pipeline},
     {Err::REQUEST_EXPIRED, Refusal::pipeline},
     {Err::SERVER_REBOOTING, Refusal::pipeline},
+    {Err::SERVER_CANNOT_SAVE, Refusal::pipeline},
     {Err::BAD_LOGIN, Refusal::pipeline},
     {Err::PAYMENT_INVALID_RECEIPT, Refusal::pipeline},
     {Err::PAYMENT_PACK_ALREADY_BOUGHT, Refusal::pipeline},

@@ -29,7 +29,72 @@ void readIdentity(Team& team, const Value& json)
 
 CServer::CServer(CMain& cmain)
     : MiniGameServer(cmain), cmain(cmain), undelivered_(std::make_unique<LocalData>("undelivered"))
-{}
+{
+    using Kind = minigames::ReplyShape::Kind;
+    using minigames::ReplyShape;
+    constexpr bool optional = false;
+    // What the game's readers take from each route: a field that they read into the club must be there, of its kind,
+    // and one that may be missing must be of its kind when it is there. The replies of the others are records that
+    // the readers take as they come.
+    const ReplyShape auctions{{"recruiterPoints", Kind::number}, {"list", Kind::list}};
+    const ReplyShape ladder{{"testMatchRanking", Kind::number},
+                            {"opponents", Kind::list},
+                            {"top3", Kind::list, optional},
+                            {"rewards", Kind::record, optional}};
+    const ReplyShape fixtures{{"league", Kind::record, optional},
+                              {"team", Kind::record, optional},
+                              {"players", Kind::list, optional},
+                              {"trainingPoints", Kind::number, optional},
+                              {"juniorMatchCount", Kind::number, optional},
+                              {"juniorNextMatchTime", Kind::number, optional}};
+    const ReplyShape batch{{"refused", Kind::list, optional}, {"refusal", Kind::record, optional}};
+    // The login and the club's read are read into the member and the whole club.
+    const ReplyShape club{{"memberId", Kind::text},
+                          {"premium", Kind::number},
+                          {"city", Kind::record},
+                          {"city.buildings", Kind::list},
+                          {"team", Kind::record},
+                          {"team.players", Kind::list},
+                          {"juniorTeam", Kind::record, optional},
+                          {"juniorTeam.players", Kind::list, optional}};
+    expectReplies({
+        {"POST /connect", club},
+        {"POST /load", club},
+        {"PUT /buildings", {{"buildingId", Kind::number}}},
+        {"GET /teams/ranking", {{"list", Kind::list}}},
+        {"GET /records", {{"league", Kind::list, optional}, {"hcup", Kind::list, optional}}},
+        {"POST /players/train", batch},
+        {"POST /players/heal", batch},
+        {"POST /offer", {{"reward", Kind::record, optional}}},
+        {"POST /chats", {{"list", Kind::list, optional}, {"guildAskTime", Kind::number, optional}}},
+        {"POST /juniors/recruit",
+         {{"newPlayerId", Kind::text}, {"juniorRecruitTime", Kind::number}, {"player", Kind::record}}},
+        {"DELETE /juniors", {{"player", Kind::record}}},
+        {"GET /league", {{"teams", Kind::list, optional}, {"matchs", Kind::list, optional}}},
+        {"POST /league/matchs/start",
+         {{"premium", Kind::number, optional},
+          {"juniorMatchCount", Kind::number, optional},
+          {"juniorNextMatchTime", Kind::number, optional}}},
+        {"POST /league/matchs", fixtures},
+        {"POST /league/matchs/loss", fixtures},
+        {"POST /league/end",
+         {{"league", Kind::record},
+          {"league.leagueId", Kind::text},
+          {"team", Kind::record},
+          {"team.leagueLevel", Kind::number},
+          {"hcup", Kind::record, optional},
+          {"hcupReward", Kind::record, optional}}},
+        {"GET /matchs", {{"domCache", Kind::record}, {"extCache", Kind::record}}},
+        {"GET /hcup", {{"leagues", Kind::list, optional}, {"cup", Kind::list, optional}}},
+        // Scores for a cup that another device has left change nothing on the server, which says so.
+        {"POST /hcup/matchs", ReplyShape::either({{"hcup", Kind::record}}, {{"late", Kind::truth}})},
+        {"GET /matchs/challenges", ladder},
+        {"POST /matchs/challenges/end", ladder},
+        {"GET /auctions", auctions},
+        {"POST /auctions", auctions},
+        {"POST /member", {{"premiumChangePseudo", Kind::number, optional}, {"team", Kind::record, optional}}},
+    });
+}
 
 CServer::~CServer() = default;
 

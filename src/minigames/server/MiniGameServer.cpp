@@ -32,21 +32,56 @@ std::shared_ptr<MiniGameAuthentificator> chooseAuthentificator(MiniGame& game)
 
 bool mayPass(const std::string& errorType)
 {
-    return errorType == Err::REQUEST_FAILED || errorType == Err::SESSION_EXPIRED || errorType == Err::SERVER_REBOOTING;
+    // A reply of another shape than the route's came from something else than the server, as a gateway's page does:
+    // it is sent again like one. Its repeat is safe, since the server keeps its answer to a request's number.
+    return errorType == Err::REQUEST_FAILED || errorType == Err::REQUEST_INVALID_DATA ||
+           errorType == Err::REQUEST_NODATA_NOERROR || errorType == Err::SESSION_EXPIRED ||
+           Err::isPassingRefusal(errorType);
 }
 
 } // namespace
 
 MiniGameServer::MiniGameServer(MiniGame& game) : MiniGameController(game), authentificator(chooseAuthentificator(game))
-{}
+{
+    using Kind = ReplyShape::Kind;
+    // What the framework's readers take from its routes; the game adds its own.
+    const ReplyShape guild{{"guildId", Kind::text}, {"members", Kind::list}};
+    expectReplies({
+        {"POST /connect", {{"memberId", Kind::text}, {"sid", Kind::text, false}}},
+        {"GET /messages", {{"messages", Kind::list}}},
+        {"GET /guilds", guild},
+        {"PUT /guilds", guild},
+        {"POST /guilds", guild},
+        {"POST /guilds/join", guild},
+        {"POST /guilds/rights", guild},
+        {"GET /guilds/ranking", {{"list", Kind::list}}},
+        {"GET /guilds/find", {{"list", Kind::list}}},
+    });
+}
+
+void MiniGameServer::expectReplies(std::initializer_list<std::pair<std::string, ReplyShape>> shapes)
+{
+    for (const auto& [route, shape] : shapes)
+        shapes_.insert_or_assign(route, shape);
+}
+
+void MiniGameServer::checkShape(const std::string& method, const std::string& uri, const Value& reply) const
+{
+    const auto shape = shapes_.find(method + " " + uri);
+    if (shape == shapes_.end())
+        return;
+    if (const auto wrong = shape->second.mismatch(reply)) {
+        logger.warn("http: reply of another shape than the route's", method, uri, *wrong);
+        throw Err(Err::REQUEST_INVALID_DATA);
+    }
+}
 
 MiniGameServer::~MiniGameServer() = default;
 
 bool MiniGameServer::isHostFailure(const Err& error)
 {
     const std::string type = MiniGameErrors::getErrorType(error);
-    return mayPass(type) || type == Err::NETWORK_NOT_CONNECTED || type == Err::REQUEST_INVALID_DATA ||
-           type == Err::REQUEST_NODATA_NOERROR;
+    return mayPass(type) || type == Err::NETWORK_NOT_CONNECTED;
 }
 
 void MiniGameServer::initHttpServer(const std::string& restUrl)
@@ -173,6 +208,7 @@ Promise<Value> MiniGameServer::go(Request request)
             [this, method = request.method, uri = request.uri, silent = options.silent](const Value& reply) {
                 if (!silent)
                     logger.info("http: response", method, uri, formatHttpResponseLog(method, uri, reply));
+                checkShape(method, uri, reply);
                 return httpHandleResponse(uri, reply);
             },
             [silent = options.silent, expected = options.expectedRefusal](const Err& error) -> Value {
@@ -258,6 +294,7 @@ Promise<Value> MiniGameServer::onConnected(Value reply)
     if (reply["data"].isText())
         reply.set("data", Json::parse(reply["data"].text()));
     logger.info("connect: success", reply);
+    checkShape("POST", "/connect", reply);
 
     // A running game ignores member records, so the identity and the session are taken from the reply itself.
     Member& me = *game.member->me;

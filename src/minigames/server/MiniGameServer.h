@@ -2,10 +2,12 @@
 
 #include "foundation/promise/Promise.h"
 #include "minigames/MiniGameController.h"
+#include "minigames/server/ReplyShape.h"
 #include "minigames/server/RequestOptions.h"
 
 #include <functional>
 #include <list>
+#include <map>
 
 namespace fc::inline foundation {
 class HttpServer;
@@ -63,6 +65,9 @@ public:
     Promise<> reportError(const Record& report);
 
 protected:
+    /// Declares the shape that the reply of a route such as "POST /league/end" must have; one of another shape fails
+    /// as the host's, and is sent again. A route without one takes any record.
+    void expectReplies(std::initializer_list<std::pair<std::string, ReplyShape>> shapes);
     /// Sees every reply of the pipeline and that of the login. This one takes the pushed messages out.
     virtual Value httpHandleResponse(const std::string& uri, Value json);
     virtual Value formatHttpResponseLog(const std::string& method, const std::string& uri, const Value& json) const;
@@ -92,8 +97,12 @@ private:
     Promise<Value> connect(bool isFirstConnection);
     Promise<Value> onConnected(Value reply);
 
+    /// Throws "request.invalidData" for a reply of another shape than its route's.
+    void checkShape(const std::string& method, const std::string& uri, const Value& reply) const;
+
     Promise<> tail_;
     std::list<Pending> pending_;
+    std::map<std::string, ReplyShape, std::less<>> shapes_;
 };
 
 } // namespace fc::minigames

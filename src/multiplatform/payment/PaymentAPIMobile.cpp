@@ -36,13 +36,30 @@ Record proofOf(const Value& purchase)
     return {{"receipt", purchase["orderId"]}};
 }
 
-/// Anything but a record would pass for a reply without an error, and cost the player the purchase.
+/// The type of a verification's refusal, which the server gives as a text or as a record of it.
+std::string refusalOf(const Value& reply)
+{
+    const Value& error = reply["error"];
+    return error.isRecord() ? error["message"].textOr() : error.textOr();
+}
+
+/// The server's answer to a verification is its refusal, or the payment that it credited. Anything else, such as a
+/// gateway's record or a reply garbled on the way, says nothing of the purchase: read as an answer without an error,
+/// it would have the store's purchase consumed with no credit known.
 Value parseReply(const Value& body)
 {
     Value reply = Json::parse(body.text());
-    if (!reply.isRecord())
+    const bool refused = !refusalOf(reply).empty();
+    if (!reply.isRecord() || (!refused && !reply["eurosNET"].isNumber()))
         throw Err(Err::INVALID_DATA);
     return reply;
+}
+
+/// A server that cannot take the purchase now, or failed on it, kept nothing of it, and may credit it when it is
+/// sent again. Any other refusal is its word on the purchase.
+bool passes(const std::string& refusal)
+{
+    return Err::isPassingRefusal(refusal) || refusal == Err::UNKNOWN_ERROR;
 }
 
 /// The store has taken the purchase, which stays in the journal and is sent again: the player is told that it is on its
@@ -202,6 +219,10 @@ Value PaymentAPIMobile::answerTo(const std::string& orderId, const Value& body)
         awaitAnswer(orderId);
         throw unconfirmed(Err::fromException(std::current_exception()));
     }
+    if (passes(refusalOf(reply))) {
+        awaitAnswer(orderId);
+        throw unconfirmed(Err(refusalOf(reply), reply));
+    }
     unanswered_.erase(orderId);
     replayDelay_ = firstReplayDelay;
     if (unanswered_.empty())
@@ -236,21 +257,21 @@ void PaymentAPIMobile::replayUnanswered()
 
 void PaymentAPIMobile::onVerified(const Value& purchase, const Value& reply, bool local, const Waiting& waiting)
 {
-    const Value& error = reply["error"];
+    const std::string refusal = refusalOf(reply);
     const std::string& orderId = purchase["orderId"].text();
-    const bool accepted = !error.truthy() || error.text() == alreadyValidated;
+    // The reply is the server's credit of the purchase, or its word that it credited it before.
+    const bool accepted = refusal.empty() || refusal == alreadyValidated;
     // An order for a pack that another device of the club bought meanwhile is refused at every try, and while the
     // store keeps it, it would refuse the product's next pack as one still on its way: that answer is final too.
-    const bool settled = accepted || error.text() == Err::PAYMENT_PACK_ALREADY_BOUGHT;
+    const bool settled = accepted || refusal == Err::PAYMENT_PACK_ALREADY_BOUGHT;
     if (settled && journal_.retries(orderId) >= 0 && !journal_.awaitsLocalCredit(orderId)) {
         if (!local)
             consumeItem(purchase["itemId"].text());
         journal_.remove(purchase);
     }
-    // The refusal carries the whole reply. A reply without an error of its own is typed "unknownError": a refusal
-    // without a type would show the player the raw reply where the failed purchase is explained.
-    if (error.truthy() || !reply.has("eurosNET"))
-        throw Err(error.textOr(Err::UNKNOWN_ERROR), reply);
+    // The refusal carries the whole reply.
+    if (!refusal.empty())
+        throw Err(refusal, reply);
 
     auto payment = JSONUtils::read<Payment>(reply);
     signalPaymentVerified.dispatch(payment);

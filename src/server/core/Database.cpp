@@ -166,8 +166,16 @@ Database::~Database() = default;
 void Database::transact(const std::function<void()>& work)
 {
     SQLite::Transaction transaction(connection_->sqlite);
-    work();
-    transaction.commit();
+    try {
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        // A file that may grow no more, as under a limit of the system's, fails as a write rather than as a full
+        // database; the system's reason for it is gone by then. Either way the server cannot save for now.
+        if ((error.getErrorCode() & 0xFF) == SQLITE_FULL || error.getExtendedErrorCode() == SQLITE_IOERR_WRITE)
+            throw NoRoomToSave(error.what());
+        throw;
+    }
 }
 
 std::optional<std::string> Database::document(const std::string& kind, Id id)

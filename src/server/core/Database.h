@@ -54,6 +54,13 @@ public:
     const std::filesystem::path file;
 };
 
+/// The disk takes no more of what a change writes, which is kept not at all: it is full, or the file may grow no more.
+/// It passes once the operator makes room.
+class NoRoomToSave : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The world's one SQLite file. It holds documents, by kind and id, and plain entries, by kind and name.
 class Database {
 public:
@@ -62,7 +69,7 @@ public:
     explicit Database(const std::filesystem::path& file);
     ~Database();
 
-    /// All that `work` writes is kept, or nothing when it throws.
+    /// All that `work` writes is kept, or nothing when it throws. Throws NoRoomToSave when the disk is full.
     void transact(const std::function<void()>& work);
 
     std::optional<std::string> document(const std::string& kind, Id id);

@@ -108,6 +108,7 @@ inline constexpr auto all = std::to_array<std::string_view>({
     Err::SESSION_EXPIRED,
     Err::REQUEST_EXPIRED,
     Err::SERVER_REBOOTING,
+    Err::SERVER_CANNOT_SAVE,
     Err::BAD_LOGIN,
     Err::PAYMENT_INVALID_RECEIPT,
     Err::PAYMENT_PACK_ALREADY_BOUGHT,

@@ -134,6 +134,17 @@ bool isBusy(const std::exception_ptr& thrown)
     }
 }
 
+bool isWithoutRoom(const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const NoRoomToSave&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 /// A fault of the server is for the operator to read, not for the client.
 Err refusalFor(const std::exception_ptr& thrown)
 {
@@ -142,8 +153,11 @@ Err refusalFor(const std::exception_ptr& thrown)
         return error;
     fmt::print(stderr, "server: {}\n", error.message);
     // The client tries again, as while a server starts, where an unknown error would have it give up and reboot.
-    // Nothing of the request was kept.
-    return isBusy(thrown) ? Err::SERVER_REBOOTING : Err::UNKNOWN_ERROR;
+    // Nothing of the request was kept. A full disk is no fault of the request either, and passes once the operator
+    // has made room.
+    if (isBusy(thrown))
+        return Err::SERVER_REBOOTING;
+    return isWithoutRoom(thrown) ? Err::SERVER_CANNOT_SAVE : Err::UNKNOWN_ERROR;
 }
 
 } // namespace

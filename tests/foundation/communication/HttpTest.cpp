@@ -48,10 +48,15 @@ TEST_F(HttpTest, TheEnvelopeGivesItsDataOrItsError)
         host.serve("/rest/x", body);
         EXPECT_EQ(outcome(rest.request("POST", "/x")), expected);
     }
-    host.serve("/rest/x", R"({"error":{"message":"money","params":{"missing":5}}})", 500);
+    host.serve("/rest/x", R"({"error":{"message":"money","params":{"missing":5}}})");
     const auto refused = rest.request("POST", "/x");
     EXPECT_EQ(outcome(refused), "!money");
     EXPECT_EQ(refused.reason().params()["missing"], 5);
+    // A gateway's page in JSON, or in the envelope, is no word of the server's: the host failed.
+    for (const char* page : {R"({"message":"Bad Gateway"})", R"({"data":{}})", R"({"error":"cancelled"})"}) {
+        host.serve("/rest/x", page, 502);
+        EXPECT_EQ(outcome(rest.request("POST", "/x")), "!request.failed") << page;
+    }
 
     rest.amf = true;
     EXPECT_EQ(outcome(rest.request("POST", "/nowhere")), "!request.failed");

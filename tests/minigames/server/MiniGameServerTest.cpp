@@ -90,11 +90,8 @@ TEST_F(ServerTest, OnlyFailuresThatMayPassAreRetried)
         const char* type;
         int retries;
         std::size_t attempts;
-    } cases[] = {{"building.busy", 3, 1},
-                 {Err::REQUEST_FAILED, 0, 1},
-                 {Err::REQUEST_FAILED, 1, 2},
-                 {Err::SERVER_REBOOTING, 3, 4},
-                 {Err::SESSION_EXPIRED, 1, 2}};
+    } cases[] = {{"building.busy", 3, 1},       {Err::REQUEST_FAILED, 0, 1},     {Err::REQUEST_FAILED, 1, 2},
+                 {Err::SERVER_REBOOTING, 3, 4}, {Err::SERVER_CANNOT_SAVE, 2, 3}, {Err::SESSION_EXPIRED, 1, 2}};
     answer("/connect", {refusal("maintenance")});
     for (const auto& [type, retries, attempts] : cases) {
         const std::size_t before = sent("/act").size();
@@ -103,6 +100,29 @@ TEST_F(ServerTest, OnlyFailuresThatMayPassAreRetried)
         EXPECT_EQ(sent("/act").size() - before, attempts) << type;
     }
     EXPECT_FALSE(find("network"));
+}
+
+TEST_F(ServerTest, AReplyOfAnotherShapeThanItsRoutesIsTheHostsFailureAndIsSentAgain)
+{
+    // The messages' reader takes their list.
+    const Value list = Value::List{Record{{"id", "1"}}};
+    const Value misshapen[] = {ok(Record{{"messages", Record{{"0", "?"}}}}),
+                               ok(Record{}),
+                               ok(nullptr),
+                               ok(Value::List{1, "?"}),
+                               Record{},
+                               "<html>"};
+    for (const Value& reply : misshapen) {
+        const std::size_t before = sent("/messages").size();
+        answer("/messages", {reply, ok(Record{{"messages", list}})});
+        const auto read = await(game().server->get("/messages"));
+        ASSERT_TRUE(read.resolved()) << reply;
+        EXPECT_EQ(read.value()["messages"], list) << reply;
+        EXPECT_EQ(sent("/messages").size() - before, 2U) << reply;
+    }
+    // A route that declares no shape takes any record.
+    answer("/act", {ok(Record{{"done", "?"}})});
+    EXPECT_EQ(await(act()).value()["done"], "?");
 }
 
 TEST_F(ServerTest, ASilentServerTimesOutAndTheNoticeFollowsTheLastAttempt)

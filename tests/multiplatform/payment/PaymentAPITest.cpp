@@ -138,9 +138,17 @@ TEST_F(PaymentTest, OnlyAnAcceptedPurchaseLeavesTheJournal)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {R"({"error":"already_validated"})", "already_validated", false},
-        {"{}", "unknownError", false},
         {R"({"error":"payment.invalidReceipt"})", "payment.invalidReceipt", true},
-        {"null", "payment.unconfirmed", true}};
+        // Nothing of these is the server's credit or its refusal: the store's purchase is kept until one comes.
+        {"{}", "payment.unconfirmed", true},
+        {R"({"message":"Bad Gateway"})", "payment.unconfirmed", true},
+        {R"({"data":[1,"?"]})", "payment.unconfirmed", true},
+        {R"({"amount":550,"eurosNET":"?"})", "payment.unconfirmed", true},
+        {"null", "payment.unconfirmed", true},
+        // The server could not take it now, and kept nothing of it.
+        {R"({"error":"serverIsLoading"})", "payment.unconfirmed", true},
+        {R"({"error":{"message":"serverCannotSave"}})", "payment.unconfirmed", true},
+        {R"({"error":"unknownError"})", "payment.unconfirmed", true}};
     for (const auto& [reply, failure, kept] : cases) {
         host.serve("/payment/verify", reply);
         EXPECT_EQ(outcome(buy()), failure);
@@ -226,6 +234,10 @@ TEST_P(PaymentReplyTest, AVerificationThatGetsNoAnswerIsSentAgainLaterUntilOneCo
 
 INSTANTIATE_TEST_SUITE_P(Replies, PaymentReplyTest,
                          testing::Values(VerificationReply{"<html>Bad gateway</html>", 502, true},
+                                         VerificationReply{R"({"message":"Bad Gateway"})", 502, true},
+                                         VerificationReply{R"({"amount":550,"eurosNET":2.5})", 503, true},
+                                         VerificationReply{R"({"data":[1,"?"]})", 200, true},
+                                         VerificationReply{R"({"error":"serverIsLoading"})", 200, true},
                                          VerificationReply{"null", 200, true},
                                          VerificationReply{R"({"error":"payment.invalidReceipt"})", 200, false}));
 

@@ -69,6 +69,25 @@ std::string reshaped(const std::string& body, bool amf, std::mt19937& random)
     }
 }
 
+/// Every record or list of the data, or of the reply without data, of the other type. The pushed messages are left
+/// alone.
+std::string misshapen(const std::string& body, bool amf, std::mt19937& random)
+{
+    std::optional<Value> reply;
+    try {
+        reply = amf ? std::optional(Amf::decode(body)) : Json::tryParse(body);
+    } catch (...) {
+    }
+    if (!reply || !reply->isRecord())
+        return body;
+    Value& data = (*reply)["data"].isRecord() ? *reply->editRecord().find("data") : *reply;
+    data.editRecord().editValues([&](const std::string& key, Value& value) {
+        if (key != "polling" && (value.isRecord() || value.isList()))
+            value = stranger(value, random);
+    });
+    return amf ? Amf::encode(*reply) : Json::stringify(*reply);
+}
+
 /// Sends the headers, some of the body, and then breaks the connection.
 void breakAfter(httplib::Response& out, std::string body, std::size_t kept)
 {
@@ -158,6 +177,10 @@ struct FaultyNetwork::State {
             out.status = 502;
             return out.set_content("<html><body>Bad gateway</body></html>", "text/html");
         }
+        if (fault == Fault::jsonGateway) {
+            out.status = 502;
+            return out.set_content(R"({"message":"Bad Gateway"})", "application/json");
+        }
 
         httplib::Client client(targetHost, targetPort);
         client.set_keep_alive(false);
@@ -191,6 +214,9 @@ struct FaultyNetwork::State {
             if (reply.starts_with("<html>"))
                 out.status = 502;
             break;
+        case Fault::garbled: reply = R"({"data":[1,"?"]})"; break;
+        case Fault::misshapen: reply = misshapen(reply, amf, shape); break;
+        case Fault::emptied: reply = amf ? Amf::encode(Record{{"data", Record()}}) : R"({"data":{}})"; break;
         case Fault::late:
             // The client's loop sees its deadline pass, and gives up before the reply comes.
             clock.setRunTime(clock.runTime() + lateness);

@@ -37,6 +37,15 @@ public:
         /// The request waits on the way until release(), long after the client gave up on it, and then reaches the
         /// server, which acts on it.
         held,
+        /// A proxy's error page in JSON, such as {"message":"Bad Gateway"}, and the server never saw the request.
+        jsonGateway,
+        /// The server acts, and its reply arrives with success as {"data":[1,"?"]}.
+        garbled,
+        /// The server acts, and its reply keeps its envelope while each record or list in its data, or in the reply
+        /// when it has none, takes the other type: a record becomes a list, a list a record.
+        misshapen,
+        /// The server acts, and its reply keeps its envelope with an empty record for its data.
+        emptied,
     };
 
     /// One in `rarity` posted requests is spoilt.

@@ -1,0 +1,36 @@
+#include "minigames/server/ReplyShape.h"
+
+#include "platform/runtime/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace fc::minigames {
+namespace {
+
+TEST(ReplyShapeTest, NamesTheFirstFieldThatIsMissingOrOfAnotherKind)
+{
+    using Kind = ReplyShape::Kind;
+    const ReplyShape season{{"league", Kind::record}, {"league.level", Kind::number}, {"hcup", Kind::record, false}};
+    const ReplyShape scores = ReplyShape::either({{"hcup", Kind::record}}, {{"late", Kind::truth}});
+    const ReplyShape anyRecord;
+    const std::tuple<const ReplyShape&, const char*, const char*> cases[] = {
+        {season, R"({"league":{"level":6}})", ""},
+        {season, R"({"league":{"level":6},"hcup":null})", ""},
+        {season, R"({"league":{"level":6},"hcup":{}})", ""},
+        {season, R"({"league":{"level":6},"hcup":[1,"?"]})", "hcup"},
+        {season, R"({"league":{"level":"6"}})", "league.level"},
+        {season, R"({"league":[1,"?"]})", "league"},
+        {season, "{}", "league"},
+        {season, "null", "league"},
+        {scores, R"({"hcup":{}})", ""},
+        {scores, R"({"late":true})", ""},
+        {scores, R"({"hcup":"?"})", "hcup"},
+        {scores, "{}", "hcup"},
+        {anyRecord, "{}", ""},
+    };
+    for (const auto& [shape, reply, wrong] : cases)
+        EXPECT_EQ(shape.mismatch(Json::parse(reply)).value_or(""), wrong) << reply;
+}
+
+} // namespace
+} // namespace fc::minigames
