@@ -1,5 +1,7 @@
 #include "foundation/utils/StringUtils.h"
+#include "foundation/utils/TimeUtils.h"
 #include "game/controller/CMember.h"
+#include "game/controller/CSounds.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCurrencies.h"
@@ -17,6 +19,7 @@
 #include "game/view/shell/VUI.h"
 #include "game/view/team/VTeamName.h"
 #include "game/view/theme/Theme.h"
+#include "game/view/tutorial/VTutorial.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/city/VCCity.h"
@@ -627,6 +630,39 @@ TEST_F(ShellJourney, AdviceFollowsThePlayersSavings)
     vcui().showStadium();
     advance(300);
     EXPECT_FALSE(find<VAdvise>());
+}
+
+TEST_F(ShellJourney, TheAdviceLessonWaitsForAnOpenDialogToClose)
+{
+    // With every builder busy on a long work there is nothing to advise; the advice comes while the options are open,
+    // once the work is near its end.
+    start();
+    setBuildingLevel("main", 4);
+    grant({.money = building("main")->upgradeCost()});
+    ASSERT_TRUE(await(ccity().cbuildings->upgrade(building("main"))).resolved());
+    restart(); // The stadium's work has offered the rating prompt.
+    vcui().showStadium();
+    advance(300);
+    const auto lesson = [&] { return cmain().cui->tutorial && cmain().cui->tutorial->visible(); };
+    ASSERT_FALSE(lesson());
+    ASSERT_FALSE(cmain().tutorial->isComplete("help"));
+
+    tapMenu(Entry::settings);
+    ASSERT_TRUE(find("lib.options.sound.bg"));
+    jump(*building("main")->remainingTime() - 4 * TimeUtils::MINUTE);
+    // As when the acceleration's price falls, or a work ends.
+    vcui().showHelp();
+    advance(1500);
+    EXPECT_FALSE(lesson());
+    const bool music = cmain().csounds->bg.enabled();
+    tapNamed("lib.options.sound.bg");
+    advance(500);
+    EXPECT_NE(cmain().csounds->bg.enabled(), music);
+
+    // Closed, the options leave the lesson its turn.
+    pressKey(Key::escape);
+    advance(1500);
+    EXPECT_TRUE(lesson());
 }
 
 TEST_F(ShellJourney, MenuTilesUnlockWithTheirBuildings)

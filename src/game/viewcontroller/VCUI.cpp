@@ -345,8 +345,18 @@ void VCUI::scheduleHelp()
 void VCUI::showAdvice(const Advice& advice)
 {
     vui->help->setup(advice);
-    // The match screen hides the shell, and the step is shown only once.
-    if (vui->visible() && helpStep_.completed())
+    // The match screen hides the shell, and the step is shown only once. Its overlay lies above the dialogs and takes
+    // every touch outside the bubble: over an open dialog, such as the options, it would leave the dialog's controls
+    // out of reach until the player found the bubble. It waits until the last dialog has gone.
+    auto& dialogs = *cmain.cui->root().layerDialogs;
+    if (!dialogs.views.empty() && !cmain.tutorial->isComplete("help"))
+        dialogsClosed_ = dialogs.signalLastViewRemoved.add(this, [this] {
+            resolved().then(this, [this] {
+                dialogsClosed_.cancel();
+                showHelp();
+            });
+        });
+    else if (vui->visible() && helpStep_.completed())
         helpStep_ = cmain.tutorial->trigger("help", {.target = {vui->help}}).then(this, [this] {
             return cmain.tutorial->hide();
         });

@@ -98,6 +98,8 @@ private:
     Lifetime chatChanges_;
     Subscription nextHelp_;
     Subscription savingsCheck_;
+    /// Held while the advice's lesson waits for the dialogs to close.
+    Subscription dialogsClosed_;
     Subscription bankFullCheck_;
     Promise<> helpStep_;
     std::weak_ptr<ui::Callout> bankFullCallout_;
