@@ -280,7 +280,7 @@ Promise<> MiniGameUI::showCallout(const std::shared_ptr<ui::Callout>& callout, b
         shown.resize = followDisplay(callout.get(), [&self = *callout](double, double) { self.reposition(); });
     if (hideOnNextTap) {
         const auto hide = [this, weak = shown.callout, disposeOnHide] { removeCallout(weak.lock(), disposeOnHide); };
-        callout->nextTap = std::make_unique<ui::NextTap>(ui::NextTap::inside({nextTapFilter.get()}));
+        callout->nextTap = std::make_unique<ui::NextTap>(game.stage, ui::NextTap::inside({nextTapFilter.get()}));
         callout->nextTap->promise().then(this, hide);
         shown.backHandler = back.add(callout.get(), hide);
     }

@@ -337,6 +337,15 @@ TEST_F(CityJourney, ADateSetWhileTheGameRunsMovesNoWork)
     EXPECT_EQ(building("main")->level, 6);
     EXPECT_FALSE(shows(cmain().gxlang->t("home.building.noUpgrade")));
 
+    // Away while the date is set a day on: back, the reminder of the work comes when the work ends, on the clock that
+    // the device keeps now.
+    window.setActive(false);
+    frames(1);
+    clock.setWallTime(clock.wallTime() + TimeUtils::DAY);
+    window.setActive(true);
+    advance(100);
+    EXPECT_NEAR(static_cast<double>(reminders()["building"]), left() / TimeUtils::MINUTE, 1);
+
     restart();
     EXPECT_EQ(building("main")->level, 6);
     EXPECT_NEAR(left(), work, 5000) << "as the server counts it";

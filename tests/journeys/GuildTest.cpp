@@ -503,6 +503,33 @@ TEST_F(GuildJourney, TwoGamesShareAGuild)
     test::screenshot(other.stage, "guild-two-games-other");
 }
 
+// Each game answers the taps on its own screen: the field's editor, and a callout that the next tap closes, belong to
+// the stage that shows them, not to the one made last.
+TEST_F(GuildJourney, AGameOpenedAgainBesideAnotherKeepsItsEditorAndCalloutsOnItsOwnScreen)
+{
+    start();
+    test::OtherClub other(server.url());
+    ASSERT_TRUE(advanceUntil([&] { return other.ready(); }, 20000));
+    restart();
+    const int theirOverlay = other.stage.overlay().numChildren();
+    const int ourOverlay = stage.overlay().numChildren();
+
+    openGuilds();
+    write("guildSearch", "Eagles");
+    EXPECT_EQ(other.stage.overlay().numChildren(), theirOverlay);
+    EXPECT_GT(stage.overlay().numChildren(), ourOverlay) << "the editor over the field";
+    EXPECT_EQ(get<ui::Input>("guildSearch").text(), "Eagles");
+
+    VCTeam::first(cmain()).showStrategy();
+    advance(1000);
+    tapNamed("formation");
+    advance(1000);
+    ASSERT_TRUE(find("formations"));
+    tap(Point{5, 360});
+    advance(1000);
+    EXPECT_FALSE(find("formations")) << "closed by the next tap here";
+}
+
 /// Forwards the game's requests, and remembers which went out.
 class RecordingHttp : public HttpServer {
 public:

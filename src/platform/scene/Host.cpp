@@ -25,11 +25,6 @@ Host::~Host()
         Loop::current().releaseLater(juggler_);
 }
 
-Host* Host::current()
-{
-    return Stage::exists() ? Stage::current().host() : nullptr;
-}
-
 void Host::setShowStats(bool show)
 {
     if (show && !stats_)

@@ -16,9 +16,6 @@ public:
     Host& operator=(const Host&) = delete;
     virtual ~Host();
 
-    /// The host of the current stage, or null.
-    static Host* current();
-
     Stage& stage() const { return stage_; }
     const std::shared_ptr<DisplayContainer>& root() const { return root_; }
     Juggler& juggler() { return *juggler_; }

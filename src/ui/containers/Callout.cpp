@@ -2,6 +2,7 @@
 
 #include "foundation/utils/MathUtils.h"
 #include "platform/scene/Host.h"
+#include "platform/scene/Stage.h"
 
 #include <numbers>
 
@@ -75,8 +76,9 @@ void Callout::setTarget(Point point)
 void Callout::reposition()
 {
     const DisplayObject* object = target();
-    const scene::Host* host = scene::Host::current();
-    if (!host || !stage() || !(targetPoint_ || (object && object->stage() && object->parent())))
+    // Placed within its own stage's game, which need not be the one made last.
+    const scene::Host* host = stage() ? stage()->host() : nullptr;
+    if (!host || !(targetPoint_ || (object && object->stage() && object->parent())))
         return;
     const DisplayObject& root = *host->root();
     placement_ = resolvePlacement(root);

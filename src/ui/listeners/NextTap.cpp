@@ -4,7 +4,7 @@
 
 namespace fc::ui {
 
-NextTap::NextTap(Exclusion exclude) : exclude_(std::move(exclude)), touch_(&scene::Stage::current())
+NextTap::NextTap(scene::Stage& stage, Exclusion exclude) : exclude_(std::move(exclude)), touch_(&stage)
 {
     touch_.click = {this, [this] { onClick(); }};
 }

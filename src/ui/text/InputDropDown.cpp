@@ -26,12 +26,12 @@ void InputDropDown::attachTo(std::shared_ptr<Input> input)
 
 void InputDropDown::show()
 {
-    if (!input_->parent())
+    if (!input_->parent() || !input_->stage())
         return;
     if (!nextTap_) {
         // The editor lies over the input without being inside it.
         const auto& editor = input_->inputText->textFieldRenderer().instance();
-        nextTap_ = std::make_unique<NextTap>(NextTap::inside({this, input_.get(), &editor}));
+        nextTap_ = std::make_unique<NextTap>(*input_->stage(), NextTap::inside({this, input_.get(), &editor}));
         nextTap_->promise().then(nextTap_.get(), [this] { hide(); });
     }
     input_->parent()->addChild(shared_from_this());

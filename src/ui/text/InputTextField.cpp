@@ -65,7 +65,8 @@ void InputTextField::focus()
 {
     hasFocus_ = true;
     if (!renderer_->isAdded()) {
-        scene::Stage& stage = scene::Stage::current();
+        // Over the field, on its own stage: the one made last may be another game's.
+        scene::Stage& stage = this->stage() ? *this->stage() : scene::Stage::current();
         renderer_->add(stage.overlay());
         stageResize_ = stage.signalResized.add(this, [this] { placeEditor(); });
     }

@@ -117,7 +117,7 @@ TEST_F(ListenersTest, NextTapWaitsForANewTapOutsideWhatItExcludes)
     std::optional<NextTap> next;
     touch.click = {this, [&] {
                        if (!next)
-                           next.emplace(NextTap::inside({panel.get()}));
+                           next.emplace(stage, NextTap::inside({panel.get()}));
                    }};
     tap(*panel);
     tap(*panel);

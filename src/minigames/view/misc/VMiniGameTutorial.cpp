@@ -3,6 +3,7 @@
 #include "foundation/log/Log.h"
 #include "platform/runtime/tween/Tween.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
 #include "ui/controls/Button.h"
 #include "ui/listeners/NextTap.h"
 #include "ui/text/Text.h"
@@ -196,7 +197,9 @@ void VMiniGameTutorial::delayTap(double delay, Callback<> onTap)
         for (const auto& area : options.target)
             if (const auto* object = std::get_if<Object>(&area))
                 targets.push_back(object->get());
-        nextTap_ = std::make_unique<ui::NextTap>(ui::NextTap::inside(targets));
+        // The tutorial waits for a tap on the screen that shows it.
+        scene::Stage& shown = stage() ? *stage() : scene::Stage::current();
+        nextTap_ = std::make_unique<ui::NextTap>(shown, ui::NextTap::inside(targets));
         nextTap_->promise().then(&wait_, onTap);
     });
 }

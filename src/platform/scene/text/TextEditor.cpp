@@ -200,7 +200,7 @@ void TextEditor::onTouch(TouchEvent& event)
         focus();
     if (touch->phase == TouchPhase::began || touch->phase == TouchPhase::moved)
         moveCaret(shaped().offsetAt(touch->getLocation(*this)),
-                  touch->phase == TouchPhase::moved || Stage::current().isKeyDown(Key::shift));
+                  touch->phase == TouchPhase::moved || (stage() && stage()->isKeyDown(Key::shift)));
 }
 
 SystemText& TextEditor::shaped() const
