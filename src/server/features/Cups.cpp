@@ -181,7 +181,8 @@ Value quit(Request& request)
     // it ends may bring the team its next fixture. Leaving a cup that the team is still in would throw away what it
     // can still win, the final above all, for the reward of a stage that it has passed.
     for (const Fixture* fixture : cup.fixtures())
-        require(fixture->played() || !fixture->involves(squad.id) || isDue(world, *fixture), refusals::CUP_NOT_FINISHED);
+        require(fixture->played() || !fixture->involves(squad.id) || isDue(world, *fixture),
+                refusals::CUP_NOT_FINISHED);
     playDue(world, request.member(), cup);
     require(isOut(cup, squad.id), refusals::CUP_NOT_FINISHED);
     close(world, request.member(), squad, cup);

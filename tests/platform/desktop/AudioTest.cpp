@@ -157,14 +157,15 @@ std::vector<std::int16_t> leftSpeaker(const std::filesystem::path& file)
 
 /// What the speakers get while `play` runs on a sound card in place of which SDL's file driver writes exactly what a
 /// card would, as fast as it is mixed. `play` returns once its sounds have ended; a tenth of a second more holds the
-/// end of what was played, and some silence.
-std::vector<std::int16_t> recordSpeakers(const std::function<void(SdlAudio&, test::TestLoop&)>& play)
+/// end of what was played, and some silence. `msPerBuffer` sets how fast the file driver mixes a buffer of 23 ms.
+std::vector<std::int16_t> recordSpeakers(const std::function<void(SdlAudio&, test::TestLoop&)>& play,
+                                         int msPerBuffer = 1)
 {
     const auto file = std::filesystem::temp_directory_path() / ("fc-audio-" + std::to_string(getpid()) + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", true);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
-    // A millisecond for each buffer of 23: many times faster than real time, and the file stays small.
-    setenv("SDL_DISKAUDIODELAY", "1", true);
+    // By default a millisecond for each buffer of 23: many times faster than real time, and the file stays small.
+    setenv("SDL_DISKAUDIODELAY", std::to_string(msPerBuffer).c_str(), true);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
     {
         test::TestLoop loop;
@@ -220,17 +221,21 @@ TEST(AudioOutput, SoundsThatOverlapAreTurnedDownTogetherAndNeverClip)
 {
     // A period of 128 samples fits a buffer of the mixer whole, so the three are in step wherever each starts.
     const double frequency = sampleRate / 128.0;
-    const std::vector<std::int16_t> samples = recordSpeakers([&](SdlAudio& audio, test::TestLoop& loop) {
-        const auto tone = audio.decode(toneWav(frequency, 200));
-        int ended = 0;
-        std::vector<std::shared_ptr<SoundChannel>> others;
-        for (int i = 0; i < 2; ++i)
-            others.push_back(audio.play(tone, {.loops = 2, .volume = 0.6}));
-        audio.play(tone, {.loops = 4, .volume = 0.6})->signalComplete.add(&loop, [&] { ++ended; });
-        EXPECT_NEAR(audio.gain(), SdlAudio::ceiling / 1.8, 0.01);
-        ASSERT_TRUE(loop.waitUntil([&] { return ended == 1; }));
-        EXPECT_EQ(audio.gain(), 1) << "back once the others have ended";
-    });
+    // The gain comes back once the loop hears that the others ended, so the mixer runs near real time here: a busy
+    // machine then delays that by less than the last tone lasts alone.
+    const std::vector<std::int16_t> samples = recordSpeakers(
+        [&](SdlAudio& audio, test::TestLoop& loop) {
+            const auto tone = audio.decode(toneWav(frequency, 200));
+            int ended = 0;
+            std::vector<std::shared_ptr<SoundChannel>> others;
+            for (int i = 0; i < 2; ++i)
+                others.push_back(audio.play(tone, {.loops = 2, .volume = 0.6}));
+            audio.play(tone, {.loops = 8, .volume = 0.6})->signalComplete.add(&loop, [&] { ++ended; });
+            EXPECT_NEAR(audio.gain(), SdlAudio::ceiling / 1.8, 0.01);
+            ASSERT_TRUE(loop.waitUntil([&] { return ended == 1; }));
+            EXPECT_EQ(audio.gain(), 1) << "back once the others have ended";
+        },
+        10);
     ASSERT_FALSE(samples.empty());
     const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](auto s) { return s != 0; }).base();
     EXPECT_LE(peakOf(samples), SdlAudio::ceiling * fullScale + 0.01 * fullScale) << "three at 0.6 would be 1.8";
