@@ -61,6 +61,9 @@ void VCTeam::showTeam(const TeamPtr& shown)
             .then(this, [this] { cmain.vcguild->updateGuild(); })
             .then(dialog, showWhatIsLeft);
     };
+    // Read again with the club, the guild may have lost him while the dialog is open.
+    if (const auto& guild = cmain.gxmember().guild)
+        guild->signalChanged.add(dialog, showWhatIsLeft);
     dialog->setup({.team = shown,
                    .playerFn = playerFn(),
                    .friendlyFn = {this, playFriendly},
