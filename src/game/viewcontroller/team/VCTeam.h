@@ -89,6 +89,8 @@ private:
     Subscription auctionsHidden_;
     std::deque<PlayerUpgrade> upgrades_;
     Subscription dialogsClosed_;
+    /// The team dialog is kept between openings: it follows the player's guild for the club that it shows now.
+    Subscription shownTeamsGuild_;
 };
 
 } // namespace fc::game
