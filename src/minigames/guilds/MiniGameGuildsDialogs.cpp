@@ -112,8 +112,9 @@ Promise<> MiniGameGuilds::showMemberEdit(const GuildMemberPtr& member)
     // Kicked by another member, or on another device of the player, he is no longer there to edit: a change of him is
     // refused, and the dialog would offer it again and again.
     if (guild)
-        guild->signalChanged.add(dialog.get(), [this, guild, id, &shown = *dialog] {
-            if (!guild->getMember(id))
+        guild->signalChanged.add(dialog.get(), [this, kept = std::weak_ptr(guild), id, &shown = *dialog] {
+            // Held weakly: the guild holds this listener.
+            if (const GuildPtr changed = kept.lock(); changed && !changed->getMember(id))
                 game.ui->hideDialog(shown, true);
         });
     game.ui->showDialog(dialog, true);
