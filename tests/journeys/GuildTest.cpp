@@ -572,8 +572,9 @@ TEST_F(GuildJourney, AnInvitedComputerClubIsRefusedWithAClearMessage)
     EXPECT_TRUE(me().guild);
 }
 
-// The dialog of a member's club offers to edit him in the guild. Kicked there, or on another device of the player, his
-// club is shown out of the guild: the invitation is offered, and no guild is named under his club.
+// The dialog of a member's club offers to edit him in the guild. Kicked here, or on another device of the player, as
+// the club is read again or as the kick here is refused, his club is shown out of the guild: the invitation is
+// offered, and no guild is named under his club, nor is he offered to be edited again.
 TEST_F(GuildJourney, AMemberKickedFromTheGuildIsShownOutOfItInHisClubsDialog)
 {
     start();
@@ -581,8 +582,12 @@ TEST_F(GuildJourney, AMemberKickedFromTheGuildIsShownOutOfItInHisClubsDialog)
     grant({.money = 50000});
     ASSERT_TRUE(await(cmain().cguilds->create({.name = "Eagles", .country = "FR"})).resolved());
     test::TestClient otherDevice(server.url(), {{"c", me().c}});
-    for (const bool there : {false, true}) {
-        SCOPED_TRACE(there ? "kicked on the other device" : "kicked here");
+    enum class Kicked { here, there, atOnce };
+    for (const Kicked kicked : {Kicked::here, Kicked::there, Kicked::atOnce}) {
+        const bool there = kicked != Kicked::here;
+        SCOPED_TRACE(kicked == Kicked::here    ? "kicked here"
+                     : kicked == Kicked::there ? "kicked on the other device"
+                                               : "kicked there as he is kicked here");
         test::TestClient guest(server.url());
         guest.call("POST /guilds/join", {{"guildId", me().guild->guildId}});
         await(ccity().csync->resync());
@@ -591,10 +596,20 @@ TEST_F(GuildJourney, AMemberKickedFromTheGuildIsShownOutOfItInHisClubsDialog)
         VCTeam::first(cmain()).showTeam(team);
         advance(1000);
         ASSERT_TRUE(find("editMember"));
-        if (there) {
+        if (kicked == Kicked::there) {
+            // The club read again shows it at once, with nothing tapped.
             otherDevice.call("POST /guilds/rights", {{"memberId", guest.id()}, {"rights", -1}});
             await(ccity().csync->resync());
+        } else if (kicked == Kicked::atOnce) {
+            // Kicked there as he is being kicked here, before the news comes: the kick here is refused.
             tapNamed("editMember");
+            advance(500);
+            tapNamed("kick");
+            otherDevice.call("POST /guilds/rights", {{"memberId", guest.id()}, {"rights", -1}});
+            tapNamed("accept");
+            advance(1500);
+            EXPECT_TRUE(shows("Your club has changed"));
+            tapNamed("accept");
         } else {
             tapNamed("editMember");
             advance(500);
@@ -602,9 +617,12 @@ TEST_F(GuildJourney, AMemberKickedFromTheGuildIsShownOutOfItInHisClubsDialog)
             tapNamed("accept");
         }
         advance(1500);
-        screenshot(there ? "guild-kicked-there-dialog" : "guild-kicked-dialog");
+        screenshot(kicked == Kicked::atOnce ? "guild-kicked-twice-dialog"
+                   : there                  ? "guild-kicked-there-dialog"
+                                            : "guild-kicked-dialog");
         EXPECT_TRUE(find("invite"));
         EXPECT_FALSE(find("editMember"));
+        EXPECT_FALSE(find("kick"));
         EXPECT_FALSE(team->guild);
         EXPECT_TRUE(shows(cmain().gxlang->t("lib.guilds.none")));
         cmain().cui->hideAllDialogs();

@@ -109,6 +109,14 @@ Promise<> MiniGameGuilds::showMemberEdit(const GuildMemberPtr& member)
                  .kickFn = {this, [this, finish, id] { return finish(showMemberKickConfirm(id)); }},
                  .submitFn = {this, [this, finish, id](int rights) { return finish(memberSetRights(id, rights)); }}});
     dialog->signalClosed.add(this, [flow] { flow.reject(Err::CANCELLED); });
+    // Kicked by another member, or on another device of the player, he is no longer there to edit: a change of him is
+    // refused, and the dialog would offer it again and again.
+    if (guild)
+        guild->signalChanged.add(dialog.get(), [this, kept = std::weak_ptr(guild), id, &shown = *dialog] {
+            // Held weakly: the guild holds this listener.
+            if (const GuildPtr changed = kept.lock(); changed && !changed->getMember(id))
+                game.ui->hideDialog(shown, true);
+        });
     game.ui->showDialog(dialog, true);
     return flow.promise();
 }

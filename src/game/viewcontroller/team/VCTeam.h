@@ -92,6 +92,8 @@ private:
     std::weak_ptr<VBidDialog> bidDialog_;
     std::deque<PlayerUpgrade> upgrades_;
     Subscription dialogsClosed_;
+    /// The team dialog is kept between openings: it follows the player's guild for the club that it shows now.
+    Subscription shownTeamsGuild_;
 };
 
 } // namespace fc::game

@@ -61,6 +61,10 @@ void VCTeam::showTeam(const TeamPtr& shown)
             .then(this, [this] { cmain.vcguild->updateGuild(); })
             .then(dialog, showWhatIsLeft);
     };
+    // Read again with the club, the guild may have lost him while the dialog is open.
+    shownTeamsGuild_.cancel();
+    if (const auto& guild = cmain.gxmember().guild)
+        shownTeamsGuild_ = guild->signalChanged.add(dialog, showWhatIsLeft);
     dialog->setup({.team = shown,
                    .playerFn = playerFn(),
                    .friendlyFn = {this, playFriendly},
