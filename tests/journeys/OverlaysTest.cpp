@@ -11,11 +11,18 @@
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameTutorial.h"
+#include "minigames/MiniGameUI.h"
+#include "minigames/view/VMiniGameDisplayRoot.h"
+#include "minigames/view/dialogs/VMiniGameOptionsDialog.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
 #include "support/game/Journey.h"
 #include "support/server/TestClient.h"
+#include "ui/controls/Button.h"
+#include "ui/layouts/Clearance.h"
+#include "ui/lists/FiniteList.h"
 #include "ui/text/Input.h"
+#include "ui/text/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +118,27 @@ TEST_P(Overlays, ABidsRefusalKeepsOffItsDialogAndTheFieldFollowsTheBidding)
     third.call("POST /auctions", {{"auctionId", id}, {"value", 50}});
     advance(Data::pollingAuctions * 1000 + 1000);
     EXPECT_EQ(field.text(), "55");
+}
+
+// The options' last rows, the legal pages, lie above the member id and build under the list once it is scrolled to
+// its end.
+TEST_P(Overlays, TheOptionsFooterLiesUnderTheLastRow)
+{
+    begin();
+    game().ui->showOptions();
+    advance(1000);
+    auto& dialog = get<minigames::VMiniGameOptionsDialog>("options");
+    auto& list = *dialog.list;
+    list.scrollTo(0, -list.contentFullH());
+    advance(1000);
+    screenshot(shot("options-end"));
+    const Rect footer = dialog.footer->getBounds(&cmain().cui->root());
+    const Rect window = ui::Clearance::inSpace(list, {0, 0, list.w(), list.h()}, cmain().cui->root());
+    for (const char* name : {"lib.privacy.tou.button", "lib.privacy.pp.button"}) {
+        const Rect row = get<ui::Button>(name, &dialog).getBounds(&cmain().cui->root());
+        EXPECT_LE(row.bottom(), footer.y + 0.5) << name << " runs under the footer";
+        EXPECT_LE(row.bottom(), window.bottom() + 0.5) << name << " is cut by the list's end";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Overlays,
