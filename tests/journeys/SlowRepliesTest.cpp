@@ -47,6 +47,28 @@ struct SlowRepliesJourney : testing::Test, test::ManagerJourney {
         return {};
     }
 
+    /// A first team in a league, with gems, whose live matches have no attempt left and are paid for in gems.
+    void startWithPaidKickOffs()
+    {
+        startManager({.host = link.url()}, [](server::World& world, server::Squad& squad) {
+            squad.team->leagueLevel = 1;
+            rate(squad, 200);
+            server::Leagues::join(world, squad);
+            squad.attempts = 0;
+            squad.nextAttemptTime = world.now + server::Squad::attemptPeriod;
+        });
+        grant({.premium = 5000});
+    }
+    /// Plays the next live match, paying for the wait.
+    void kickOff()
+    {
+        openPage(Entry::league, "leaguePage");
+        tapNamed("playMatch");
+        advance(500);
+        tapNamed("confirm");
+        advance(500);
+    }
+
     /// Buys what the player taps for, with gems, and confirms it.
     void buyWithGems(Currency::Kind kind, double amount)
     {
@@ -158,15 +180,7 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
 
 TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwhile)
 {
-    startManager({.host = link.url()}, [](server::World& world, server::Squad& squad) {
-        squad.team->leagueLevel = 1;
-        rate(squad, 200);
-        server::Leagues::join(world, squad);
-        // No attempt left: the next kick-off is paid for in gems.
-        squad.attempts = 0;
-        squad.nextAttemptTime = world.now + server::Squad::attemptPeriod;
-    });
-    grant({.premium = 5000});
+    startWithPaidKickOffs();
     struct Case {
         const char* what;
         /// Sends the request whose reply tells of the balance.
@@ -176,15 +190,8 @@ TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwh
         std::function<void()> meanwhile;
     };
     const Case cases[] = {
-        {"a live match's kick-off, paid for the wait",
-         [&] {
-             openPage(Entry::league, "leaguePage");
-             tapNamed("playMatch");
-             advance(500);
-             tapNamed("confirm");
-             advance(500);
-         },
-         Currency::PREMIUM, [&] { buyWithGems(Currency::MONEY, 500); }},
+        {"a live match's kick-off, paid for the wait", [&] { kickOff(); }, Currency::PREMIUM,
+         [&] { buyWithGems(Currency::MONEY, 500); }},
         {"an auction list", [&] { firstTeam().cauctions->get(); }, Currency::RECRUITER,
          [&] { buyWithGems(Currency::RECRUITER, 200); }},
     };
@@ -212,6 +219,47 @@ TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwh
             advance(3000);
         }
     }
+}
+
+TEST_F(SlowRepliesJourney, ALoginRenewedInPlayUndoesNothingThatThePlayerHasDone)
+{
+    start();
+    grant({.trainingPoints = 1000});
+    const auto player = team().players.at(2);
+    const int defense = player->defense;
+    // So many logins on the member's other devices that this one's session ends.
+    test::TestClient other(server.url(), {{"c", me().c}});
+    for (int login = 0; login < 8; ++login)
+        other.login();
+    expectError("session_expired");
+    // The batch of the training finds the session gone, and the device logs in again before it is taken: the login's
+    // record of the club does not know of it.
+    firstTeam().ctraining->train(player, Player::Attribute::defense);
+    const double points = city().trainingPoints();
+    advance(10000);
+    EXPECT_EQ(team().getPlayer(player->playerId)->defense, defense + 1);
+    EXPECT_EQ(city().trainingPoints(), points);
+    const Value club = stored();
+    EXPECT_EQ(playerIn(club["team"]["players"], player->playerId)["defense"], defense + 1);
+    EXPECT_EQ(club["city"]["trainingPoints"].toNumber(), points);
+}
+
+TEST_F(SlowRepliesJourney, GemsThatAKickOffDidNotCostComeBackThoughThePlayerSpentMeanwhile)
+{
+    startWithPaidKickOffs();
+    // The wait for the next attempt has ended on the server sooner than the device counts, as when its time came late
+    // over the link.
+    server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+        world.get<server::Squad>(member.id).nextAttemptTime = world.now;
+    });
+    // The player pays for the rest of the wait, and buys money as the kick-off is on its way: its reply, which tells
+    // that the server took nothing, is set aside.
+    link.slowDown();
+    kickOff();
+    buyWithGems(Currency::MONEY, 500);
+    link.catchUp();
+    advance(3000);
+    EXPECT_EQ(city().premium(), stored()["premium"].toNumber());
 }
 
 } // namespace

@@ -235,6 +235,14 @@ bool CServer::changedSince(unsigned mark)
     return changesSent_ != mark;
 }
 
+void CServer::takeBalance(unsigned mark, const std::function<void()>& take)
+{
+    if (!changedSince(mark))
+        take();
+    else if (cmain.ccity)
+        cmain.ccity->csync->resync();
+}
+
 Promise<Value> CServer::readUnchanged(Owner owner, std::function<Promise<Value>()> ask)
 {
     const Promise<Value> reply = ask();

@@ -53,6 +53,11 @@ public:
     /// then holds none of those changes, and taken as it stands it would undo them on the screen. What waits in a
     /// batch leaves now, so that the next reply holds it, and what waits for a fixture's score counts too.
     bool changedSince(unsigned mark);
+    /// Takes a balance that a reply gives as the server counted it at the mark, unless the club has changed here
+    /// since. The device's count then stands, but it may be wrong where the server charged what the device could not
+    /// foresee (a wait that had ended there) and no later reply of the same kind tells it: the club is read again for
+    /// the server's. A list that is polled tells it at its next turn, and needs only changedSince().
+    void takeBalance(unsigned mark, const std::function<void()>& take);
     /// A reading of the club, asked again until no change of the club has crossed it: `ask` hands it on, and is called
     /// again only while `owner` lives.
     Promise<Value> readUnchanged(Owner owner, std::function<Promise<Value>()> ask);

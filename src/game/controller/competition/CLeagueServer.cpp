@@ -71,11 +71,13 @@ Promise<> CLeagueServer::startMatch(const Match& match, bool force)
     return sent.then(this, [this, mark = cmain.cserver->changesSent()](const Value& reply) {
         readAttempts(reply);
         attempt_ = reply["attempt"];
-        // The server's count of gems leaves out what was spent or credited here while the kick-off was on its way.
-        if (reply["premium"].isNumber() && !cmain.cserver->changedSince(mark)) {
-            cmain.gxmember().setPremium(toUint32(reply["premium"].toNumber()));
-            cmain.gxmember().signalChanged.dispatch();
-        }
+        // The device paid for the wait as it counted it, and the server for the wait as it had it, which may have
+        // ended there already.
+        if (reply["premium"].isNumber())
+            cmain.cserver->takeBalance(mark, [this, premium = reply["premium"].toNumber()] {
+                cmain.gxmember().setPremium(toUint32(premium));
+                cmain.gxmember().signalChanged.dispatch();
+            });
         cmain.presenters.reminders->updateMatches();
     });
 }
