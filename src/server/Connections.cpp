@@ -166,12 +166,17 @@ struct Connections::State {
         connections.erase(connection);
     }
 
-    /// Counts what the connection now holds of a request still coming. Past the bound, drops those that hold the
-    /// most, which may be this one, until the others fit: a client that sends a large body slowly can try again, while
-    /// one that sends many cannot keep the server from reading the small requests of everyone else.
+    /// Counts what the connection now holds of a request still coming, or of an answer that its client has not taken
+    /// yet. Past the bound, drops those that hold the most, which may be this one, until the others fit: a client that
+    /// sends a large body slowly, or reads a large answer slowly, can try again, while one that opens many cannot keep
+    /// the server from reading and answering the small requests of everyone else.
     void hold(Connection& connection)
     {
-        const std::size_t now = connection.reading() ? connection.request.capacity() : 0;
+        const bool untaken =
+            connection.stage == Connection::Stage::answering && connection.written < connection.out.size();
+        const std::size_t now = connection.reading() ? connection.request.capacity()
+                                : untaken            ? connection.out.capacity()
+                                                     : 0;
         held = held - connection.held + now;
         connection.held = now;
         while (held > options.largestHeld) {
@@ -339,7 +344,9 @@ struct Connections::State {
             } catch (...) { // Closed unanswered, as the client would see a server that died.
             }
             lock.lock();
-            answer(connections.at(socket), response);
+            Connection& connection = connections.at(socket);
+            answer(connection, response);
+            hold(connection);
             wakeUp();
         }
     }

@@ -1,3 +1,4 @@
+#include "server/Connections.h"
 #include "platform/runtime/Json.h"
 #include "support/server/ServerTest.h"
 
@@ -94,6 +95,56 @@ TEST_F(ConnectionsTest, BodiesStillComingHoldNoMoreThanTheirBoundAndALoginBeside
     }
     EXPECT_GT(answered, 0);
     EXPECT_LE(answered, fit);
+}
+
+TEST(ConnectionsBoundTest, AnswersThatTheirClientsDoNotTakeHoldNoMoreThanTheBoundAndAnotherIsStillAnswered)
+{
+    // Each answer far larger than what a socket holds, so that the rest waits in the server for its client.
+    constexpr std::size_t answerSize = 4 << 20, bound = 16 << 20;
+    constexpr int clients = 12;
+    const std::string large(answerSize, 'x');
+    server::Connections connections({.serve =
+                                         [&](const std::string& request) {
+                                             return request.starts_with("GET /large") ? large : std::string("small");
+                                         },
+                                     .refuseTooLong = [](const std::string&, bool) { return std::string(); },
+                                     .largestBody = 1 << 20,
+                                     .largestRead = 1 << 20,
+                                     .largestHeld = bound,
+                                     .workers = 2});
+    const auto connect = [&] {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+            throw std::runtime_error("cannot make a pair of sockets");
+        connections.adopt(ends[0]);
+        return ends[1];
+    };
+    std::vector<int> idle;
+    for (int i = 0; i < clients; ++i) {
+        idle.push_back(connect());
+        ::send(idle.back(), "GET /large HTTP/1.1\r\n\r\n", 26, MSG_NOSIGNAL);
+    }
+    const int other = connect();
+    ::send(other, "GET /small HTTP/1.1\r\n\r\n", 26, MSG_NOSIGNAL);
+    std::string small;
+    std::array<char, 64> buffer{};
+    for (ssize_t got; (got = recv(other, buffer.data(), buffer.size(), 0)) > 0;)
+        small.append(buffer.data(), got);
+    EXPECT_EQ(small, "small");
+
+    // Those that the server kept are whole when at last read; the others were closed, however much they had.
+    int whole = 0;
+    std::vector<char> chunk(1 << 16);
+    for (const int client : idle) {
+        std::size_t got = 0;
+        for (ssize_t piece; (piece = recv(client, chunk.data(), chunk.size(), 0)) > 0;)
+            got += piece;
+        whole += got == answerSize ? 1 : 0;
+        close(client);
+    }
+    close(other);
+    EXPECT_GT(whole, 0);
+    EXPECT_LE(whole, static_cast<int>(bound / answerSize));
 }
 
 TEST_F(ConnectionsTest, ARequestIsAnsweredHoweverItsBytesCome)
