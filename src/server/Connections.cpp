@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -179,11 +180,14 @@ struct Connections::State {
                                                      : 0;
         held = held - connection.held + now;
         connection.held = now;
-        while (held > options.largestHeld) {
-            const auto most =
-                std::ranges::max_element(connections, {}, [](const auto& entry) { return entry.second.held; });
-            drop(most);
-        }
+        // Of those that hold as much, a body reserved whole on its length alone goes before one that has mostly come,
+        // so that many clients that only declare a large body cannot make the server drop those that send theirs.
+        const auto weight = [](const auto& entry) {
+            const Connection& held = entry.second;
+            return std::pair{held.held, std::numeric_limits<std::size_t>::max() - held.request.size()};
+        };
+        while (held > options.largestHeld)
+            drop(std::ranges::max_element(connections, {}, weight));
     }
 
     /// Whether the connection stays, once it has written what it can and read what came.

@@ -97,6 +97,26 @@ TEST_F(ConnectionsTest, BodiesStillComingHoldNoMoreThanTheirBoundAndALoginBeside
     EXPECT_LE(answered, fit);
 }
 
+TEST_F(ConnectionsTest, PastTheBoundABodyThatHasComeMostlyOutlastsThoseThatOnlyDeclaredTheirs)
+{
+    // One that has sent most of the largest body that is served, then as many as fill the bound that declare the same
+    // length and send nothing of it: of those that hold the same, the ones dropped are those that have sent least.
+    const std::string body(std::size_t{1} << 20, 'x');
+    const std::string request =
+        fmt::format("POST /nowhere HTTP/1.1\r\nHost: club\r\nContent-Length: {}\r\n\r\n", body.size());
+    const RawClient sending(port);
+    sending.send(request + body.substr(0, body.size() / 2));
+    std::vector<std::unique_ptr<RawClient>> declared;
+    for (int i = 0; i < 40; ++i) {
+        declared.push_back(std::make_unique<RawClient>(port));
+        declared.back()->send(request);
+    }
+    const TestClient bob(server.url());
+    EXPECT_FALSE(bob.id().empty());
+    sending.send(body.substr(body.size() / 2));
+    EXPECT_TRUE(sending.answer().starts_with("HTTP/1.1 "));
+}
+
 TEST(ConnectionsBoundTest, AnswersThatTheirClientsDoNotTakeHoldNoMoreThanTheBoundAndAnotherIsStillAnswered)
 {
     // Each answer far larger than what a socket holds, so that the rest waits in the server for its client.
