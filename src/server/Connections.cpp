@@ -124,6 +124,8 @@ struct Connections::State {
             });
             if (stopping && connections.empty())
                 return;
+            // The answers that the workers gave since the last turn.
+            fit();
 
             watched.assign(1, {wake[0], POLLIN, 0});
             auto next = Clock::time_point::max();
@@ -152,10 +154,13 @@ struct Connections::State {
                 const auto found = connections.find(watched[i].fd);
                 if (watched[i].revents == 0 || found == connections.end() || (stopping && found->second.reading()))
                     continue;
-                if (!exchange(found->first, found->second, watched[i].revents, buffer))
+                if (!exchange(found->first, found->second, watched[i].revents, buffer)) {
                     drop(found);
-                else
-                    hold(found->second);
+                } else {
+                    // At once, as a head may have reserved a whole body.
+                    count(found->second);
+                    fit();
+                }
             }
         }
     }
@@ -168,10 +173,8 @@ struct Connections::State {
     }
 
     /// Counts what the connection now holds of a request still coming, or of an answer that its client has not taken
-    /// yet. Past the bound, drops those that hold the most, which may be this one, until the others fit: a client that
-    /// sends a large body slowly, or reads a large answer slowly, can try again, while one that opens many cannot keep
-    /// the server from reading and answering the small requests of everyone else.
-    void hold(Connection& connection)
+    /// yet.
+    void count(Connection& connection)
     {
         const bool untaken =
             connection.stage == Connection::Stage::answering && connection.written < connection.out.size();
@@ -180,6 +183,13 @@ struct Connections::State {
                                                      : 0;
         held = held - connection.held + now;
         connection.held = now;
+    }
+
+    /// Past the bound, drops those that hold the most until the others fit: a client that sends a large body slowly,
+    /// or reads a large answer slowly, can try again, while one that opens many cannot keep the server from reading
+    /// and answering the small requests of everyone else. Only the loop closes a socket, which it may be watching.
+    void fit()
+    {
         // Of those that hold as much, a body reserved whole on its length alone goes before one that has mostly come,
         // so that many clients that only declare a large body cannot make the server drop those that send theirs.
         const auto weight = [](const auto& entry) {
@@ -350,7 +360,7 @@ struct Connections::State {
             lock.lock();
             Connection& connection = connections.at(socket);
             answer(connection, response);
-            hold(connection);
+            count(connection);
             wakeUp();
         }
     }
