@@ -139,13 +139,16 @@ TEST(ConnectionsBoundTest, AnswersThatTheirClientsDoNotTakeHoldNoMoreThanTheBoun
         connections.adopt(ends[0]);
         return ends[1];
     };
+    const auto send = [](int client, std::string_view request) {
+        ::send(client, request.data(), request.size(), MSG_NOSIGNAL);
+    };
     std::vector<int> idle;
     for (int i = 0; i < clients; ++i) {
         idle.push_back(connect());
-        ::send(idle.back(), "GET /large HTTP/1.1\r\n\r\n", 26, MSG_NOSIGNAL);
+        send(idle.back(), "GET /large HTTP/1.1\r\n\r\n");
     }
     const int other = connect();
-    ::send(other, "GET /small HTTP/1.1\r\n\r\n", 26, MSG_NOSIGNAL);
+    send(other, "GET /small HTTP/1.1\r\n\r\n");
     std::string small;
     std::array<char, 64> buffer{};
     for (ssize_t got; (got = recv(other, buffer.data(), buffer.size(), 0)) > 0;)
