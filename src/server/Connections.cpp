@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -123,6 +124,8 @@ struct Connections::State {
             });
             if (stopping && connections.empty())
                 return;
+            // The answers that the workers gave since the last turn.
+            fit();
 
             watched.assign(1, {wake[0], POLLIN, 0});
             auto next = Clock::time_point::max();
@@ -151,10 +154,13 @@ struct Connections::State {
                 const auto found = connections.find(watched[i].fd);
                 if (watched[i].revents == 0 || found == connections.end() || (stopping && found->second.reading()))
                     continue;
-                if (!exchange(found->first, found->second, watched[i].revents, buffer))
+                if (!exchange(found->first, found->second, watched[i].revents, buffer)) {
                     drop(found);
-                else
-                    hold(found->second);
+                } else {
+                    // At once, as a head may have reserved a whole body.
+                    count(found->second);
+                    fit();
+                }
             }
         }
     }
@@ -166,19 +172,32 @@ struct Connections::State {
         connections.erase(connection);
     }
 
-    /// Counts what the connection now holds of a request still coming. Past the bound, drops those that hold the
-    /// most, which may be this one, until the others fit: a client that sends a large body slowly can try again, while
-    /// one that sends many cannot keep the server from reading the small requests of everyone else.
-    void hold(Connection& connection)
+    /// Counts what the connection now holds of a request still coming, or of an answer that its client has not taken
+    /// yet.
+    void count(Connection& connection)
     {
-        const std::size_t now = connection.reading() ? connection.request.capacity() : 0;
+        const bool untaken =
+            connection.stage == Connection::Stage::answering && connection.written < connection.out.size();
+        const std::size_t now = connection.reading() ? connection.request.capacity()
+                                : untaken            ? connection.out.capacity()
+                                                     : 0;
         held = held - connection.held + now;
         connection.held = now;
-        while (held > options.largestHeld) {
-            const auto most =
-                std::ranges::max_element(connections, {}, [](const auto& entry) { return entry.second.held; });
-            drop(most);
-        }
+    }
+
+    /// Past the bound, drops those that hold the most until the others fit: a client that sends a large body slowly,
+    /// or reads a large answer slowly, can try again, while one that opens many cannot keep the server from reading
+    /// and answering the small requests of everyone else. Only the loop closes a socket, which it may be watching.
+    void fit()
+    {
+        // Of those that hold as much, a body reserved whole on its length alone goes before one that has mostly come,
+        // so that many clients that only declare a large body cannot make the server drop those that send theirs.
+        const auto weight = [](const auto& entry) {
+            const Connection& held = entry.second;
+            return std::pair{held.held, std::numeric_limits<std::size_t>::max() - held.request.size()};
+        };
+        while (held > options.largestHeld)
+            drop(std::ranges::max_element(connections, {}, weight));
     }
 
     /// Whether the connection stays, once it has written what it can and read what came.
@@ -339,7 +358,9 @@ struct Connections::State {
             } catch (...) { // Closed unanswered, as the client would see a server that died.
             }
             lock.lock();
-            answer(connections.at(socket), response);
+            Connection& connection = connections.at(socket);
+            answer(connection, response);
+            count(connection);
             wakeUp();
         }
     }

@@ -11,9 +11,10 @@ namespace fc::server {
 /// keeps no other client waiting. One that has not sent its whole request within the longest that the game waits for
 /// an answer, or then takes nothing of the answer for as long, is dropped. Each connection carries one request.
 ///
-/// What the requests still coming hold, all together, is bounded: past the bound, the connections that hold the most
-/// are dropped, so that many large bodies sent slowly cannot take the server's memory, while a small request such as
-/// a login is still read and answered at once.
+/// What the requests still coming and the answers not yet taken by their clients hold, all together, is bounded: past
+/// the bound, the connections that hold the most are dropped, so that many large bodies sent slowly, or many answers
+/// never read, cannot take the server's memory, while a small request such as a login is still read and answered at
+/// once.
 class Connections {
 public:
     struct Options {
@@ -24,7 +25,7 @@ public:
         std::function<std::string(const std::string& head, bool amf)> refuseTooLong;
         std::size_t largestBody = 0;
         std::size_t largestRead = 0;
-        /// Of the heads and bodies that are still coming, all together.
+        /// Of the heads and bodies that are still coming and the answers that their clients have not taken, together.
         std::size_t largestHeld = 0;
         std::size_t workers = 1;
     };

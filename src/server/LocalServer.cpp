@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t largestBody = 1 << 20;
 /// What is read of a form too long to serve, to learn the format of its refusal: the game asks for AMF last.
 constexpr std::size_t largestRead = 16 * largestBody;
-/// What the requests still coming may hold together: some thirty of the largest bodies at once.
+/// What the requests still coming and the answers not yet taken may hold together: some thirty of the largest bodies.
 constexpr std::size_t largestHeld = 32 * largestBody;
 constexpr std::size_t workers = 8;
 constexpr int backlog = 1024;

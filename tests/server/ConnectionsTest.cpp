@@ -1,3 +1,4 @@
+#include "server/Connections.h"
 #include "platform/runtime/Json.h"
 #include "support/server/ServerTest.h"
 
@@ -94,6 +95,79 @@ TEST_F(ConnectionsTest, BodiesStillComingHoldNoMoreThanTheirBoundAndALoginBeside
     }
     EXPECT_GT(answered, 0);
     EXPECT_LE(answered, fit);
+}
+
+TEST_F(ConnectionsTest, PastTheBoundABodyThatHasComeMostlyOutlastsThoseThatOnlyDeclaredTheirs)
+{
+    // One that has sent most of the largest body that is served, then as many as fill the bound that declare the same
+    // length and send nothing of it: of those that hold the same, the ones dropped are those that have sent least.
+    const std::string body(std::size_t{1} << 20, 'x');
+    const std::string request =
+        fmt::format("POST /nowhere HTTP/1.1\r\nHost: club\r\nContent-Length: {}\r\n\r\n", body.size());
+    const RawClient sending(port);
+    sending.send(request + body.substr(0, body.size() / 2));
+    std::vector<std::unique_ptr<RawClient>> declared;
+    for (int i = 0; i < 40; ++i) {
+        declared.push_back(std::make_unique<RawClient>(port));
+        declared.back()->send(request);
+    }
+    const TestClient bob(server.url());
+    EXPECT_FALSE(bob.id().empty());
+    sending.send(body.substr(body.size() / 2));
+    EXPECT_TRUE(sending.answer().starts_with("HTTP/1.1 "));
+}
+
+TEST(ConnectionsBoundTest, AnswersThatTheirClientsDoNotTakeHoldNoMoreThanTheBoundAndAnotherIsStillAnswered)
+{
+    // Each answer far larger than what a socket holds, so that the rest waits in the server for its client.
+    constexpr std::size_t answerSize = 4 << 20, bound = 16 << 20;
+    constexpr int clients = 12;
+    const std::string large(answerSize, 'x');
+    server::Connections connections({.serve =
+                                         [&](const std::string& request) {
+                                             return request.starts_with("GET /large") ? large : std::string("small");
+                                         },
+                                     .refuseTooLong = [](const std::string&, bool) { return std::string(); },
+                                     .largestBody = 1 << 20,
+                                     .largestRead = 1 << 20,
+                                     .largestHeld = bound,
+                                     .workers = 2});
+    const auto connect = [&] {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+            throw std::runtime_error("cannot make a pair of sockets");
+        connections.adopt(ends[0]);
+        return ends[1];
+    };
+    const auto send = [](int client, std::string_view request) {
+        ::send(client, request.data(), request.size(), MSG_NOSIGNAL);
+    };
+    std::vector<int> idle;
+    for (int i = 0; i < clients; ++i) {
+        idle.push_back(connect());
+        send(idle.back(), "GET /large HTTP/1.1\r\n\r\n");
+    }
+    const int other = connect();
+    send(other, "GET /small HTTP/1.1\r\n\r\n");
+    std::string small;
+    std::array<char, 64> buffer{};
+    for (ssize_t got; (got = recv(other, buffer.data(), buffer.size(), 0)) > 0;)
+        small.append(buffer.data(), got);
+    EXPECT_EQ(small, "small");
+
+    // Those that the server kept are whole when at last read; the others were closed, however much they had.
+    int whole = 0;
+    std::vector<char> chunk(1 << 16);
+    for (const int client : idle) {
+        std::size_t got = 0;
+        for (ssize_t piece; (piece = recv(client, chunk.data(), chunk.size(), 0)) > 0;)
+            got += piece;
+        whole += got == answerSize ? 1 : 0;
+        close(client);
+    }
+    close(other);
+    EXPECT_GT(whole, 0);
+    EXPECT_LE(whole, static_cast<int>(bound / answerSize));
 }
 
 TEST_F(ConnectionsTest, ARequestIsAnsweredHoweverItsBytesCome)
