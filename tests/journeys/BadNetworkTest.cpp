@@ -9,6 +9,7 @@
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeamServer.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
@@ -358,6 +359,9 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
                     std::ranges::none_of(me().juniorTeam->players,
                                          [](const auto& player) { return player->playerId.empty(); });
          }},
+        // The squad read again, as after a pack or a sale at the auctions: a team spoilt on the way empties none.
+        {"/rest/teams", nullptr, [&] { return Promise<>(firstTeam().cserver->get(me().team->teamId)); },
+         [&] { return !me().team->players.empty(); }},
         // The club read again, as when another device has changed it.
         {"/rest/load", nullptr, [&] { return ccity().csync->resync(); },
          [&] { return city().buildings.size() > 1 && !me().team->players.empty(); }},

@@ -61,6 +61,9 @@ CServer::CServer(CMain& cmain)
         {"POST /connect", club},
         {"POST /load", club},
         {"PUT /buildings", {{"buildingId", Kind::number}}},
+        // Teams by their ids: a squad read into the team that the game shows, which a record in place of its list
+        // would empty.
+        {"GET /teams", {{"*", Kind::record}, {"*.players", Kind::list, optional}}},
         {"GET /teams/ranking", {{"list", Kind::list}}},
         {"GET /records", {{"league", Kind::list, optional}, {"hcup", Kind::list, optional}}},
         {"POST /players/train", batch},

@@ -2,6 +2,8 @@
 
 #include "foundation/utils/StringUtils.h"
 
+#include <algorithm>
+
 namespace fc::minigames {
 
 namespace {
@@ -16,6 +18,20 @@ bool isOfKind(const Value& value, ReplyShape::Kind kind)
     case ReplyShape::Kind::truth: return value.isBool();
     }
     return false;
+}
+
+/// Whether the value that the keys from `at` on lead to is of the field's kind. A "*" stands for each entry of a
+/// record, such as each team of a reply that gives them by their ids.
+bool fits(const Value& value, const std::vector<std::string>& keys, std::size_t at, const ReplyShape::Field& field)
+{
+    static const Value missing;
+    if (at == keys.size())
+        return isOfKind(value, field.kind) || (!field.required && value.isNothing());
+    if (keys[at] == "*")
+        return !value.isRecord() || std::ranges::all_of(value.record(), [&](const auto& entry) {
+            return fits(entry.value, keys, at + 1, field);
+        });
+    return fits(value.isRecord() ? value[keys[at]] : missing, keys, at + 1, field);
 }
 
 } // namespace
@@ -39,14 +55,9 @@ std::optional<std::string> ReplyShape::mismatch(const Value& data) const
 
 std::optional<std::string> ReplyShape::mismatchOfFields(const Value& data) const
 {
-    static const Value missing;
-    for (const Field& field : fields_) {
-        const Value* value = &data;
-        for (const std::string& key : StringUtils::split(field.path, "."))
-            value = value->isRecord() ? &(*value)[key] : &missing;
-        if (!isOfKind(*value, field.kind) && (field.required || !value->isNothing()))
+    for (const Field& field : fields_)
+        if (!fits(data, StringUtils::split(field.path, "."), 0, field))
             return field.path;
-    }
     return std::nullopt;
 }
 

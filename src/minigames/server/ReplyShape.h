@@ -13,8 +13,8 @@ namespace fc::minigames {
 /// the server, such as a gateway or a proxy that garbled it: it says nothing of the request, and none of it may reach
 /// the club, where an empty record would pass for a club, a squad or a season with nothing in it.
 ///
-/// Each field names a key of the reply, or a path of keys joined by dots. A required field must be there, of its
-/// kind; an optional one may be missing or null.
+/// Each field names a key of the reply, or a path of keys joined by dots, where "*" stands for each entry of a record.
+/// A required field must be there, of its kind; an optional one may be missing or null.
 class ReplyShape {
 public:
     enum class Kind { record, list, number, text, truth };

@@ -12,6 +12,8 @@ TEST(ReplyShapeTest, NamesTheFirstFieldThatIsMissingOrOfAnotherKind)
     using Kind = ReplyShape::Kind;
     const ReplyShape season{{"league", Kind::record}, {"league.level", Kind::number}, {"hcup", Kind::record, false}};
     const ReplyShape scores = ReplyShape::either({{"hcup", Kind::record}}, {{"late", Kind::truth}});
+    // Teams by their ids, each with its squad when it has one.
+    const ReplyShape teams{{"*", Kind::record}, {"*.players", Kind::list, false}};
     const ReplyShape anyRecord;
     const std::tuple<const ReplyShape&, const char*, const char*> cases[] = {
         {season, R"({"league":{"level":6}})", ""},
@@ -26,6 +28,10 @@ TEST(ReplyShapeTest, NamesTheFirstFieldThatIsMissingOrOfAnotherKind)
         {scores, R"({"late":true})", ""},
         {scores, R"({"hcup":"?"})", "hcup"},
         {scores, "{}", "hcup"},
+        {teams, R"({"5":{"players":[]},"6":{"teamId":"6"}})", ""},
+        {teams, "{}", ""},
+        {teams, R"({"5":{"players":[]},"6":{"players":{"name":"?"}}})", "*.players"},
+        {teams, R"({"5":[1,"?"]})", "*"},
         {anyRecord, "{}", ""},
     };
     for (const auto& [shape, reply, wrong] : cases)
