@@ -2,13 +2,16 @@
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CGuilds.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CTeam.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
 #include "game/model/team/Auction.h"
 #include "game/model/team/Player.h"
+#include "game/view/training/VTraining.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/MiniGameUI.h"
@@ -60,6 +63,30 @@ struct Overlays : testing::Test, test::Journey, testing::WithParamInterface<Scre
         screenshot(shot(name));
     }
 };
+
+TEST_P(Overlays, TheChatsHandleKeepsOffTheGuildsMembersAndTheTrainingRows)
+{
+    begin();
+    grant({.money = 50000});
+    // The handle comes with the guild. The page makes room for it elsewhere than in the names, whose column is what
+    // the training row's fixed columns leave over.
+    VCTeam::first(cmain()).showTraining();
+    advance(1000);
+    const auto nameWidth = [this] { return get("name", get<VTraining>().getItem(1).get()).width(); };
+    const double alone = nameWidth();
+    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+    std::vector<test::TestClient> members;
+    for (int i = 0; i < 9; ++i) {
+        members.emplace_back(server.url());
+        members.back().call("POST /guilds/join", {{"guildId", me().guild->guildId}});
+    }
+    me().guild->complete = false;
+    await(cmain().vcguild->showGuilds());
+    look("guild");
+    VCTeam::first(cmain()).showTraining();
+    look("training");
+    EXPECT_EQ(nameWidth(), alone);
+}
 
 TEST_P(Overlays, TheBankFullCalloutAndTheAdviceKeepOffTheCityAndThePages)
 {

@@ -54,11 +54,19 @@ void VChatPanel::setup(const VChat::Setup& setup)
 
 void VChatPanel::update()
 {
+    const bool was = visible();
     setVisible(cmain.gxmember().guild != nullptr);
     if (!visible() && open()) {
         toggle(false, false);
         showContent(false);
     }
+    if (visible() != was)
+        signalShown.dispatch();
+}
+
+double VChatPanel::handleRoom() const
+{
+    return visible() ? button->w() : 0;
 }
 
 void VChatPanel::showContent(bool visible)

@@ -18,8 +18,14 @@ public:
     void update();
     void resize(double width, double height) override;
 
+    /// The room that the closed panel's handle takes at the edge of the screen, over what lies under it: none without
+    /// a guild.
+    double handleRoom() const;
+
     std::shared_ptr<VChat> content;
     std::shared_ptr<VNotification> notification;
+    /// Dispatched when the panel comes or goes with the guild, and with it the handle's room.
+    Signal<> signalShown;
 
 protected:
     void updateButton() override;

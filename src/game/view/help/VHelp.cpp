@@ -46,6 +46,10 @@ void VHelp::setW(double w)
 {
     VContainer::setW(w);
     background_->setWidth(w);
+    // A column narrowed beside what covers the page's right edge shrinks its picture with it.
+    image_->setScale(1);
+    if (image_->width() > w)
+        image_->setScale(w / image_->width());
     image_->setX(half(w - image_->width()));
     label_->setX(spacing.paddingL);
     label_->setWidth(w - spacing.paddingH());

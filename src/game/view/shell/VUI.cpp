@@ -35,6 +35,7 @@ VUI::VUI(CMain& cmain) : VContainer(cmain)
     sideChat = add<VChatPanel>(cmain);
     header = add<VHeader>(cmain);
     menu = add<VLateralMenu>(cmain);
+    sideChat->signalShown.add(this, [this] { layOutPages(); });
 }
 
 std::shared_ptr<ui::Button> VUI::addCornerButton(const std::string& textKey, const std::string& icon)
@@ -79,12 +80,20 @@ void VUI::resize(double width, double height)
     const double left = menu->x() + menu->w(), right = width - insets.spacingR();
     help->setPosition(left + spacing.paddingL, headerHeight + spacing.paddingT);
     views->setX(left);
-    views->resize(right - left, height);
     shopButton->setPosition(right - spacing.paddingR - shopButton->w(),
                             height - insets.spacingB() - spacing.paddingB - shopButton->h());
     playButton->setPosition(left + spacing.paddingL, shopButton->y());
     sideChat->setX(width);
     sideChat->resize(chatWidth, height);
+    layOutPages();
+}
+
+// The pages span the whole width, but the chat's handle stays in view over them: they learn how far it reaches in.
+void VUI::layOutPages()
+{
+    const double right = w() - cmain.display->spacing.spacingR();
+    views->coveredR = std::max(0.0, right - (w() - sideChat->handleRoom()));
+    views->resize(right - views->x(), h());
 }
 
 } // namespace fc::game

@@ -41,6 +41,7 @@ public:
     std::shared_ptr<VLateralMenu> menu;
 
 private:
+    void layOutPages();
     std::shared_ptr<ui::Button> addCornerButton(const std::string& textKey, const std::string& icon);
 };
 

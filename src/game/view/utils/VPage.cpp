@@ -8,6 +8,8 @@
 #include "minigames/MiniGameDisplay.h"
 #include "ui/display/Image.h"
 
+#include <cmath>
+
 namespace fc::game {
 
 namespace {
@@ -42,6 +44,7 @@ void VPage::addBackgroundRight(scene::Texture texture)
 
 void VPage::addColumn(const std::shared_ptr<VContainer>& column)
 {
+    hasColumn_ = true;
     spacing.paddingL = paddingBesideColumn;
     column->setW(columnWidth);
     addChild(column);
@@ -78,8 +81,16 @@ void VPage::showOffer()
         help->setVisible(!pack);
 }
 
+// What covers the page's right edge moves its content left, out from under it. Beside a column the content keeps its
+// width and the column gives up the room: the rows' columns of figures are fixed, so a narrower content would take
+// the room from the names.
 void VPage::resize(double width, double height)
 {
+    const int reach = coverReach();
+    spacing.paddingL -= (hasColumn_ ? reach : 0) - coverShiftL_;
+    spacing.paddingR += reach - coverShiftR_;
+    coverShiftL_ = hasColumn_ ? reach : 0;
+    coverShiftR_ = reach;
     VContainer::resize(width, height);
     layOutBackgrounds();
     layOutColumn(help.get());
@@ -108,9 +119,15 @@ void VPage::layOutBackgrounds()
     }
 }
 
+int VPage::coverReach() const
+{
+    return static_cast<int>(std::ceil(std::max(0.0, coveredR - theme().pageSpacing.paddingR)));
+}
+
 void VPage::layOutColumn(VContainer* column) const
 {
     if (column) {
+        column->setW(columnWidth - coverReach());
         column->setPosition(theme().pageSpacing.paddingL, spacing.paddingT + columnInset);
         column->setH(h() - spacing.paddingV() - 2 * columnInset);
     }

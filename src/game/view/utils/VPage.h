@@ -57,6 +57,8 @@ public:
     std::shared_ptr<VHelp> help;
     std::shared_ptr<VPack> vpack;
     std::shared_ptr<ui::Container> content;
+    /// How far in from the right edge the chat's handle lies over the page (see ViewStack), as of the next resize.
+    double coveredR = 0;
 
 protected:
     /// For a page with a column of its own.
@@ -65,8 +67,14 @@ protected:
 
 private:
     void layOutBackgrounds();
+    /// How far the cover reaches past the page's right padding.
+    int coverReach() const;
 
     PackFn packFn_;
+    bool hasColumn_ = false;
+    /// What the cover has taken off the left padding and added to the right one.
+    int coverShiftL_ = 0;
+    int coverShiftR_ = 0;
 };
 
 } // namespace fc::game

@@ -18,4 +18,11 @@ void ViewStack::removeChildView(const View& view)
         page->signalHide.dispatch();
 }
 
+void ViewStack::positionView(const View& view)
+{
+    if (const auto page = std::dynamic_pointer_cast<VPage>(view))
+        page->coveredR = coveredR;
+    ui::ViewStack::positionView(view);
+}
+
 } // namespace fc::game
