@@ -178,6 +178,37 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
     EXPECT_EQ(playerIn(stored()["team"]["players"], player->playerId)["defense"], defense + 1);
 }
 
+TEST_F(SlowRepliesJourney, AReadingOfTheClubChangesNothingAndSetsAsideNoReplyThatItCrosses)
+{
+    startWithPaidKickOffs();
+    link.count("/rest/teams");
+    link.count("/rest/load");
+    // Another device of the member goes on changing the club, and each change that it tells has the club read here
+    // while the squad's read is on its way. Taken for a change, each would have the squad asked again, and over a slow
+    // link the squad would never settle.
+    link.slowDown();
+    const auto reading = firstTeam().cserver->get(team().teamId);
+    for (int push = 0; push < 3; ++push) {
+        ccity().csync->resync();
+        advance(200);
+    }
+    link.catchUp();
+    advance(3000);
+    EXPECT_TRUE(reading.resolved());
+    EXPECT_EQ(link.asked("/rest/teams"), 1U);
+
+    // A kick-off's balance crossed by a club read needs no read of its own: the one that crossed it tells.
+    const std::size_t reads = link.asked("/rest/load");
+    link.slowDown();
+    kickOff();
+    ccity().csync->resync();
+    advance(200);
+    link.catchUp();
+    advance(3000);
+    EXPECT_EQ(link.asked("/rest/load"), reads + 1);
+    EXPECT_EQ(city().premium(), stored()["premium"].toNumber());
+}
+
 TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwhile)
 {
     startWithPaidKickOffs();
