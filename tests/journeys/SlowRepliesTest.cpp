@@ -2,6 +2,7 @@
 #include "game/controller/CServer.h"
 #include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
@@ -15,6 +16,7 @@
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "server/features/Leagues.h"
 #include "server/features/Offers.h"
@@ -178,24 +180,37 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
     EXPECT_EQ(playerIn(stored()["team"]["players"], player->playerId)["defense"], defense + 1);
 }
 
-TEST_F(SlowRepliesJourney, AReadingOfTheClubChangesNothingAndSetsAsideNoReplyThatItCrosses)
+TEST_F(SlowRepliesJourney, AReadingPostedOnTheWayChangesNothingAndSetsAsideNoReplyThatItCrosses)
 {
     startWithPaidKickOffs();
+    grant({.money = 50000});
+    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
     link.count("/rest/teams");
     link.count("/rest/load");
-    // Another device of the member goes on changing the club, and each change that it tells has the club read here
-    // while the squad's read is on its way. Taken for a change, each would have the squad asked again, and over a slow
-    // link the squad would never settle.
-    link.slowDown();
-    const auto reading = firstTeam().cserver->get(team().teamId);
-    for (int push = 0; push < 3; ++push) {
-        ccity().csync->resync();
-        advance(200);
+    struct Case {
+        const char* what;
+        std::function<void()> crossing;
+    };
+    // Taken for a change, each would have the squad asked again, and over a slow link, while another device goes on
+    // changing the club, the squad would never settle.
+    const Case cases[] = {
+        {"the club read at each change that another device tells", [&] { ccity().csync->resync(); }},
+        {"a poll of the guild's chat", [&] { cmain().cguilds->guildChat->load(); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::size_t asked = link.asked("/rest/teams");
+        link.slowDown();
+        const auto reading = firstTeam().cserver->get(team().teamId);
+        for (int crossing = 0; crossing < 3; ++crossing) {
+            row.crossing();
+            advance(200);
+        }
+        link.catchUp();
+        advance(3000);
+        EXPECT_TRUE(reading.resolved());
+        EXPECT_EQ(link.asked("/rest/teams"), asked + 1);
     }
-    link.catchUp();
-    advance(3000);
-    EXPECT_TRUE(reading.resolved());
-    EXPECT_EQ(link.asked("/rest/teams"), 1U);
 
     // A kick-off's balance crossed by a club read needs no read of its own: the one that crossed it tells.
     const std::size_t reads = link.asked("/rest/load");
