@@ -2,6 +2,7 @@
 #include "game/controller/CServer.h"
 #include "game/controller/city/CClubSync.h"
 #include "game/controller/city/CCurrencies.h"
+#include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
@@ -15,6 +16,7 @@
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "server/features/Leagues.h"
 #include "server/features/Offers.h"
@@ -176,6 +178,50 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
     EXPECT_EQ(team().players.size(), squad + 1);
     EXPECT_EQ(team().getPlayer(player->playerId)->defense, defense + 1);
     EXPECT_EQ(playerIn(stored()["team"]["players"], player->playerId)["defense"], defense + 1);
+}
+
+TEST_F(SlowRepliesJourney, AReadingPostedOnTheWayChangesNothingAndSetsAsideNoReplyThatItCrosses)
+{
+    startWithPaidKickOffs();
+    grant({.money = 50000});
+    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+    link.count("/rest/teams");
+    link.count("/rest/load");
+    struct Case {
+        const char* what;
+        std::function<void()> crossing;
+    };
+    // Taken for a change, each would have the squad asked again, and over a slow link, while another device goes on
+    // changing the club, the squad would never settle.
+    const Case cases[] = {
+        {"the club read at each change that another device tells", [&] { ccity().csync->resync(); }},
+        {"a poll of the guild's chat", [&] { cmain().cguilds->guildChat->load(); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::size_t asked = link.asked("/rest/teams");
+        link.slowDown();
+        const auto reading = firstTeam().cserver->get(team().teamId);
+        for (int crossing = 0; crossing < 3; ++crossing) {
+            row.crossing();
+            advance(200);
+        }
+        link.catchUp();
+        advance(3000);
+        EXPECT_TRUE(reading.resolved());
+        EXPECT_EQ(link.asked("/rest/teams"), asked + 1);
+    }
+
+    // A kick-off's balance crossed by a club read needs no read of its own: the one that crossed it tells.
+    const std::size_t reads = link.asked("/rest/load");
+    link.slowDown();
+    kickOff();
+    ccity().csync->resync();
+    advance(200);
+    link.catchUp();
+    advance(3000);
+    EXPECT_EQ(link.asked("/rest/load"), reads + 1);
+    EXPECT_EQ(city().premium(), stored()["premium"].toNumber());
 }
 
 TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwhile)

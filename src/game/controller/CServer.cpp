@@ -25,6 +25,13 @@ void readIdentity(Team& team, const Value& json)
     team.country = json["country"].textOr(team.country);
 }
 
+/// What is posted, though it leaves the club as it was: the club's own reading, and the chat's poll, which names no
+/// message (a request for money, or a gift, is a message of the chat).
+bool readsOnly(std::string_view uri, const Record& params)
+{
+    return uri == "/load" || uri == "/load/friends" || (uri == "/chats" && !params.has("m"));
+}
+
 } // namespace
 
 CServer::CServer(CMain& cmain)
@@ -200,7 +207,10 @@ Promise<Value> CServer::httpRequest(const std::string& method, const std::string
 Promise<Value> CServer::send(const std::string& method, const std::string& uri, Record params,
                              const minigames::RequestOptions& chosen, LateParams late)
 {
-    if (method != "GET")
+    // A reading of the club posted as it is changes nothing: counted, every reply that it crossed would be set aside,
+    // a squad asked again at each read that another device's changes cause, and a balance would have the club read
+    // once more.
+    if (method != "GET" && !readsOnly(uri, params))
         ++changesSent_;
     Promise<Value> reply = MiniGameServer::httpRequest(method, uri, std::move(params), chosen, std::move(late));
     // The request came after another device had changed what it was about: the server took nothing, and this device

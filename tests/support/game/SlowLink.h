@@ -3,6 +3,9 @@
 #include "support/game/Journey.h"
 #include "support/http/FaultyNetwork.h"
 
+#include <algorithm>
+#include <string>
+
 namespace fc::test {
 
 /// A slow link between a journey's game and its server: while slowed down, the server acts on each request at once and
@@ -28,6 +31,14 @@ public:
         network_.release();
         journey_.waitsForAnswers = true;
         journey_.settle();
+    }
+
+    /// From now on, counts the requests that reach the server at the path, such as "/rest/load".
+    void count(const std::string& path) { network_.spoilPath(path, FaultyNetwork::Fault::none, 1 << 30); }
+    /// How many requests to a counted path have reached the server.
+    std::size_t asked(const std::string& path) const
+    {
+        return std::ranges::count(network_.spoilt(), path, &FaultyNetwork::Spoilt::request);
     }
 
 private:
