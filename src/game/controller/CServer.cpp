@@ -61,6 +61,8 @@ CServer::CServer(CMain& cmain)
         {"POST /connect", club},
         {"POST /load", club},
         {"PUT /buildings", {{"buildingId", Kind::number}}},
+        // Teams by their ids, of which a team that has gone has none.
+        {"GET /teams", {{"*", Kind::record}, {"*.players", Kind::list}}},
         {"GET /teams/ranking", {{"list", Kind::list}}},
         {"GET /records", {{"league", Kind::list, optional}, {"hcup", Kind::list, optional}}},
         {"POST /players/train", batch},

@@ -39,15 +39,28 @@ std::optional<std::string> ReplyShape::mismatch(const Value& data) const
 
 std::optional<std::string> ReplyShape::mismatchOfFields(const Value& data) const
 {
-    static const Value missing;
-    for (const Field& field : fields_) {
-        const Value* value = &data;
-        for (const std::string& key : StringUtils::split(field.path, "."))
-            value = value->isRecord() ? &(*value)[key] : &missing;
-        if (!isOfKind(*value, field.kind) && (field.required || !value->isNothing()))
+    for (const Field& field : fields_)
+        if (mismatchAt(data, StringUtils::split(field.path, "."), 0, field))
             return field.path;
-    }
     return std::nullopt;
+}
+
+bool ReplyShape::mismatchAt(const Value& value, const std::vector<std::string>& keys, std::size_t depth,
+                            const Field& field)
+{
+    static const Value missing;
+    if (depth == keys.size())
+        return !isOfKind(value, field.kind) && (field.required || !value.isNothing());
+    // Each entry of a record keyed by ids, such as teams read by theirs: none is required.
+    if (keys[depth] == "*") {
+        if (!value.isRecord())
+            return false;
+        for (const auto& entry : value.record())
+            if (mismatchAt(entry.value, keys, depth + 1, field))
+                return true;
+        return false;
+    }
+    return mismatchAt(value.isRecord() ? value[keys[depth]] : missing, keys, depth + 1, field);
 }
 
 } // namespace fc::minigames

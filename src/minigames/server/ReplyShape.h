@@ -14,7 +14,8 @@ namespace fc::minigames {
 /// the club, where an empty record would pass for a club, a squad or a season with nothing in it.
 ///
 /// Each field names a key of the reply, or a path of keys joined by dots. A required field must be there, of its
-/// kind; an optional one may be missing or null.
+/// kind; an optional one may be missing or null. A key "*" stands for each entry of a record, such as the records of
+/// teams keyed by their ids, and holds however many there are.
 class ReplyShape {
 public:
     enum class Kind { record, list, number, text, truth };
@@ -35,6 +36,8 @@ public:
 
 private:
     std::optional<std::string> mismatchOfFields(const Value& data) const;
+    static bool mismatchAt(const Value& value, const std::vector<std::string>& keys, std::size_t depth,
+                           const Field& field);
 
     std::vector<Field> fields_;
     std::vector<ReplyShape> otherwise_;

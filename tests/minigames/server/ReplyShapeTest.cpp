@@ -12,6 +12,8 @@ TEST(ReplyShapeTest, NamesTheFirstFieldThatIsMissingOrOfAnotherKind)
     using Kind = ReplyShape::Kind;
     const ReplyShape season{{"league", Kind::record}, {"league.level", Kind::number}, {"hcup", Kind::record, false}};
     const ReplyShape scores = ReplyShape::either({{"hcup", Kind::record}}, {{"late", Kind::truth}});
+    const ReplyShape recruit{{"newPlayerId", Kind::text}, {"juniorRecruitTime", Kind::number}};
+    const ReplyShape teams{{"*", Kind::record}, {"*.players", Kind::list}};
     const ReplyShape anyRecord;
     const std::tuple<const ReplyShape&, const char*, const char*> cases[] = {
         {season, R"({"league":{"level":6}})", ""},
@@ -26,6 +28,14 @@ TEST(ReplyShapeTest, NamesTheFirstFieldThatIsMissingOrOfAnotherKind)
         {scores, R"({"late":true})", ""},
         {scores, R"({"hcup":"?"})", "hcup"},
         {scores, "{}", "hcup"},
+        // A record where a text or a number belongs would be read as one, such as a player's id of "[object Object]".
+        {recruit, R"({"newPlayerId":{},"juniorRecruitTime":1})", "newPlayerId"},
+        {recruit, R"({"newPlayerId":"7","juniorRecruitTime":{}})", "juniorRecruitTime"},
+        {recruit, R"({"newPlayerId":"7","juniorRecruitTime":1})", ""},
+        {teams, R"({"7":{"players":[]},"8":{"players":[{}]}})", ""},
+        {teams, "{}", ""},
+        {teams, R"({"7":{"players":[]},"8":[]})", "*"},
+        {teams, R"({"7":{"players":{}}})", "*.players"},
         {anyRecord, "{}", ""},
     };
     for (const auto& [shape, reply, wrong] : cases)
