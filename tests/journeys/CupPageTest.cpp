@@ -361,6 +361,20 @@ TEST_P(CupScoresOnAFaultyHost, AreTheServersOnceTheyHaveGone)
     EXPECT_EQ(&game(), before);
 }
 
+TEST_P(CupScoresOnAFaultyHost, LeaveTheCupPageOpenAndQuiet)
+{
+    // Played out while the player watches the bracket: the failing copy is sent again behind the page, which neither
+    // tells of it nor gives way to the home.
+    openPage(Entry::cup, "cupPage");
+    const minigames::MiniGame* before = &game();
+    ASSERT_NO_FATAL_FAILURE(failingOnce("/rest/hcup/matchs", [&] { advance(2 * TimeUtils::HOUR); }));
+    advance(20000);
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_FALSE(shows("could not be reached"));
+    EXPECT_TRUE(find("cupPage"));
+    EXPECT_EQ(&game(), before);
+}
+
 TEST_P(CupOnAFaultyHost, TheWinnerTappingLeaveTwiceIsPaidOnce)
 {
     restart(7 * TimeUtils::HOUR);

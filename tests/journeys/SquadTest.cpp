@@ -18,6 +18,7 @@
 #include "server/features/Ladder.h"
 #include "support/game/SlowLink.h"
 #include "support/game/SquadJourney.h"
+#include "support/http/FaultyNetwork.h"
 #include "ui/controls/Button.h"
 
 namespace fc::game {
@@ -489,6 +490,38 @@ TEST_F(PlayerJourney, AnotherTeamIsFetchedAndOffersWhatTheGuildAllows)
     advance(transition);
     EXPECT_FALSE(find<VTeamDialog>());
 }
+
+/// Another club's team read through a host that spoils the first copy of its reply.
+struct AnotherTeamOnAFaultyHost : testing::WithParamInterface<test::FaultyNetwork::Fault>, test::SquadJourney {
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 6000};
+};
+
+TEST_P(AnotherTeamOnAFaultyHost, ShowsTheServersTeamAndNeverAnEmptyOne)
+{
+    network.enable(false);
+    start({.host = network.url()});
+    for (const char* line : {"http: error", "timeout", "IOErrorEvent", "reply of another shape", "garbled"})
+        expectError(line);
+    const auto other = std::make_shared<Team>();
+    std::string name;
+    server.edit([&](server::World& world) {
+        other->teamId = std::to_string(server::Ladder::randomBot(world));
+        name = world.get<server::Squad>(std::stoll(other->teamId)).team->name;
+    });
+    network.spoilPath("/rest/teams", GetParam());
+    pages().showTeam(other);
+    ASSERT_TRUE(waitUntil([&] { return !network.spoilt().empty(); }));
+    advance(8000);
+    ASSERT_TRUE(find<VTeamDialog>());
+    EXPECT_TRUE(find<VSquadPlayerItem>());
+    EXPECT_TRUE(shows(name));
+    EXPECT_FALSE(shows("Error"));
+}
+
+using Fault = test::FaultyNetwork::Fault;
+// An empty record is the server's own answer for a team that has gone.
+INSTANTIATE_TEST_SUITE_P(, AnotherTeamOnAFaultyHost,
+                         testing::Values(Fault::gateway, Fault::jsonGateway, Fault::garbled, Fault::misshapen));
 
 struct SquadScreens : PlayerJourney, testing::WithParamInterface<test::Journey::Start> {};
 

@@ -12,6 +12,7 @@ TEST(ReplyShapeTest, NamesTheFirstFieldThatIsMissingOrOfAnotherKind)
     using Kind = ReplyShape::Kind;
     const ReplyShape season{{"league", Kind::record}, {"league.level", Kind::number}, {"hcup", Kind::record, false}};
     const ReplyShape scores = ReplyShape::either({{"hcup", Kind::record}}, {{"late", Kind::truth}});
+    const ReplyShape recruit{{"newPlayerId", Kind::text}, {"juniorRecruitTime", Kind::number}};
     // Teams by their ids, each with its squad when it has one.
     const ReplyShape teams{{"*", Kind::record}, {"*.players", Kind::list, false}};
     const ReplyShape anyRecord;
@@ -32,6 +33,12 @@ TEST(ReplyShapeTest, NamesTheFirstFieldThatIsMissingOrOfAnotherKind)
         {teams, "{}", ""},
         {teams, R"({"5":{"players":[]},"6":{"players":{"name":"?"}}})", "*.players"},
         {teams, R"({"5":[1,"?"]})", "*"},
+        // A record where a text or a number belongs would be read as one, such as a player's id of "[object Object]".
+        {recruit, R"({"newPlayerId":{},"juniorRecruitTime":1})", "newPlayerId"},
+        {recruit, R"({"newPlayerId":"7","juniorRecruitTime":{}})", "juniorRecruitTime"},
+        {recruit, R"({"newPlayerId":"7","juniorRecruitTime":1})", ""},
+        {teams, R"({"7":{"players":[]},"8":[]})", "*"},
+        {teams, R"({"7":{"players":{}}})", "*.players"},
         {anyRecord, "{}", ""},
     };
     for (const auto& [shape, reply, wrong] : cases)
