@@ -96,6 +96,17 @@ TEST_P(Overlays, TheBankFullCalloutAndTheAdviceKeepOffTheCityAndThePages)
     ccity().ccurrencies->addMoney(city().moneyMax() * 2, true);
     cmain().vcui->showStadium();
     look("city-bank-full");
+    // A dialog opened over the city, and money that fills the bank while one is open, keep the callout off its
+    // controls; it comes back over the city once the dialog has gone.
+    game().ui->showOptions();
+    look("options-bank-full");
+    const auto callout = [this] { return find("bankFull") != nullptr; };
+    ccity().ccurrencies->addMoney(city().moneyMax(), true);
+    look("options-bank-filled");
+    EXPECT_FALSE(callout());
+    tapNamed("close");
+    advance(1000);
+    EXPECT_TRUE(callout());
     VCTeam::first(cmain()).showAuctions();
     look("transfers");
 }

@@ -32,6 +32,8 @@
 #include "ui/DisplayUtils.h"
 #include "ui/containers/Callout.h"
 
+#include <utility>
+
 namespace fc::game {
 
 namespace {
@@ -65,6 +67,19 @@ void VCUI::show()
     onBankFull();
 
     moneyChanges_ = member.city->signalMoney.add(this, [this] { onBankFull(); });
+    // The callouts lie above the dialogs: the bank-full callout would cover an open dialog's controls. It gives way to
+    // the first dialog and comes back with the city once the last one has gone, if it was shown or due meanwhile.
+    auto& dialogs = *cmain.cui->root().layerDialogs;
+    dialogsOpened_ = dialogs.signalFirstViewAdded.add(this, [this] {
+        if (const auto callout = bankFullCallout_.lock(); callout && callout->parent()) {
+            cmain.cui->removeCallout(callout);
+            bankFullAfterDialogs_ = true;
+        }
+    });
+    dialogsGone_ = dialogs.signalLastViewRemoved.add(this, [this] {
+        if (std::exchange(bankFullAfterDialogs_, false))
+            onBankFull();
+    });
     buildingChanges_ = cmain.ccity->cbuildings->signalBuildings.add(this, [this] { showHelp(); });
 }
 
@@ -308,6 +323,10 @@ void VCUI::sayBankFull()
     if (bankFullHeld_ || city.money() < city.moneyMax() || !vui->header->home() ||
         !ui::DisplayUtils::hasVisibility(counter) || (shown && shown->parent()))
         return;
+    if (!cmain.cui->root().layerDialogs->views.empty()) {
+        bankFullAfterDialogs_ = true;
+        return;
+    }
     const auto callout = theme().createCallout(lang().t("tutorial.upgradeBank"));
     callout->name = "bankFull";
     callout->setTarget(&counter);

@@ -101,6 +101,8 @@ private:
     /// Held while the advice's lesson waits for the dialogs to close.
     Subscription dialogsClosed_;
     Subscription bankFullCheck_;
+    Subscription dialogsOpened_;
+    Subscription dialogsGone_;
     Promise<> helpStep_;
     std::weak_ptr<ui::Callout> bankFullCallout_;
     /// The page whose header is shown, null for the city. Pages live as long as the game.
@@ -108,6 +110,8 @@ private:
     std::map<const VPage*, PageHeader> pageHeaders_;
     std::shared_ptr<Team> headerTeam_;
     bool bankFullHeld_ = false;
+    /// The bank-full callout gave way to a dialog, or was due while one was open.
+    bool bankFullAfterDialogs_ = false;
 };
 
 } // namespace fc::game
