@@ -591,6 +591,24 @@ TEST_F(LeagueJourney, TheFirstTeamIsRemindedOfItsAttemptsAfterEachLiveMatch)
     }
 }
 
+TEST_F(LeagueJourney, AFirstTeamPromotedOutOfTheLocalLeaguesIsNoLongerRemindedOfItsAttempts)
+{
+    startAtLevel(server::Leagues::levelPro - 1);
+    const auto season = me().team->league;
+    ASSERT_TRUE(season->local);
+    openPage(Entry::league, "leaguePage");
+    // Each fixture with the attempts all back, so that none waits for one; the last one's is still coming back.
+    while (me().team->league == season && league().getNextMatch(me().team.get())) {
+        advance(std::max(0.0, me().team->juniorNextMatchDelay()) + 1000);
+        ASSERT_TRUE(playNextFixture());
+    }
+    ASSERT_TRUE(advanceUntil([&] { return me().team->league != season; }));
+    ASSERT_FALSE(me().team->league->local);
+    ASSERT_LT(me().team->juniorMatchCount(), me().team->juniorMatchMax);
+    EXPECT_FALSE(reminders().contains("leagueMatchFull")) << "the new league has no attempts";
+    EXPECT_TRUE(reminders().contains("nextProMatch"));
+}
+
 TEST_F(LeagueJourney, TheKickOffReminderMovesOnToEachFixtureAndToTheNextSeason)
 {
     startAtLevel(server::Leagues::levelPro);

@@ -207,6 +207,8 @@ void CPush::updateProMatch()
     if (!team.league)
         return;
     if (!team.league->local) {
+        // A team promoted out of the local leagues plays no more for attempts, and would be told that they are back.
+        cancel("leagueMatchFull");
         if (const auto match = team.league->getNextMatch(&team); match && match->timed())
             nextProMatch(*match);
     } else if (const auto delay = refillDelay(team)) {
