@@ -8,16 +8,16 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace fc::inline foundation::TimeUtils {
 
 namespace {
 
-/// The wall clock as first read, and the run time then. Each loop has its own clock.
+/// The session's clock, made at the first reading. Each loop has its own.
 struct Sample final : Loop::Source {
-    std::optional<double> wallTime;
-    double runTime = 0;
+    std::optional<SessionClock> clock;
 
     void poll() override {}
     bool busy() const override { return false; }
@@ -113,12 +113,9 @@ double sessionTime()
 {
     Loop& loop = Loop::current();
     Sample& sample = loop.source<Sample>();
-    const double run = std::floor(loop.runTime());
-    if (!sample.wallTime) {
-        sample.wallTime = std::floor(loop.wallTime());
-        sample.runTime = run;
-    }
-    return *sample.wallTime - sample.runTime + run;
+    if (!sample.clock)
+        sample.clock.emplace(loop.clock());
+    return sample.clock->wallTime();
 }
 
 } // namespace

@@ -45,6 +45,7 @@ public:
     static Loop& current();
     static bool exists();
 
+    const Clock& clock() const { return clock_; }
     double wallTime() const { return clock_.wallTime(); }
     double runTime() const { return clock_.runTime(); }
 
