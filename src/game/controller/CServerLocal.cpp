@@ -122,13 +122,8 @@ Promise<Value> CServerLocal::httpRequest(const std::string&, const std::string& 
                                          LateParams late)
 {
     // Every answer is at hand, so the fields of a request in turn are known at once.
-    if (late) {
-        const std::optional<Record> fields = late();
-        if (!fields)
-            return rejectedWith(Err::CANCELLED);
-        for (const auto& [key, value] : *fields)
-            params.set(key, value);
-    }
+    if (!addLateParams(params, late))
+        return rejectedWith(Err::CANCELLED);
     if (uri != "/save") {
         Value& data = cmain.gxmember().data;
         data.set("save", data["save"].toInt() + 1);

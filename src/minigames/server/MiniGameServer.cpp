@@ -149,17 +149,24 @@ Promise<Value> MiniGameServer::queue(Request request, LateParams late)
         return isOnline(queued->options.showNetworkError) ? go(*queued) : rejectedWith(Err::NETWORK_NOT_CONNECTED);
     };
     auto reply = tail_.after(this, [this, attempt, queued, late = std::move(late)]() -> Promise<Value> {
-        if (late) {
-            const std::optional<Record> fields = late();
-            if (!fields)
-                return rejectedWith(Err::CANCELLED);
-            for (const auto& [key, value] : *fields)
-                queued->params.set(key, value);
-        }
+        if (!addLateParams(queued->params, late))
+            return rejectedWith(Err::CANCELLED);
         return retry(attempt, queued->options);
     });
     tail_ = reply;
     return reply;
+}
+
+bool MiniGameServer::addLateParams(Record& params, const LateParams& late)
+{
+    if (!late)
+        return true;
+    const std::optional<Record> fields = late();
+    if (!fields)
+        return false;
+    for (const auto& [key, value] : *fields)
+        params.set(key, value);
+    return true;
 }
 
 Promise<Value> MiniGameServer::retry(const Attempt& attempt, RequestOptions options)

@@ -73,6 +73,9 @@ protected:
     virtual Value formatHttpResponseLog(const std::string& method, const std::string& uri, const Value& json) const;
     /// Whether the reply is this member's record. A reply about linking holds another account's login code.
     static bool describesMember(const std::string& uri, const Value& json);
+    /// Adds the late fields to those of a request whose turn has come; false when there are none, and the request is
+    /// dropped.
+    static bool addLateParams(Record& params, const LateParams& late);
 
 private:
     using Attempt = std::function<Promise<Value>()>;
