@@ -72,10 +72,7 @@ void ZoomManager::updateParentSize(const std::optional<Rect>& bounds)
         // stopping it where it stands, or ending it beside the middle, would leave the player looking elsewhere.
         Move goal = goal_;
         goal.position = *goal.position + (parentBounds_->center() - former->center());
-        goal = clamped(goal);
-        tween_->setEndValue("x", goal.position->x);
-        tween_->setEndValue("y", goal.position->y);
-        goal_ = goal;
+        retarget(goal);
     } else if (kept) {
         goTo(clamped({.position = parentBounds_->center(), .pivot = rounded(*kept)}));
     }
@@ -136,6 +133,11 @@ void ZoomManager::shrinkGliding(double scale)
     Move goal = goal_;
     if (goal.position)
         goal.position = *goal.position - drift;
+    retarget(goal);
+}
+
+void ZoomManager::retarget(Move goal)
+{
     goal = clamped(goal);
     if (goal.position) {
         tween_->setEndValue("x", goal.position->x);

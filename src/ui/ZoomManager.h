@@ -85,6 +85,8 @@ private:
     bool springBack(const Move& present);
     /// Gives the tween that it started, or null for a move that it applied at once or dropped.
     std::shared_ptr<Tween> goTo(const Move& move, double duration = 0, double delay = 0);
+    /// The glide under way ends at the goal, kept within the limits, instead of its own.
+    void retarget(Move goal);
 
     scene::DisplayObject* target_ = nullptr;
     Owner targetLifetime_;
