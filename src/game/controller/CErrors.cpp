@@ -51,7 +51,8 @@ constexpr auto rows = std::to_array<Row>({
     {"member.priceChanged", Refusal::otherDevice},
     {"already_validated", Refusal::pipeline},
     {"guild.noGuild", Refusal::otherDevice},
-    {"guild.invalid", Refusal::fault},
+    // A chat message that the server would not take. Every guild refusal is a warning, never a reboot.
+    {"guild.invalid", Refusal::mistake},
     {"guild.notFound", Refusal::mistake},
     // As he asks to join, found or enter one, already in one: another device of his has joined or founded it. Of an
     // invitation or an acceptance, it speaks of the other player, whose guild this device never showed.

@@ -17,6 +17,17 @@ TEST(CErrors, EveryRefusalThatTheServerSendsIsClassed)
     EXPECT_FALSE(CErrors::refusalOf("building.unheardOf").has_value());
 }
 
+// A guild's refusal leaves the club as it was and is told as a warning, so no guild type may be classed as a fault
+// that reboots the game.
+TEST(CErrors, NoGuildRefusalIsClassedAsAFault)
+{
+    for (const std::string_view type : server::refusals::all)
+        if (type.starts_with("guild")) {
+            for (const char* path : {"", "/chats", "/guilds", "/guilds/join", "/guilds/rights"})
+                EXPECT_NE(CErrors::refusalOf(type, path), Refusal::fault) << type << " " << path;
+        }
+}
+
 TEST(CErrors, ARefusalSaysWhatItSaysOfItsPath)
 {
     const struct {
@@ -35,7 +46,7 @@ TEST(CErrors, ARefusalSaysWhatItSaysOfItsPath)
         {"guild.alreadyMember", "/guilds/join", Refusal::otherDevice},
         {"guild.alreadyMember", "/guilds/invite", Refusal::mistake},
         {"challenge.moved", "/matchs/challenges/end", Refusal::mistake},
-        {"guild.invalid", "/chats", Refusal::fault},
+        {"guild.invalid", "/chats", Refusal::mistake},
         {"serverIsLoading", "/load", Refusal::pipeline},
     };
     for (const auto& row : cases)
