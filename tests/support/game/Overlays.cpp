@@ -31,7 +31,20 @@ struct Overlay {
     Rect target;
     /// Where the screen's figures are looked for.
     std::vector<const DisplayObject*> beneath;
+    /// What it lies under, or what is its own.
+    std::vector<const DisplayObject*> except = {};
 };
+
+/// A chooser that the player opens, such as the formations', offers controls of its own and goes at the next tap: what
+/// it lies over waits under it, as under a dialog.
+bool holdsControls(const DisplayObject& node)
+{
+    if (dynamic_cast<const ui::Button*>(&node))
+        return true;
+    if (const auto* container = dynamic_cast<const DisplayContainer*>(&node))
+        return std::ranges::any_of(container->children(), [](const auto& child) { return holdsControls(*child); });
+    return false;
+}
 
 std::string describe(const DisplayObject& object)
 {
@@ -50,25 +63,32 @@ std::vector<std::string> coveredByOverlays(game::CMain& cmain)
     auto& root = cmain.cui->root();
     const game::VUI* shell = cmain.vcui->vui.get();
     std::vector<Overlay> overlays;
-    // The shell lies under the dialogs, so its own overlays can cover only its pages.
-    const std::vector<const DisplayObject*> pages = {shell ? shell->views.get() : nullptr};
+    // The shell lies under the dialogs, so its own overlays can cover only what lies under the shell: its pages, its
+    // corner buttons and the city. Its header and menu lie over them.
+    const std::vector<const DisplayObject*> views = {root.layerViews.get()};
+    const std::vector<const DisplayObject*> shellOver =
+        shell ? std::vector<const DisplayObject*>{shell->header.get(), shell->menu.get()}
+              : std::vector<const DisplayObject*>{};
     const std::vector<const DisplayObject*> screen = {root.layerViews.get(), root.layerControls.get(),
                                                       root.layerDialogs.get()};
     const auto add = [&](const DisplayObject* object, const std::string& what, Rect target,
-                         const std::vector<const DisplayObject*>& beneath) {
+                         const std::vector<const DisplayObject*>& beneath,
+                         const std::vector<const DisplayObject*>& except = {}) {
         if (object && ui::DisplayUtils::hasVisibility(*object))
-            overlays.push_back({object, object->getBounds(&root), what, target, beneath});
+            overlays.push_back({object, object->getBounds(&root), what, target, beneath, except});
     };
 
     if (shell && !shell->sideChat->open())
-        add(shell->sideChat->button.get(), "the chat's handle", {}, pages);
+        add(shell->sideChat->button.get(), "the chat's handle", {}, views, shellOver);
     if (shell)
-        add(shell->help.get(), "the advice bubble", {}, pages);
+        add(shell->help.get(), "the advice bubble", {}, views, shellOver);
     // A callout that follows its target is the tooltip of what the player's finger or mouse is on, and goes with it.
     for (const auto& child : root.layerCallouts->children())
-        if (const auto* callout = dynamic_cast<const ui::Callout*>(child.get()); !callout || !callout->follow())
+        if (const auto* callout = dynamic_cast<const ui::Callout*>(child.get());
+            !callout || (!callout->follow() && !holdsControls(*callout)))
             add(child.get(), "a callout", {}, screen);
-    // An error toast tells of what the player did in a dialog, over it.
+    // An error toast tells of what the player did in a dialog, over it; over a page, it lies over the page.
+    const bool inDialog = !root.layerDialogs->views.empty();
     for (const auto& layer : root.layerModal->children())
         if (layer->name == "errors")
             for (const auto& toast : static_cast<const DisplayContainer&>(*layer).children())
@@ -78,7 +98,7 @@ std::vector<std::string> coveredByOverlays(game::CMain& cmain)
                                         ui::Clearance::inSpace(*text, text->textBounds(), root),
                                         "an error toast",
                                         {},
-                                        {root.layerDialogs.get()}});
+                                        {inDialog ? root.layerDialogs.get() : root.layerViews.get()}});
     if (const auto& tutorial = cmain.cui->tutorial; tutorial && ui::DisplayUtils::hasVisibility(*tutorial)) {
         std::vector<const DisplayObject*> beneath = screen;
         beneath.push_back(root.layerCallouts.get());
@@ -107,7 +127,9 @@ std::vector<std::string> coveredByOverlays(game::CMain& cmain)
         skipped.push_back(overlay.object);
     std::vector<std::string> found;
     for (const Overlay& overlay : overlays) {
-        ui::Clearance clearance(root, overlay.beneath, skipped);
+        std::vector<const DisplayObject*> except = skipped;
+        except.insert(except.end(), overlay.except.begin(), overlay.except.end());
+        ui::Clearance clearance(root, overlay.beneath, except);
         // The subject of a lesson lies in its zone, at which the arrow points.
         if (!overlay.target.empty())
             clearance.leaveOut(overlay.target);
