@@ -1,4 +1,5 @@
 #include "support/game/Overlays.h"
+#include "foundation/utils/TimeUtils.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/city/CCurrencies.h"
@@ -10,17 +11,23 @@
 #include "game/model/team/Auction.h"
 #include "game/model/team/Player.h"
 #include "game/view/training/VTraining.h"
+#include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
 #include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/MiniGameUI.h"
+#include "minigames/server/MiniGamePolling.h"
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameOptionsDialog.h"
+#include "server/features/Cups.h"
+#include "server/features/Leagues.h"
+#include "server/features/Offers.h"
 #include "server/model/Member.h"
 #include "server/model/Squad.h"
-#include "support/game/Journey.h"
+#include "support/game/ManagerJourney.h"
 #include "support/server/TestClient.h"
+#include "ui/DisplayUtils.h"
 #include "ui/controls/Button.h"
 #include "ui/layouts/Clearance.h"
 #include "ui/lists/FiniteList.h"
@@ -45,7 +52,7 @@ struct Screen {
 
 // What the game lays over a screen keeps clear of what the screen shows, in each language and window size. Every
 // screenshot of a journey is looked at the same way; these are the screens where an overlay meets a busy page.
-struct Overlays : testing::Test, test::Journey, testing::WithParamInterface<Screen> {
+struct Overlays : testing::Test, test::ManagerJourney, testing::WithParamInterface<Screen> {
     void begin(bool tutorial = false)
     {
         const Screen& screen = GetParam();
@@ -86,6 +93,95 @@ TEST_P(Overlays, TheChatsHandleKeepsOffTheGuildsMembersAndTheTrainingRows)
     VCTeam::first(cmain()).showTraining();
     look("training");
     EXPECT_EQ(nameWidth(), alone);
+}
+
+// Every page of the menu, for a club in a league and the cup, while the player has a guild and the chat's handle lies
+// at the right edge.
+TEST_P(Overlays, TheChatsHandleKeepsOffEveryPage)
+{
+    const Screen& screen = GetParam();
+    checksOverlays = true;
+    startManager({.language = screen.language, .width = screen.width, .height = screen.height},
+                 [](server::World& world, server::Squad& squad) {
+                     squad.team->leagueLevel = server::Leagues::levelPro;
+                     server::Leagues::join(world, squad);
+                     server::Cups::enter(world, squad, 2);
+                 });
+    addRecords(3);
+    restart(3.5 * TimeUtils::HOUR);
+    grant({.money = 50000});
+    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+    for (const auto& [entry, name] : {std::pair(Entry::strategy, "strategy"),
+                                      {Entry::training, "training"},
+                                      {Entry::recruit, "recruit"},
+                                      {Entry::league, "league"},
+                                      {Entry::cup, "cup"},
+                                      {Entry::exhibition, "exhibition"},
+                                      {Entry::junior, "junior"},
+                                      {Entry::bank, "bank"},
+                                      {Entry::guild, "guild"},
+                                      {Entry::ranking, "ranking"},
+                                      {Entry::records, "records"}}) {
+        cmain().vcmenu->open(entry);
+        look(std::string("page-") + name);
+    }
+}
+
+// A refusal told over a page keeps off its rows and buttons as it does over a dialog's: the training's limit lay over
+// the second row.
+TEST_P(Overlays, AToastOverAPageKeepsOffItsRows)
+{
+    begin();
+    VCTeam::first(cmain()).showTraining();
+    advance(1000);
+    cmain().cui->showErrorMessage(Err("training.max"));
+    look("training-toast");
+}
+
+// The formations' chooser, which the player opens and which goes at the next tap, lies over the squad as a dialog
+// would.
+TEST_P(Overlays, TheFormationsChooserIsAMenuOverTheSquad)
+{
+    begin();
+    VCTeam::first(cmain()).showStrategy();
+    advance(1000);
+    tapNamed("formation");
+    look("formations");
+    EXPECT_TRUE(find("formations"));
+}
+
+// Beside the handle the side column is narrower; the offer that it holds keeps its pictures, texts and button inside
+// it.
+TEST_P(Overlays, AnOfferInAColumnNarrowedBesideTheChatsHandleKeepsInsideIt)
+{
+    begin();
+    grant({.money = 50000});
+    await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
+    const auto offer = [this](const std::string& kind) {
+        server.editMember(me().memberId,
+                          [&](auto& world, auto& member) { server::Offers::offerPack(world, member, kind); });
+        await(game().polling->get());
+    };
+    const auto inside = [this](const std::string& page) {
+        const auto& pack = get("pack");
+        const Rect column = pack.getBounds(&cmain().cui->root());
+        for (const auto& part : static_cast<const scene::DisplayContainer&>(pack).children()) {
+            if (!ui::DisplayUtils::hasVisibility(*part))
+                continue;
+            const Rect bounds = part->getBounds(&cmain().cui->root());
+            EXPECT_TRUE(bounds.x >= column.x - 0.5 && bounds.right() <= column.right() + 0.5)
+                << page << ": " << part->name << " spans " << bounds.x << " to " << bounds.right()
+                << " in a column from " << column.x << " to " << column.right();
+        }
+    };
+    offer("trainingPoints");
+    VCTeam::first(cmain()).showTraining();
+    look("offer-training");
+    inside("training");
+    offer("player");
+    VCTeam::first(cmain()).showStrategy();
+    look("offer-player");
+    inside("strategy");
 }
 
 TEST_P(Overlays, TheBankFullCalloutAndTheAdviceKeepOffTheCityAndThePages)

@@ -25,14 +25,6 @@ struct StandingsJourney : testing::Test, test::ManagerJourney {
         ladder().centerAt(index, 0);
         return *ladder().getItemRenderer(index);
     }
-
-    void addRecords(int count)
-    {
-        change([count](server::World& world, server::Member& member) {
-            for (int i = 0; i < count; ++i)
-                member.addRecord(i % 2 ? "hcup" : "league", i + 1, 4 + i, world.now - i * 1000 * TimeUtils::HOUR);
-        });
-    }
 };
 
 TEST_F(StandingsJourney, AWonChallengeClimbsTheLadderUntilNoneAreLeft)

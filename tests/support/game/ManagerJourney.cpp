@@ -1,6 +1,7 @@
 #include "support/game/ManagerJourney.h"
 
 #include "foundation/meta/JsonTable.h"
+#include "foundation/utils/TimeUtils.h"
 #include "game/model/match/Match.h"
 #include "game/model/team/Team.h"
 #include "game/viewcontroller/VCMenu.h"
@@ -43,6 +44,14 @@ bool ManagerJourney::reaches(std::string_view name)
     const bool reached = advanceUntil([&] { return find(name); }, 5000);
     advance(600);
     return reached;
+}
+
+void ManagerJourney::addRecords(int count)
+{
+    change([count](server::World& world, server::Member& member) {
+        for (int i = 0; i < count; ++i)
+            member.addRecord(i % 2 ? "hcup" : "league", i + 1, 4 + i, world.now - i * 1000 * TimeUtils::HOUR);
+    });
 }
 
 void ManagerJourney::goBack()

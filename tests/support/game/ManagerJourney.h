@@ -30,6 +30,8 @@ public:
     /// Waits for something of that name to show, and for it to come to rest.
     bool reaches(std::string_view name);
     void goBack();
+    /// Trophies of the league and the cup, in turn, one a thousand hours before the next.
+    void addRecords(int count);
 
     /// Makes every player of the squad that good at everything.
     static void rate(server::Squad& squad, int rating);

@@ -9,6 +9,7 @@
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/DisplayUtils.h"
 #include "ui/containers/Callout.h"
@@ -31,7 +32,40 @@ struct Overlay {
     Rect target;
     /// Where the screen's figures are looked for.
     std::vector<const DisplayObject*> beneath;
+    /// What it lies under, or what is its own.
+    std::vector<const DisplayObject*> except = {};
 };
+
+/// A chooser that the player opens, such as the formations', offers controls of its own and goes at the next tap: what
+/// it lies over waits under it, as under a dialog.
+bool holdsControls(const DisplayObject& node)
+{
+    if (dynamic_cast<const ui::Button*>(&node))
+        return true;
+    if (const auto* container = dynamic_cast<const DisplayContainer*>(&node))
+        return std::ranges::any_of(container->children(), [](const auto& child) { return holdsControls(*child); });
+    return false;
+}
+
+/// The part of a picture within a control that rises above the control, such as a building card's: the card's bounds
+/// leave it out, but the player sees it as the card's. As far as the masks above it let it through.
+void addRisen(const DisplayObject& node, const DisplayObject* owner, const Rect& control, const DisplayObject& root,
+              std::vector<std::pair<Rect, const DisplayObject*>>& risen)
+{
+    if (!ui::DisplayUtils::hasVisibleArea(node))
+        return;
+    if (dynamic_cast<const scene::Image*>(&node)) {
+        Rect picture = node.getBounds(&root);
+        for (const DisplayObject* above = &node; above; above = above->parent())
+            if (above->mask())
+                picture = picture.intersected(above->mask()->getBounds(&root));
+        if (picture.y < control.y - ui::Clearance::touch)
+            risen.emplace_back(Rect{picture.x, picture.y, picture.width, control.y - picture.y}, owner);
+    }
+    if (const auto* container = dynamic_cast<const DisplayContainer*>(&node))
+        for (const auto& child : container->children())
+            addRisen(*child, owner, control, root, risen);
+}
 
 std::string describe(const DisplayObject& object)
 {
@@ -50,25 +84,32 @@ std::vector<std::string> coveredByOverlays(game::CMain& cmain)
     auto& root = cmain.cui->root();
     const game::VUI* shell = cmain.vcui->vui.get();
     std::vector<Overlay> overlays;
-    // The shell lies under the dialogs, so its own overlays can cover only its pages.
-    const std::vector<const DisplayObject*> pages = {shell ? shell->views.get() : nullptr};
+    // The shell lies under the dialogs, so its own overlays can cover only what lies under the shell: its pages, its
+    // corner buttons and the city. Its header and menu lie over them.
+    const std::vector<const DisplayObject*> views = {root.layerViews.get()};
+    const std::vector<const DisplayObject*> shellOver =
+        shell ? std::vector<const DisplayObject*>{shell->header.get(), shell->menu.get()}
+              : std::vector<const DisplayObject*>{};
     const std::vector<const DisplayObject*> screen = {root.layerViews.get(), root.layerControls.get(),
                                                       root.layerDialogs.get()};
     const auto add = [&](const DisplayObject* object, const std::string& what, Rect target,
-                         const std::vector<const DisplayObject*>& beneath) {
+                         const std::vector<const DisplayObject*>& beneath,
+                         const std::vector<const DisplayObject*>& except = {}) {
         if (object && ui::DisplayUtils::hasVisibility(*object))
-            overlays.push_back({object, object->getBounds(&root), what, target, beneath});
+            overlays.push_back({object, object->getBounds(&root), what, target, beneath, except});
     };
 
     if (shell && !shell->sideChat->open())
-        add(shell->sideChat->button.get(), "the chat's handle", {}, pages);
+        add(shell->sideChat->button.get(), "the chat's handle", {}, views, shellOver);
     if (shell)
-        add(shell->help.get(), "the advice bubble", {}, pages);
+        add(shell->help.get(), "the advice bubble", {}, views, shellOver);
     // A callout that follows its target is the tooltip of what the player's finger or mouse is on, and goes with it.
     for (const auto& child : root.layerCallouts->children())
-        if (const auto* callout = dynamic_cast<const ui::Callout*>(child.get()); !callout || !callout->follow())
+        if (const auto* callout = dynamic_cast<const ui::Callout*>(child.get());
+            !callout || (!callout->follow() && !holdsControls(*callout)))
             add(child.get(), "a callout", {}, screen);
-    // An error toast tells of what the player did in a dialog, over it.
+    // An error toast tells of what the player did in a dialog, over it; over a page, it lies over the page.
+    const bool inDialog = !root.layerDialogs->views.empty();
     for (const auto& layer : root.layerModal->children())
         if (layer->name == "errors")
             for (const auto& toast : static_cast<const DisplayContainer&>(*layer).children())
@@ -78,7 +119,7 @@ std::vector<std::string> coveredByOverlays(game::CMain& cmain)
                                         ui::Clearance::inSpace(*text, text->textBounds(), root),
                                         "an error toast",
                                         {},
-                                        {root.layerDialogs.get()}});
+                                        {inDialog ? root.layerDialogs.get() : root.layerViews.get()}});
     if (const auto& tutorial = cmain.cui->tutorial; tutorial && ui::DisplayUtils::hasVisibility(*tutorial)) {
         std::vector<const DisplayObject*> beneath = screen;
         beneath.push_back(root.layerCallouts.get());
@@ -107,10 +148,25 @@ std::vector<std::string> coveredByOverlays(game::CMain& cmain)
         skipped.push_back(overlay.object);
     std::vector<std::string> found;
     for (const Overlay& overlay : overlays) {
-        ui::Clearance clearance(root, overlay.beneath, skipped);
-        // The subject of a lesson lies in its zone, at which the arrow points.
+        std::vector<const DisplayObject*> except = skipped;
+        except.insert(except.end(), overlay.except.begin(), overlay.except.end());
+        ui::Clearance clearance(root, overlay.beneath, except);
+        std::vector<std::pair<Rect, const DisplayObject*>> risen;
+        for (const auto& figure : clearance.figures())
+            if (dynamic_cast<const ui::Button*>(figure.object))
+                addRisen(*figure.object, figure.object, figure.bounds, root, risen);
+        // The subject of a lesson lies in its zone, at which the arrow points. A picture that rises out of it is still
+        // the subject's, and what covers it covers the subject.
         if (!overlay.target.empty())
             clearance.leaveOut(overlay.target);
+        for (auto& [bounds, control] : risen) {
+            if (!overlay.target.empty() && ui::Clearance::overlaps(bounds, overlay.target))
+                bounds.height = std::max(0.0, overlay.target.y - bounds.y);
+            if (ui::Clearance::overlaps(overlay.bounds, bounds))
+                found.push_back(fmt::format("{} at ({:.0f}, {:.0f}, {:.0f} x {:.0f}) covers the picture of {}",
+                                            overlay.what, overlay.bounds.x, overlay.bounds.y, overlay.bounds.width,
+                                            overlay.bounds.height, describe(*control)));
+        }
         for (const auto& figure : clearance.figures()) {
             if (ui::DisplayUtils::isChildOf(*overlay.object, *figure.object))
                 continue;

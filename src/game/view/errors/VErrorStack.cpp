@@ -69,12 +69,16 @@ void VErrorStack::show(const Err& error)
               {.delay = 3, .onComplete = {this, [this] { --length_; }}, .clock = clock});
 }
 
-// A toast says what went wrong with what the player was doing in a dialog, such as a bid: it keeps off the dialog's
-// rows and buttons, a line at a time up and then down from its usual place. Over a page it keeps that place.
+// A toast says what went wrong with what the player was doing, in a dialog such as a bid or on a page such as the
+// training: it keeps off the rows and buttons of the dialog, or of the page and the city when no dialog is open, a
+// line at a time up and then down from its usual place.
 void VErrorStack::chooseBaseLine()
 {
     baseLine_.reset();
-    const std::array<const scene::DisplayObject*, 1> beneath{cmain.cui->root().layerDialogs.get()};
+    const auto& root = cmain.cui->root();
+    const std::array<const scene::DisplayObject*, 1> beneath{
+        root.layerDialogs->views.empty() ? static_cast<const scene::DisplayObject*>(root.layerViews.get())
+                                         : root.layerDialogs.get()};
     const ui::Clearance clearance(*this, beneath);
     const double line = theme().textSettingsDefault.height;
     double widest = 0;
