@@ -29,6 +29,7 @@
 #include "support/game/Journey.h"
 #include "support/server/TestClient.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace fc::game {
@@ -39,8 +40,11 @@ using Steps = std::vector<std::string>;
 const Steps cityAndLeague{"buildShop",   "upgradeShop", "upgradeShop2", "upgradeShop3",
                           "upgradeMain", "menu",        "openLeague",   "league"};
 
-/// A newcomer who only ever does what the screen asks for.
+/// A newcomer who only ever does what the screen asks for. Each step's text and arrow keep clear of what the screen
+/// shows, as every screenshot checks.
 struct TutorialJourney : testing::Test, test::Journey {
+    TutorialJourney() { checksOverlays = true; }
+
     /// In the order shown, without repeats, waits and accelerations.
     Steps seen;
     /// Whether each of the coming matches is won.
@@ -670,20 +674,30 @@ INSTANTIATE_TEST_SUITE_P(At, TutorialLessonQuit, testing::Values("buildTraining"
 
 struct TutorialPlaces : TutorialJourney, testing::WithParamInterface<test::Journey::Start> {};
 
-// The checks of each step hold on other screens and in other languages.
+// The checks of each step hold on other screens and in other languages, through the city, the league and the training
+// lesson: the text and the arrow find room beside the action ring, the build list, the upgrade dialog and the rows of
+// the training page.
 TEST_P(TutorialPlaces, KeepTheTextClearOfWhatItSpeaksOf)
 {
-    wins = {true};
+    wins = {true, false, false};
     start(GetParam());
-    obeyUntil("league");
-    EXPECT_EQ(seen.back(), "openLeague");
+    obeyUntil("");
+    EXPECT_EQ(seen.back(), "leagueRetry") << testing::PrintToString(seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, TutorialPlaces,
     testing::Values(test::Journey::Start{.tutorial = true, .language = "de", .width = 2048, .height = 1536},
                     test::Journey::Start{.tutorial = true, .language = "fa", .width = 2048, .height = 1536},
-                    test::Journey::Start{.tutorial = true, .language = "fa"}));
+                    test::Journey::Start{.tutorial = true, .language = "fa"},
+                    test::Journey::Start{.tutorial = true, .language = "de"},
+                    test::Journey::Start{.tutorial = true, .language = "en", .width = 1024, .height = 768},
+                    test::Journey::Start{.tutorial = true, .language = "de", .width = 1024, .height = 768},
+                    test::Journey::Start{.tutorial = true, .language = "fa", .width = 1024, .height = 768},
+                    test::Journey::Start{.tutorial = true, .language = "de", .width = 700, .height = 1000}),
+    [](const testing::TestParamInfo<test::Journey::Start>& info) {
+        return fmt::format("{}_{}x{}", info.param.language, info.param.width, info.param.height);
+    });
 
 } // namespace
 } // namespace fc::game

@@ -4,6 +4,7 @@
 #include "platform/scene/DisplayContainer.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/DisplayUtils.h"
+#include "ui/containers/ViewStack.h"
 #include "ui/controls/Button.h"
 
 #include <algorithm>
@@ -28,9 +29,20 @@ Clearance::Clearance(const DisplayObject& space, std::span<const DisplayObject* 
                      std::span<const DisplayObject* const> except)
     : space_(space)
 {
-    for (const DisplayObject* layer : beneath)
-        if (layer && DisplayUtils::hasVisibility(*layer))
-            collect(*layer, except);
+    for (const DisplayObject* layer : beneath) {
+        if (!layer || !DisplayUtils::hasVisibility(*layer))
+            continue;
+        // A dialog hides what lies under it in the layers below, which cannot be covered again.
+        if (const auto* stack = dynamic_cast<const ViewStack*>(layer))
+            for (const auto& view : stack->views)
+                if (DisplayUtils::hasVisibility(*view)) {
+                    const Rect panel = view->getBounds(&space_);
+                    std::erase_if(figures_, [&](const Figure& figure) {
+                        return figure.bounds.intersected(panel) == figure.bounds;
+                    });
+                }
+        collect(*layer, except);
+    }
 }
 
 void Clearance::collect(const DisplayObject& node, std::span<const DisplayObject* const> except)

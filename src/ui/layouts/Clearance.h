@@ -8,7 +8,8 @@
 namespace fc::ui {
 
 /// The buttons and texts that a screen shows, so that what is laid over it can be placed where it covers none of them.
-/// Hidden objects, and the parts of rows that a list's mask cuts away, do not count.
+/// Hidden objects, the parts of rows that a list's mask cuts away, and what lies wholly under a dialog of a later layer
+/// do not count.
 class Clearance {
 public:
     struct Figure {
@@ -23,6 +24,8 @@ public:
     const std::vector<Figure>& figures() const { return figures_; }
     /// Leaves out what overlaps the area, such as the target that an overlay points at.
     void leaveOut(const Rect& area);
+    /// Counts an area as one more figure, such as the text that an overlay has already placed.
+    void add(const Rect& area) { figures_.push_back({area, nullptr}); }
     /// More than a touch of the area lies over one of the figures.
     bool covers(const Rect& area) const;
     /// The index of the first place that covers nothing, or of the one that covers least.

@@ -96,6 +96,22 @@ void VBuilding::onUpgrade()
     burst_->setAnimation(1, burstAnimation_, false);
 }
 
+namespace {
+
+/// The production rises from the first height to the second.
+constexpr double productionFrom = -20;
+constexpr double productionTo = -80;
+/// Beside its icon, a few digits at most.
+constexpr Point productionSize{140, 50};
+
+} // namespace
+
+Rect VBuilding::productionArea()
+{
+    return Rect::fromEdges(-half(productionSize.x), productionTo - half(productionSize.y), half(productionSize.x),
+                           productionFrom + half(productionSize.y));
+}
+
 void VBuilding::animateProduction(double quantity)
 {
     // Asked for only now: a building that is still being built produces nothing.
@@ -106,10 +122,10 @@ void VBuilding::animateProduction(double quantity)
     Tween::killTweensOf(*production);
     production->setScale(1);
     production->centerPivot();
-    production->setPosition(0, -20);
+    production->setPosition(0, productionFrom);
     production->setAlpha(1);
     production->setVisible(true);
-    Tween::to(0.5, {prop::y(*production, -80), prop::autoAlpha(*production, 0), prop::scale(*production, 0.8)},
+    Tween::to(0.5, {prop::y(*production, productionTo), prop::autoAlpha(*production, 0), prop::scale(*production, 0.8)},
               {.ease = Ease::linear});
 }
 

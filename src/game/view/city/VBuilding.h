@@ -36,6 +36,8 @@ public:
     void moveTo(int position);
     void onUpgrade();
     void animateProduction(double quantity);
+    /// Where the production rises and fades, in the building's own space.
+    static Rect productionArea();
 
     /// Only the diamond and the tooltip are hit, so that a tall building does not take the taps of those behind it.
     DisplayObject* hitTest(Point local) override;

@@ -42,8 +42,23 @@ private:
     void layOutCharacter();
     void layOutPlate();
     void placeEnter();
+    struct ArrowPlace {
+        /// Where its tip points.
+        Point tip;
+        double rotation;
+        double scaleX;
+        double scale;
+        /// What it takes, bobbing included.
+        Rect bounds;
+    };
     void keepClear();
-    void placeArrow(const ui::Clearance& clearance);
+    /// Counts where the town's buildings show what they produce.
+    void addProductions(const scene::DisplayObject& node, ui::Clearance& clearance) const;
+    std::vector<Rect> platePlaces(const Rect& laid) const;
+    /// Its length and thickness, however it is turned.
+    Point arrowSize() const;
+    std::vector<ArrowPlace> arrowPlaces() const;
+    void placeArrow(const ArrowPlace& place);
     void placeTextBeside();
     bool endsOnTap() const;
     void followTarget();
@@ -51,6 +66,8 @@ private:
     Object character_;
     /// Keeps the step's text readable over the texts of the screen beneath.
     Object plate_;
+    /// The text's own width, which it takes narrower only where no place is clear for it.
+    double labelWidth_ = 0;
     std::shared_ptr<ui::Text> tapToContinue_;
     ui::CycledAnimationScale tapPulse_;
     std::shared_ptr<Animation> tapFade_;
