@@ -16,6 +16,7 @@
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "server/features/Leagues.h"
@@ -27,6 +28,8 @@
 #include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace fc::game {
 namespace {
@@ -306,6 +309,43 @@ TEST_F(SlowRepliesJourney, GemsThatAKickOffDidNotCostComeBackThoughThePlayerSpen
     link.catchUp();
     advance(3000);
     EXPECT_EQ(city().premium(), stored()["premium"].toNumber());
+}
+
+TEST_F(SlowRepliesJourney, WhatJuniorsLearntInALiveMatchCountsOnceThoughTheClubIsReadAgainBeforeTheScreenCloses)
+{
+    startManager({}, [](server::World&, server::Squad&) {});
+    setBuildingLevel("junior", 1);
+    openPage(Entry::junior, "leaguePage");
+    const auto ratings = [](const Value& players) {
+        std::map<std::string, std::pair<int, int>> each;
+        for (const Value& player : players.list())
+            each[player["playerId"].text()] = {player["attack"].toInt(), player["defense"].toInt()};
+        return each;
+    };
+    const auto shown = [&] {
+        std::map<std::string, std::pair<int, int>> each;
+        for (const auto& player : juniors().players)
+            each[player->playerId] = {player->attack, player->defense};
+        return each;
+    };
+    const auto before = shown();
+    tapNamed("playMatch");
+    ASSERT_TRUE(reaches("canvas"));
+    // Played to the whistle, the score leaves at once, and its reply is read once the match has left the screen.
+    cmain().vcmatch->setSpeed(30);
+    // The server has taught a few starters something, while the match still shows.
+    const std::size_t kickedOff = log.size();
+    ASSERT_TRUE(
+        advanceUntil([&] { return log.find("http: response POST /league/matchs", kickedOff) != log.npos; }, 600000));
+    advance(1000);
+    ASSERT_TRUE(find("canvas"));
+    ASSERT_NE(ratings(stored()["juniorTeam"]["players"]), before);
+    // As when another device of the member tells of a change, the club is read again: it holds what they learnt.
+    await(ccity().csync->resync());
+    tapNamed("continue");
+    ASSERT_TRUE(reaches("leaguePage"));
+    advance(3000);
+    EXPECT_EQ(shown(), ratings(stored()["juniorTeam"]["players"]));
 }
 
 } // namespace
