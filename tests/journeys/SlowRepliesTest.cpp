@@ -9,6 +9,7 @@
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeamServer.h"
 #include "game/controller/team/CTraining.h"
+#include "game/data/DataBuildings.h"
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
@@ -88,6 +89,8 @@ TEST_F(SlowRepliesJourney, ASquadReadOnItsWayUndoesNothingThatThePlayerDoesMeanw
 {
     start({.host = link.url()});
     grant({.heals = 100, .trainingPoints = 1000});
+    // A first team recruits juniors once it has a tactics room.
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
     // The player that a heal cures is hurt on the server, and the club knows it.
     const std::string hurt = team().players.at(6)->playerId;
     server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
@@ -103,6 +106,9 @@ TEST_F(SlowRepliesJourney, ASquadReadOnItsWayUndoesNothingThatThePlayerDoesMeanw
     const std::string junior = juniors().players.front()->playerId;
     const int juniorAttack = juniors().getPlayer(junior)->attack;
     const std::string formation = team().strategy->formation == "5-4-1" ? "4-4-2" : "5-4-1";
+    const std::string recruit = juniors().players.at(5)->playerId;
+    const auto recruited = juniors().getPlayer(recruit);
+    const std::string dismissed = juniors().players.back()->playerId;
     struct Case {
         const char* what;
         CTeam& read;
@@ -129,6 +135,23 @@ TEST_F(SlowRepliesJourney, ASquadReadOnItsWayUndoesNothingThatThePlayerDoesMeanw
         {"a sale, which leaves at once", firstTeam(), [&] { firstTeam().sell(team().getPlayer(sold)); },
          [&] { return !team().getPlayer(sold); },
          [&](const Value& club) { return playerIn(club["team"]["players"], sold).isNothing(); }},
+        {"a recruit, who leaves the juniors at once", firstTeam(), [&] { firstTeam().recruitJunior(recruited); },
+         [&] {
+             // Until the reply names him he is the one moved; then he is whoever has his new id.
+             const bool moved = std::ranges::any_of(team().players, [&](const auto& player) {
+                 return player == recruited ||
+                        (!recruited->playerId.empty() && player->playerId == recruited->playerId);
+             });
+             return moved && !juniors().getPlayer(recruit);
+         },
+         // He has the id that the server gave him by now.
+         [&](const Value& club) {
+             return !playerIn(club["team"]["players"], recruited->playerId).isNothing() &&
+                    playerIn(club["juniorTeam"]["players"], recruit).isNothing();
+         }},
+        {"a junior dismissed, as the juniors are read", juniorTeam(),
+         [&] { juniorTeam().dismiss(juniors().getPlayer(dismissed)); }, [&] { return !juniors().getPlayer(dismissed); },
+         [&](const Value& club) { return playerIn(club["juniorTeam"]["players"], dismissed).isNothing(); }},
         {"a junior's training, as the juniors are read", juniorTeam(),
          [&] { juniorTeam().ctraining->train(juniors().getPlayer(junior), Player::Attribute::attack); },
          [&] { return juniors().getPlayer(junior)->attack == juniorAttack + 1; },
