@@ -13,6 +13,7 @@
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "game/model/team/Auction.h"
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
@@ -253,6 +254,10 @@ TEST_F(SlowRepliesJourney, AReadingPostedOnTheWayChangesNothingAndSetsAsideNoRep
 TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwhile)
 {
     startWithPaidKickOffs();
+    const auto market = await(firstTeam().cauctions->get());
+    ASSERT_TRUE(market.resolved());
+    const auto lot = std::ranges::find_if(market.value(), [](const auto& each) { return !each->own; });
+    ASSERT_NE(lot, market.value().end());
     struct Case {
         const char* what;
         /// Sends the request whose reply tells of the balance.
@@ -265,6 +270,9 @@ TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwh
         {"a live match's kick-off, paid for the wait", [&] { kickOff(); }, Currency::PREMIUM,
          [&] { buyWithGems(Currency::MONEY, 500); }},
         {"an auction list", [&] { firstTeam().cauctions->get(); }, Currency::RECRUITER,
+         [&] { buyWithGems(Currency::RECRUITER, 200); }},
+        // Its answer is the list, with the points as the server counted them after the bid.
+        {"a bid", [&] { firstTeam().cauctions->bid(*lot, (*lot)->value + 10); }, Currency::RECRUITER,
          [&] { buyWithGems(Currency::RECRUITER, 200); }},
     };
     for (const Case& row : cases) {
