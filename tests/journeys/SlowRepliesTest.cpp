@@ -207,6 +207,34 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
     EXPECT_EQ(playerIn(stored()["team"]["players"], player->playerId)["defense"], defense + 1);
 }
 
+TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsOnceThoughTheClubIsReadAgainBeforeTheThanksClose)
+{
+    start({.host = link.url()});
+    const std::size_t squad = team().players.size();
+    await(cmain().vcmenu->showBank());
+    advance(500);
+    server.editMember(me().memberId,
+                      [&](auto& world, auto& member) { server::Offers::offerPack(world, member, "player"); });
+    await(game().polling->get());
+    advance(500);
+    tapNamed("pack");
+    advance(1000);
+    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, TimeUtils::MINUTE));
+    // As when another device of the member tells of a change: the club read holds the newcomer already.
+    await(ccity().csync->resync());
+    ASSERT_EQ(team().players.size(), squad + 1);
+    // The squad that the thanks have read is still on its way when they close.
+    link.slowDown();
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_EQ(team().players.size(), squad + 1);
+    link.catchUp();
+    advance(5000);
+    EXPECT_EQ(team().players.size(), squad + 1);
+    EXPECT_EQ(stored()["team"]["players"].size(), squad + 1);
+}
+
 TEST_F(SlowRepliesJourney, AReadingPostedOnTheWayChangesNothingAndSetsAsideNoReplyThatItCrosses)
 {
     startWithPaidKickOffs();
