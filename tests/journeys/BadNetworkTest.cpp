@@ -6,6 +6,7 @@
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
@@ -270,6 +271,8 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
     std::string hurt;
     double recruiter = 0;
     std::shared_ptr<Auction> lot;
+    std::shared_ptr<Team> rival;
+    std::string joined;
     const auto playable = [&] {
         ASSERT_EQ(outcome(firstTeam().cleague->get()), "");
         const auto next = me().team->league->getNextMatch(me().team.get());
@@ -408,6 +411,30 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
                  await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
          },
          [&] { return cmain().cguilds->leave(); }, [&] { return me().guild == nullptr; }},
+        {"/rest/guilds/join",
+         [&] {
+             if (me().guild)
+                 await(cmain().cguilds->leave());
+             const auto found = await(cmain().cguilds->find());
+             ASSERT_TRUE(found.resolved());
+             const auto open = std::ranges::find_if(found.value(), [](const auto& guild) { return guild->isOpen(); });
+             ASSERT_NE(open, found.value().end());
+             joined = (*open)->guildId;
+         },
+         [&] { return Promise<>(cmain().cguilds->join(joined)); },
+         [&] { return me().guild && me().guild->guildId == joined; }},
+        // A challenge of the ladder, played off the screen: its score tells the server of one challenge spent.
+        {"/rest/matchs/challenges/end",
+         [&] {
+             const auto ladder = await(firstTeam().cmatches->getChallenges());
+             ASSERT_TRUE(ladder.resolved());
+             ASSERT_FALSE(ladder.value().opponents.empty());
+             rival = ladder.value().opponents.front() == me().team ? ladder.value().opponents.back()
+                                                                   : ladder.value().opponents.front();
+             level = me().team->testMatchCount;
+         },
+         [&] { return Promise<>(firstTeam().cmatches->playChallenge(rival)); },
+         [&] { return me().team->testMatchCount < level; }},
     };
     const auto [fault, restarts] = GetParam();
     // Retried, the request is answered in the end, and the player goes on where he was.
