@@ -76,6 +76,21 @@ struct SlowRepliesJourney : testing::Test, test::ManagerJourney {
         advance(500);
     }
 
+    /// Buys the pack with a player that the bank offers, up to the thanks.
+    void buyAPackWithAPlayer()
+    {
+        await(cmain().vcmenu->showBank());
+        advance(500);
+        server.editMember(me().memberId,
+                          [&](auto& world, auto& member) { server::Offers::offerPack(world, member, "player"); });
+        await(game().polling->get());
+        advance(500);
+        tapNamed("pack");
+        advance(1000);
+        tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+        ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, TimeUtils::MINUTE));
+    }
+
     /// Buys what the player taps for, with gems, and confirms it.
     void buyWithGems(Currency::Kind kind, double amount)
     {
@@ -184,16 +199,7 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
     const std::size_t squad = team().players.size();
     const auto player = team().players.front();
     const int defense = player->defense;
-    await(cmain().vcmenu->showBank());
-    advance(500);
-    server.editMember(me().memberId,
-                      [&](auto& world, auto& member) { server::Offers::offerPack(world, member, "player"); });
-    await(game().polling->get());
-    advance(500);
-    tapNamed("pack");
-    advance(1000);
-    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
-    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, TimeUtils::MINUTE));
+    ASSERT_NO_FATAL_FAILURE(buyAPackWithAPlayer());
     // The thanks close, the newcomer joins, and the squad is read for who he really is, while the player trains.
     link.slowDown();
     tapNamed("accept");
@@ -211,16 +217,7 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsOnceThoughTheClubIsReadAgainBefo
 {
     start({.host = link.url()});
     const std::size_t squad = team().players.size();
-    await(cmain().vcmenu->showBank());
-    advance(500);
-    server.editMember(me().memberId,
-                      [&](auto& world, auto& member) { server::Offers::offerPack(world, member, "player"); });
-    await(game().polling->get());
-    advance(500);
-    tapNamed("pack");
-    advance(1000);
-    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
-    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, TimeUtils::MINUTE));
+    ASSERT_NO_FATAL_FAILURE(buyAPackWithAPlayer());
     // As when another device of the member tells of a change: the club read holds the newcomer already.
     await(ccity().csync->resync());
     ASSERT_EQ(team().players.size(), squad + 1);
