@@ -6,6 +6,7 @@
 #include "game/controller/city/CCurrencies.h"
 #include "game/controller/community/CGuilds.h"
 #include "game/controller/competition/CLeague.h"
+#include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
@@ -14,6 +15,7 @@
 #include "game/data/Data.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "game/model/team/Auction.h"
 #include "game/model/team/Strategy.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "server/core/World.h"
@@ -242,12 +244,13 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
     memberId = me().memberId;
     expectError("timeout");
     expectError("request.failed");
-    grant({.premium = 5000, .money = 60000, .trainingPoints = 500, .recruiterPoints = 500});
+    grant({.premium = 5000, .money = 60000, .heals = 100, .trainingPoints = 500, .recruiterPoints = 500});
     struct Case {
         const char* path;
         std::function<void()> before;
         std::function<Promise<>()> tap;
-        /// Whether the game shows the change made.
+        /// Whether the game shows the change made. A change undone by its second tap has none: what the server
+        /// keeps is then the whole check.
         std::function<bool()> done;
         /// Waits a minute for its answer, and so keeps the former game's transfer open that long after a reboot: a
         /// batch that reaches the server after the game started again has a journey of its own with two devices.
@@ -265,6 +268,11 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
     double passSpeed = 0;
     int level = 0;
     std::string fixture;
+    std::string hurt;
+    double recruiter = 0;
+    std::shared_ptr<Auction> lot;
+    std::shared_ptr<Team> rival;
+    std::string joined;
     const auto playable = [&] {
         ASSERT_EQ(outcome(firstTeam().cleague->get()), "");
         const auto next = me().team->league->getNextMatch(me().team.get());
@@ -342,6 +350,38 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
         {"/rest/players/train", [&] { level = me().team->players.front()->defense; },
          [&] { return firstTeam().ctraining->train(me().team->players.front(), Player::Attribute::defense); },
          [&] { return me().team->players.front()->defense > level; }},
+        {"/rest/players/heal",
+         [&] {
+             hurt = me().team->players.at(6)->playerId;
+             server.editMember(memberId, [&](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.id).player(std::stoll(hurt))->injuryTime = world.now + 3600000;
+             });
+             await(ccity().csync->resync());
+             ASSERT_TRUE(me().team->getPlayer(hurt)->injured());
+         },
+         [&] { return firstTeam().cinfirmary->heal(me().team->getPlayer(hurt)); },
+         [&] { return !me().team->getPlayer(hurt)->injured(); }},
+        // The second tap swaps them back.
+        {"/rest/players/swap", nullptr,
+         [&] { return firstTeam().swap(me().team->players.at(3), me().team->players.at(4)); }, nullptr},
+        {"/rest/buildings/move", [&] { level = buildings().getFreePosition(); },
+         [&] { return Promise<>(buildings().move(building("bank"), level)); },
+         [&] { return building("bank")->position == level; }},
+        {"/rest/auctions",
+         [&] {
+             const auto market = await(firstTeam().cauctions->get());
+             ASSERT_TRUE(market.resolved());
+             const auto open = std::ranges::find_if(market.value(), [](const auto& each) { return !each->own; });
+             ASSERT_NE(open, market.value().end());
+             lot = *open;
+             recruiter = city().recruiterPoints();
+         },
+         [&] { return firstTeam().cauctions->bid(lot, lot->value + 10); },
+         [&] { return city().recruiterPoints() < recruiter; }},
+        // A substitute put up for sale at the auctions leaves the squad.
+        {"/rest/auctions", [&] { built = me().team->players.size(); },
+         [&] { return firstTeam().cauctions->sell(me().team->players.back()); },
+         [&] { return me().team->players.size() < built; }},
         {"/rest/league/matchs/start", playable, play, played},
         // The result leaves a moment after the match, which has been played once the start was answered.
         {"/rest/league/matchs",
@@ -371,6 +411,30 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
                  await(cmain().cguilds->create({.name = "Eagles", .country = "FR"}));
          },
          [&] { return cmain().cguilds->leave(); }, [&] { return me().guild == nullptr; }},
+        {"/rest/guilds/join",
+         [&] {
+             if (me().guild)
+                 await(cmain().cguilds->leave());
+             const auto found = await(cmain().cguilds->find());
+             ASSERT_TRUE(found.resolved());
+             const auto open = std::ranges::find_if(found.value(), [](const auto& guild) { return guild->isOpen(); });
+             ASSERT_NE(open, found.value().end());
+             joined = (*open)->guildId;
+         },
+         [&] { return Promise<>(cmain().cguilds->join(joined)); },
+         [&] { return me().guild && me().guild->guildId == joined; }},
+        // A challenge of the ladder, played off the screen: its score tells the server of one challenge spent.
+        {"/rest/matchs/challenges/end",
+         [&] {
+             const auto ladder = await(firstTeam().cmatches->getChallenges());
+             ASSERT_TRUE(ladder.resolved());
+             ASSERT_FALSE(ladder.value().opponents.empty());
+             rival = ladder.value().opponents.front() == me().team ? ladder.value().opponents.back()
+                                                                   : ladder.value().opponents.front();
+             level = me().team->testMatchCount;
+         },
+         [&] { return Promise<>(firstTeam().cmatches->playChallenge(rival)); },
+         [&] { return me().team->testMatchCount < level; }},
     };
     const auto [fault, restarts] = GetParam();
     // Retried, the request is answered in the end, and the player goes on where he was.
@@ -414,7 +478,7 @@ TEST_P(EveryRouteOnAFaultyHost, WhatTheServerKeepsIsWhatTheGameShows)
         ASSERT_NO_FATAL_FAILURE(recover());
         if (retried) {
             EXPECT_EQ(reboots, rebooted);
-            EXPECT_TRUE(row.done());
+            EXPECT_TRUE(!row.done || row.done());
         }
         EXPECT_EQ(clientSide(), serverSide());
         // A copy that the network held reaches the server only now, and must change nothing.

@@ -12,6 +12,7 @@
 #include "server/features/Cups.h"
 #include "server/model/Member.h"
 #include "support/game/ManagerJourney.h"
+#include "support/game/SlowLink.h"
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
 #include "ui/controls/Button.h"
@@ -293,6 +294,60 @@ TEST_F(CupJourney, ScoresSavedHereAfterTheCupWasLeftThereLeaveItHereToo)
     EXPECT_FALSE(shows("Error"));
     restart();
     EXPECT_FALSE(me().team->hcup);
+}
+
+/// The cup over a slow link: its scores are on their way while the player goes on.
+struct CupOverASlowLink : testing::Test, test::ManagerJourney {
+    test::SlowLink link{*this};
+
+    CupOverASlowLink()
+    {
+        startManager({.host = link.url()}, [](server::World& world, server::Squad& squad) {
+            rate(squad, 200);
+            server::Cups::enter(world, squad, 2);
+        });
+    }
+};
+
+TEST_F(CupOverASlowLink, TheWinnerWhoLeavesAsTheFinalsScoreIsOnItsWayStaysOutAndIsPaidOnce)
+{
+    // Through to the final, which is played out off the screen. Its score is on its way while the winner leaves, and
+    // the reply, which tells of the cup as the server had it before the leave, must not bring it back.
+    const auto cup = [&]() -> const Tournament& { return *me().team->hcup; };
+    while (cup().cup.empty() || cup().cup.back()->step > 1) {
+        const auto next = cup().getNextMatch(me().team.get());
+        ASSERT_TRUE(next);
+        clock.setRunTime(clock.runTime() + next->startDelay() + 1000);
+        advance(10000);
+    }
+    const auto final = cup().getNextMatch(me().team.get());
+    ASSERT_TRUE(final);
+    const unsigned premium = me().premium();
+    link.count("/rest/hcup/matchs");
+    link.slowDown("/rest/hcup/matchs");
+    clock.setRunTime(clock.runTime() + final->startDelay() + 1000);
+    // The cup's teams are read, and the final is played off the loop, a few frames after.
+    const auto sent = [&] { return link.asked("/rest/hcup/matchs") > 0; };
+    for (int frame = 0; frame < 600 && !sent(); ++frame) {
+        ASSERT_TRUE(waitUntil([&] { return sent() || !loop.busy(); }));
+        advance(50);
+    }
+    ASSERT_TRUE(sent());
+    openPage(Entry::cup, "bracket");
+    tapNamed("leaveCup");
+    advance(500);
+    EXPECT_FALSE(me().team->hcup);
+    link.catchUp();
+    advance(5000);
+    EXPECT_FALSE(me().team->hcup);
+    EXPECT_FALSE(find("cupPage"));
+    EXPECT_EQ(me().premium(), premium + 80);
+    test::TestClient other(server.url(), {{"c", me().c}});
+    EXPECT_EQ(other.call("POST /load")["premium"].toNumber(), premium + 80);
+    EXPECT_FALSE(shows("Error"));
+    restart();
+    EXPECT_FALSE(me().team->hcup);
+    EXPECT_EQ(me().premium(), premium + 80);
 }
 
 /// The cup's requests meet a failing host on their first copy: the request is lost before the server, or the server

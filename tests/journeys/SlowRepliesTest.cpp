@@ -9,13 +9,16 @@
 #include "game/controller/team/CStrategy.h"
 #include "game/controller/team/CTeamServer.h"
 #include "game/controller/team/CTraining.h"
+#include "game/data/DataBuildings.h"
 #include "game/model/city/City.h"
 #include "game/model/league/League.h"
 #include "game/model/match/Match.h"
+#include "game/model/team/Auction.h"
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/chat/MiniGameChats.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "server/features/Leagues.h"
@@ -27,6 +30,8 @@
 #include "support/server/TestClient.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace fc::game {
 namespace {
@@ -71,6 +76,21 @@ struct SlowRepliesJourney : testing::Test, test::ManagerJourney {
         advance(500);
     }
 
+    /// Buys the pack with a player that the bank offers, up to the thanks.
+    void buyAPackWithAPlayer()
+    {
+        await(cmain().vcmenu->showBank());
+        advance(500);
+        server.editMember(me().memberId,
+                          [&](auto& world, auto& member) { server::Offers::offerPack(world, member, "player"); });
+        await(game().polling->get());
+        advance(500);
+        tapNamed("pack");
+        advance(1000);
+        tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
+        ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, TimeUtils::MINUTE));
+    }
+
     /// Buys what the player taps for, with gems, and confirms it.
     void buyWithGems(Currency::Kind kind, double amount)
     {
@@ -85,6 +105,8 @@ TEST_F(SlowRepliesJourney, ASquadReadOnItsWayUndoesNothingThatThePlayerDoesMeanw
 {
     start({.host = link.url()});
     grant({.heals = 100, .trainingPoints = 1000});
+    // A first team recruits juniors once it has a tactics room.
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
     // The player that a heal cures is hurt on the server, and the club knows it.
     const std::string hurt = team().players.at(6)->playerId;
     server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
@@ -100,6 +122,9 @@ TEST_F(SlowRepliesJourney, ASquadReadOnItsWayUndoesNothingThatThePlayerDoesMeanw
     const std::string junior = juniors().players.front()->playerId;
     const int juniorAttack = juniors().getPlayer(junior)->attack;
     const std::string formation = team().strategy->formation == "5-4-1" ? "4-4-2" : "5-4-1";
+    const std::string recruit = juniors().players.at(5)->playerId;
+    const auto recruited = juniors().getPlayer(recruit);
+    const std::string dismissed = juniors().players.back()->playerId;
     struct Case {
         const char* what;
         CTeam& read;
@@ -126,6 +151,23 @@ TEST_F(SlowRepliesJourney, ASquadReadOnItsWayUndoesNothingThatThePlayerDoesMeanw
         {"a sale, which leaves at once", firstTeam(), [&] { firstTeam().sell(team().getPlayer(sold)); },
          [&] { return !team().getPlayer(sold); },
          [&](const Value& club) { return playerIn(club["team"]["players"], sold).isNothing(); }},
+        {"a recruit, who leaves the juniors at once", firstTeam(), [&] { firstTeam().recruitJunior(recruited); },
+         [&] {
+             // Until the reply names him he is the one moved; then he is whoever has his new id.
+             const bool moved = std::ranges::any_of(team().players, [&](const auto& player) {
+                 return player == recruited ||
+                        (!recruited->playerId.empty() && player->playerId == recruited->playerId);
+             });
+             return moved && !juniors().getPlayer(recruit);
+         },
+         // He has the id that the server gave him by now.
+         [&](const Value& club) {
+             return !playerIn(club["team"]["players"], recruited->playerId).isNothing() &&
+                    playerIn(club["juniorTeam"]["players"], recruit).isNothing();
+         }},
+        {"a junior dismissed, as the juniors are read", juniorTeam(),
+         [&] { juniorTeam().dismiss(juniors().getPlayer(dismissed)); }, [&] { return !juniors().getPlayer(dismissed); },
+         [&](const Value& club) { return playerIn(club["juniorTeam"]["players"], dismissed).isNothing(); }},
         {"a junior's training, as the juniors are read", juniorTeam(),
          [&] { juniorTeam().ctraining->train(juniors().getPlayer(junior), Player::Attribute::attack); },
          [&] { return juniors().getPlayer(junior)->attack == juniorAttack + 1; },
@@ -157,16 +199,7 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
     const std::size_t squad = team().players.size();
     const auto player = team().players.front();
     const int defense = player->defense;
-    await(cmain().vcmenu->showBank());
-    advance(500);
-    server.editMember(me().memberId,
-                      [&](auto& world, auto& member) { server::Offers::offerPack(world, member, "player"); });
-    await(game().polling->get());
-    advance(500);
-    tapNamed("pack");
-    advance(1000);
-    tapNamed(cmain().lang->t("lib.payments.sheet.buyButton"));
-    ASSERT_TRUE(advanceUntil([&] { return shows("Thank you!"); }, TimeUtils::MINUTE));
+    ASSERT_NO_FATAL_FAILURE(buyAPackWithAPlayer());
     // The thanks close, the newcomer joins, and the squad is read for who he really is, while the player trains.
     link.slowDown();
     tapNamed("accept");
@@ -178,6 +211,25 @@ TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsWithoutUndoingATrainingMadeAsThe
     EXPECT_EQ(team().players.size(), squad + 1);
     EXPECT_EQ(team().getPlayer(player->playerId)->defense, defense + 1);
     EXPECT_EQ(playerIn(stored()["team"]["players"], player->playerId)["defense"], defense + 1);
+}
+
+TEST_F(SlowRepliesJourney, APlayerFromAPackJoinsOnceThoughTheClubIsReadAgainBeforeTheThanksClose)
+{
+    start({.host = link.url()});
+    const std::size_t squad = team().players.size();
+    ASSERT_NO_FATAL_FAILURE(buyAPackWithAPlayer());
+    // As when another device of the member tells of a change: the club read holds the newcomer already.
+    await(ccity().csync->resync());
+    ASSERT_EQ(team().players.size(), squad + 1);
+    // The squad that the thanks have read is still on its way when they close.
+    link.slowDown();
+    tapNamed("accept");
+    advance(1000);
+    EXPECT_EQ(team().players.size(), squad + 1);
+    link.catchUp();
+    advance(5000);
+    EXPECT_EQ(team().players.size(), squad + 1);
+    EXPECT_EQ(stored()["team"]["players"].size(), squad + 1);
 }
 
 TEST_F(SlowRepliesJourney, AReadingPostedOnTheWayChangesNothingAndSetsAsideNoReplyThatItCrosses)
@@ -227,6 +279,10 @@ TEST_F(SlowRepliesJourney, AReadingPostedOnTheWayChangesNothingAndSetsAsideNoRep
 TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwhile)
 {
     startWithPaidKickOffs();
+    const auto market = await(firstTeam().cauctions->get());
+    ASSERT_TRUE(market.resolved());
+    const auto lot = std::ranges::find_if(market.value(), [](const auto& each) { return !each->own; });
+    ASSERT_NE(lot, market.value().end());
     struct Case {
         const char* what;
         /// Sends the request whose reply tells of the balance.
@@ -239,6 +295,9 @@ TEST_F(SlowRepliesJourney, ABalanceOnItsWayKeepsWhatThePlayerSpentOrBoughtMeanwh
         {"a live match's kick-off, paid for the wait", [&] { kickOff(); }, Currency::PREMIUM,
          [&] { buyWithGems(Currency::MONEY, 500); }},
         {"an auction list", [&] { firstTeam().cauctions->get(); }, Currency::RECRUITER,
+         [&] { buyWithGems(Currency::RECRUITER, 200); }},
+        // Its answer is the list, with the points as the server counted them after the bid.
+        {"a bid", [&] { firstTeam().cauctions->bid(*lot, (*lot)->value + 10); }, Currency::RECRUITER,
          [&] { buyWithGems(Currency::RECRUITER, 200); }},
     };
     for (const Case& row : cases) {
@@ -306,6 +365,43 @@ TEST_F(SlowRepliesJourney, GemsThatAKickOffDidNotCostComeBackThoughThePlayerSpen
     link.catchUp();
     advance(3000);
     EXPECT_EQ(city().premium(), stored()["premium"].toNumber());
+}
+
+TEST_F(SlowRepliesJourney, WhatJuniorsLearntInALiveMatchCountsOnceThoughTheClubIsReadAgainBeforeTheScreenCloses)
+{
+    startManager({}, [](server::World&, server::Squad&) {});
+    setBuildingLevel("junior", 1);
+    openPage(Entry::junior, "leaguePage");
+    const auto ratings = [](const Value& players) {
+        std::map<std::string, std::pair<int, int>> each;
+        for (const Value& player : players.list())
+            each[player["playerId"].text()] = {player["attack"].toInt(), player["defense"].toInt()};
+        return each;
+    };
+    const auto shown = [&] {
+        std::map<std::string, std::pair<int, int>> each;
+        for (const auto& player : juniors().players)
+            each[player->playerId] = {player->attack, player->defense};
+        return each;
+    };
+    const auto before = shown();
+    tapNamed("playMatch");
+    ASSERT_TRUE(reaches("canvas"));
+    // Played to the whistle, the score leaves at once, and its reply is read once the match has left the screen.
+    cmain().vcmatch->setSpeed(30);
+    // The server has taught a few starters something, while the match still shows.
+    const std::size_t kickedOff = log.size();
+    ASSERT_TRUE(
+        advanceUntil([&] { return log.find("http: response POST /league/matchs", kickedOff) != log.npos; }, 600000));
+    advance(1000);
+    ASSERT_TRUE(find("canvas"));
+    ASSERT_NE(ratings(stored()["juniorTeam"]["players"]), before);
+    // As when another device of the member tells of a change, the club is read again: it holds what they learnt.
+    await(ccity().csync->resync());
+    tapNamed("continue");
+    ASSERT_TRUE(reaches("leaguePage"));
+    advance(3000);
+    EXPECT_EQ(shown(), ratings(stored()["juniorTeam"]["players"]));
 }
 
 } // namespace

@@ -1172,9 +1172,6 @@ TEST_P(TwoDevicesOnAFaultyHost, AReadingOfTheClubThatFailsOnTheWayRebootsNothing
 TEST_P(TwoDevicesOnAFaultyHost, AGuildsPageThatCannotBeReadAgainRebootsNothing)
 {
     using Fault = test::FaultyNetwork::Fault;
-    // The proxy's stall never meets this read within the journey's wait, and it is left out until that is understood.
-    if (GetParam() == Fault::stall)
-        GTEST_SKIP() << "the stall does not reach the page's read";
     startOnTheNetwork();
     const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
     await(cmain().vcguild->showGuild(await(cmain().cguilds->load(guildId)).value()));
@@ -1182,7 +1179,19 @@ TEST_P(TwoDevicesOnAFaultyHost, AGuildsPageThatCannotBeReadAgainRebootsNothing)
     // Every try of the page's reading fails, once the other device has joined its guild.
     network.spoilPath("/rest/guilds", GetParam(), 4);
     other->call("POST /guilds/join", {{"guildId", guildId}});
-    advance(Data::pollingDefault * 1000 + 2000);
+    if (GetParam() == Fault::stall) {
+        // The clock must stand still until the poll has its answer: moved on meanwhile, it would pass the poll's
+        // deadline before the answer comes, the news of the join would be lost, and the page would never be read.
+        waitsForAnswers = false;
+        game().polling->get();
+        for (std::size_t tries = 1; tries <= 2; ++tries) {
+            ASSERT_TRUE(waitUntil([&] { return network.spoilt().size() >= tries; })) << "try " << tries;
+            advance(6000);
+            network.release();
+        }
+    } else {
+        advance(Data::pollingDefault * 1000 + 2000);
+    }
     waitsForAnswers = true;
     advance(20000);
     ASSERT_FALSE(network.spoilt().empty());

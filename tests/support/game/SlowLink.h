@@ -20,10 +20,11 @@ public:
 
     std::string url() const { return network_.url(); }
 
-    void slowDown()
+    /// Holds the replies to the path alone when one is given, such as "/rest/hcup/matchs".
+    void slowDown(const std::string& path = {})
     {
         journey_.waitsForAnswers = false;
-        network_.hold();
+        network_.hold(path);
     }
     /// Lets the replies through, and waits for them.
     void catchUp()

@@ -119,6 +119,8 @@ struct FaultyNetwork::State {
     std::mt19937 random;
     bool enabled = true;
     bool holding = false;
+    /// Empty for every path.
+    std::string heldPath;
     bool stalling = false;
     std::set<std::string> brokenPaths;
     std::map<std::string, std::pair<Fault, int>> spoiltPaths;
@@ -195,7 +197,7 @@ struct FaultyNetwork::State {
         }
         if (posted) {
             std::unique_lock lock(mutex);
-            released.wait(lock, [this] { return !holding; });
+            released.wait(lock, [&] { return !holding || (!heldPath.empty() && heldPath != in.path); });
         }
         out.status = answer->status;
         std::string reply = answer->body;
@@ -286,10 +288,11 @@ void FaultyNetwork::spoilPath(const std::string& path, Fault fault, int times)
     state_->spoiltPaths[path] = {fault, times};
 }
 
-void FaultyNetwork::hold()
+void FaultyNetwork::hold(const std::string& path)
 {
     const std::lock_guard lock(state_->mutex);
     state_->holding = true;
+    state_->heldPath = path;
 }
 
 void FaultyNetwork::release()

@@ -61,9 +61,10 @@ public:
     void breakPath(const std::string& path, bool broken = true);
     /// Spoils the next `times` requests to the path in this way, whether or not the network is enabled.
     void spoilPath(const std::string& path, Fault fault, int times = 1);
-    /// A slow link: the server acts on what is posted, and its replies are kept back until release(). Turn
-    /// TestLoop::waitsForAnswers off meanwhile, and release before the client's deadline of 5 s has passed.
-    void hold();
+    /// A slow link: the server acts on what is posted, and its replies are kept back until release(), those to the
+    /// path alone when one is given. Turn TestLoop::waitsForAnswers off meanwhile, and release before the client's
+    /// deadline of 5 s has passed.
+    void hold(const std::string& path = {});
     void release();
 
     struct Spoilt {

@@ -101,10 +101,14 @@ Promise<> CPayments::showPurchaseCredit(const Value& data, const Object& from)
         if (goods.isRecord())
             cmain.ccity->ccurrencies->addCredited(JSONUtils::read<Reward>(goods), mark, true);
     });
-    if (goods["player"].truthy())
-        sign(*cmain.ccity->cteam, goods["player"]);
-    if (goods["junior"].truthy())
-        sign(*cmain.ccity->cteamJunior, goods["junior"]);
+    // A club read since the news came holds the newcomer as the server signed him: signed again, he would show twice
+    // until the squad had been read.
+    if (currencies.creditMark() == mark) {
+        if (goods["player"].truthy())
+            sign(*cmain.ccity->cteam, goods["player"]);
+        if (goods["junior"].truthy())
+            sign(*cmain.ccity->cteamJunior, goods["junior"]);
+    }
     return MiniGamePayments::showPurchaseCredit(data, from);
 }
 

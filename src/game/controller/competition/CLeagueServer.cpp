@@ -94,9 +94,11 @@ Promise<> CLeagueServer::lostMatch(const Match& match, Promise<> readAfter)
     return cteam.cserver->post("/league/matchs/loss", std::move(fields), kept)
         .then(this, [this, readAfter](const Value& reply) {
             return readAfter.then(this, [this, reply, mark = creditMark()] {
-                readAttempts(reply);
-                if (reply["juniorNextMatchTime"].isNumber())
-                    team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
+                if (creditMark() == mark) {
+                    readAttempts(reply);
+                    if (reply["juniorNextMatchTime"].isNumber())
+                        team().juniorNextMatchTimeInit = team().juniorNextMatchTime - TimeUtils::now2();
+                }
                 cmain.presenters.reminders->updateMatches();
                 handleJuniorUpgrade(reply, mark);
             });
@@ -112,7 +114,7 @@ Promise<> CLeagueServer::saveMatches(const std::vector<std::shared_ptr<Match>>& 
         .then(this, [this, readAfter](const Value& reply) {
             // The new fixtures would set up again the match that the screen still shows.
             return readAfter.then(this, [this, reply, mark = creditMark()] {
-                if (reply.has("league")) {
+                if (reply.has("league") && creditMark() == mark) {
                     readLeague(reply["league"]);
                     readAttempts(reply);
                     cteam.cleague->init();
@@ -172,7 +174,10 @@ unsigned CLeagueServer::creditMark() const
 
 void CLeagueServer::handleJuniorUpgrade(const Value& reply, unsigned mark)
 {
-    upgradePlayers(reply["players"]);
+    // The reply tells of the club as the server had it when it answered, which a club read since holds, and more: a
+    // reply read after the match screen has gone may come after one. Taken then, it would count what the juniors
+    // learnt twice, and give back the attempts and the table that have changed since.
+    upgradePlayers(reply["players"], creditMark() != mark);
     if (reply["juniorMax"].truthy())
         game.ui->showAlert(lang().t("error.junior.maxInfo"));
     if (reply["interstitial"].truthy())
@@ -183,7 +188,7 @@ void CLeagueServer::handleJuniorUpgrade(const Value& reply, unsigned mark)
         reward = Reward::of(Currency::TRAINING, reply["trainingPoints"].toNumber());
 }
 
-void CLeagueServer::upgradePlayers(const Value& players)
+void CLeagueServer::upgradePlayers(const Value& players, bool counted)
 {
     const JsonTable<Player>& fields = Player::jsonTable();
     std::vector<PlayerUpgrade> upgrades;
@@ -195,7 +200,7 @@ void CLeagueServer::upgradePlayers(const Value& players)
         for (const auto& [key, gain] : gains.record()) {
             if (key == "playerId" || key == "player")
                 continue;
-            if (const Value current = fields.get(*player, key); current.isNumber())
+            if (const Value current = fields.get(*player, key); current.isNumber() && !counted)
                 fields.read(*player, Record{{key, current.toNumber() + gain.numberOr(0)}});
             upgrade.gains.push_back({key, gain.toInt()});
         }

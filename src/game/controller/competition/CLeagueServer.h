@@ -26,7 +26,7 @@ public:
     /// `force` says that the player has paid for not waiting for an attempt.
     Promise<> startMatch(const Match& match, bool force = false);
     /// Both read their reply once `readAfter` has been fulfilled: a result sent from the match screen changes the club
-    /// only after the screen has gone.
+    /// only after the screen has gone. A club read again meanwhile holds what the reply tells, and it is not taken.
     Promise<> lostMatch(const Match& match, Promise<> readAfter = resolved());
     /// The reply replaces the league's table and fixtures.
     Promise<> saveMatches(const std::vector<std::shared_ptr<Match>>& matches, Promise<> readAfter = resolved());
@@ -38,9 +38,10 @@ private:
     void readAttempts(const Value& json);
     void readLeague(const Value& json);
     void handleJuniorUpgrade(const Value& reply, unsigned mark);
-    /// The count of club reads now, for a reply that credits a reward.
+    /// The count of club reads now, for a reply that credits a reward or tells of the club.
     unsigned creditMark() const;
-    void upgradePlayers(const Value& players);
+    /// Adds what the players learnt, unless `counted`, and shows it.
+    void upgradePlayers(const Value& players, bool counted);
 
     /// The server's name for the last start of a live match, which the loss of it names.
     Value attempt_;
