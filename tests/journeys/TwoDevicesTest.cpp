@@ -1,5 +1,6 @@
 #include "foundation/records/MiniGameGuild.h"
 #include "foundation/utils/TimeUtils.h"
+#include "game/controller/CUI.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
@@ -23,6 +24,7 @@
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
+#include "game/view/menu/VHome.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
@@ -47,6 +49,7 @@
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
 
+#include "ui/controls/Button.h"
 #include "ui/text/Input.h"
 
 #include <gtest/gtest.h>
@@ -733,6 +736,77 @@ TEST_F(TwoDevicesJourney, TheBankIsNoLongerSaidFullOnceAnotherDeviceHasSpentFrom
     advance(Data::pollingDefault * 1000 + 2000);
     ASSERT_LT(city().money(), city().moneyMax());
     EXPECT_FALSE(saidFull());
+}
+
+// The home shows the next match, or the start of the season, while the other device starts the season, plays the
+// fixture or renames the club: within a poll it shows what the club has now, and its button leads to it.
+TEST_F(TwoDevicesJourney, TheHomeFollowsWhatAnotherDeviceDidToTheSeasonAndTheClub)
+{
+    startBoth();
+    other->call("POST /member", {{"pseudo", "Harbour Town"}, {"country", "NO"}});
+    await(ccity().csync->resync());
+    cmain().vcmenu->showHome();
+    advance(1000);
+    const auto label = [&] { return get<ui::Button>("playMatch").textLabel(); };
+    const std::string start = cmain().gxlang->t("leagues.actions.start");
+    ASSERT_EQ(label(), start);
+    const auto next = [&] {
+        return me().team->league ? me().team->league->getNextMatch(me().team.get()) : std::shared_ptr<Match>();
+    };
+    std::string played;
+    struct Row {
+        const char* what;
+        std::function<void()> there;
+        std::function<bool()> shown;
+    };
+    const Row rows[] = {
+        {"the season started there", [&] { other->call("GET /league"); },
+         [&] {
+             const auto home = cmain().cui->findView<VHome>();
+             return me().team->league && label() != start && home && home->match() == next();
+         }},
+        {"the next fixture played there",
+         [&] {
+             const auto match = next();
+             ASSERT_TRUE(match);
+             played = match->matchId;
+             const bool home = match->domTeamId == me().team->teamId;
+             other->call("POST /league/matchs/start", {{"matchId", played}});
+             const Value::List score{
+                 Record{{"matchId", played}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
+             other->call("POST /league/matchs", {{"matchs", Json::stringify(score)}});
+         },
+         [&] {
+             const auto home = cmain().cui->findView<VHome>();
+             return next() && next()->matchId != played && home && home->match() == next();
+         }},
+        {"the club renamed there",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 1000; });
+             other->call("POST /member", {{"pseudo", "Northern Lights"}, {"country", "NO"}});
+         },
+         [&] { return shows("Northern Lights") && !shows("Harbour Town"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.shown());
+        screenshot("two-devices-home");
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+    }
+    // Its button leads to the league, whose own plays the fixture that is next.
+    ASSERT_TRUE(next());
+    const std::string kickOff = R"("matchId":")" + next()->matchId + R"(","force":false)";
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return find("leaguePage"); }, 5000));
+    advance(1000);
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return find("canvas"); }, 10000));
+    EXPECT_TRUE(logged(kickOff));
+    EXPECT_FALSE(shows("This match can no longer be played."));
 }
 
 /// In each language, as the page's texts carry the members' number.
