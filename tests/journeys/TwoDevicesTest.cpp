@@ -24,6 +24,7 @@
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
+#include "game/view/guild/VGuild.h"
 #include "game/view/menu/VHome.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCMenu.h"
@@ -844,6 +845,91 @@ TEST_P(GuildPageOnTwoDevices, FollowsTheGuildJoinedOrLeftThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuildPageOnTwoDevices, testing::Values("en", "de", "fa"));
+
+// The page of the founder's own guild is open here while the other device kicks a member, gives to another's ask,
+// writes in the chat or describes the guild anew: within a poll the page and the chat show what the guild has now.
+TEST_F(TwoDevicesJourney, TheGuildsPageAndChatFollowWhatAnotherDeviceDidInTheGuild)
+{
+    startBoth();
+    grant({.money = Data::current().guildCreationPrice + 1000.0});
+    ASSERT_TRUE(await(cmain().cguilds->create({.name = "Eagles", .country = "FR"})).resolved());
+    test::TestClient bob(server.url()), carl(server.url()), dave(server.url());
+    for (test::TestClient* member : {&bob, &carl, &dave})
+        member->call("POST /guilds/join", {{"guildId", me().guild->guildId}});
+    for (test::TestClient* member : {&bob, &dave})
+        member->call("POST /chats", {{"id", 0}, {"type", Data::guildDonationType}, {"m", "money"}});
+    await(ccity().csync->resync());
+    await(cmain().vcguild->showGuild(me().guild));
+    tapNamed("chatHandle");
+    advance(3000);
+    const auto askOf = [&](const test::TestClient& member) -> std::shared_ptr<minigames::MiniGameChatItem> {
+        for (const auto& item : cmain().cguilds->guildChat->chat->items)
+            if (item->type() == Data::guildDonationType && item->memberId == member.id())
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(askOf(bob) && askOf(dave));
+    // What the page lists, away from the chat, which tells of the members too.
+    const auto listed = [&](const std::string& text) {
+        return std::ranges::any_of(shownTexts(&get("guild")), [&](const std::string& shown) { return shown == text; });
+    };
+    const auto sentByMe = [&] {
+        const auto page = cmain().cui->findView<VGuild>();
+        const auto member = page && page->guild() ? page->guild()->getMember(me().memberId) : nullptr;
+        return member ? member->sent : -1;
+    };
+    const auto membersThere = [&] {
+        return other->call("GET /guilds", {{"guildId", me().guild->guildId}})["membersTotal"].toText();
+    };
+    ASSERT_TRUE(listed("guest_" + carl.id()));
+    struct Row {
+        const char* what;
+        std::function<void()> there;
+        std::function<bool()> shown;
+    };
+    const Row rows[] = {
+        {"a member kicked there",
+         [&] {
+             other->call("POST /guilds/rights", {{"memberId", carl.id()}, {"rights", -1}});
+         },
+         [&] { return !listed("guest_" + carl.id()) && shows(": " + membersThere() + "/"); }},
+        // The members' gifts, which the page counts, are told by the chat alone.
+        {"a gift given there",
+         [&] {
+             other->call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askOf(bob)->id}});
+         },
+         [&] { return askOf(bob)->m["nb"] == 1 && sentByMe() == 1; }},
+        {"a gift given here, as the page shows", [&] { await(cmain().cguilds->chatGive(*askOf(dave))); },
+         [&] {
+             return askOf(dave)->m["nb"] == 1 && sentByMe() == 2 &&
+                    std::ranges::none_of(shown(), [](const scene::DisplayObject* object) {
+                        const auto* give = dynamic_cast<const ui::Button*>(object);
+                        return give && give->name == "give" && give->enabled();
+                    });
+         }},
+        {"a message written there",
+         [&] {
+             other->call("POST /chats", {{"id", 0}, {"m", "Written on the phone"}});
+         },
+         [&] { return shows("Written on the phone"); }},
+        {"the guild described anew there",
+         [&] {
+             other->call("POST /guilds", {{"name", "Eagles"}, {"description", "We fly high."}, {"country", "FR"}});
+         },
+         [&] { return shows("We fly high."); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.shown());
+        EXPECT_TRUE(find("guild"));
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+        screenshot(std::string("two-devices-guild-page-") + std::to_string(&row - rows));
+    }
+}
 
 TEST_F(TwoDevicesJourney, TheRemindersFollowTheWorksAndAttemptsThatAnotherDeviceChanged)
 {
