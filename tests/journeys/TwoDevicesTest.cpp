@@ -846,6 +846,26 @@ TEST_P(GuildPageOnTwoDevices, FollowsTheGuildJoinedOrLeftThere)
 
 INSTANTIATE_TEST_SUITE_P(, GuildPageOnTwoDevices, testing::Values("en", "de", "fa"));
 
+TEST_F(TwoDevicesJourney, TheGuildsPageOffersNoEntryOnceAnotherGuildIsFoundedThere)
+{
+    startBoth();
+    const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
+    await(cmain().vcguild->showGuild(await(cmain().cguilds->load(guildId)).value()));
+    advance(500);
+    ASSERT_TRUE(find("joinGuild"));
+    server.editMember(me().memberId, [](server::World&, server::Member& member) {
+        member.city.setBalance(Currency::MONEY, Data::current().guildCreationPrice + 1000.0);
+    });
+    other->call("PUT /guilds", {{"name", "Falcons"}, {"description", "Founded on the phone."}, {"country", "NO"}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    ASSERT_TRUE(me().guild);
+    EXPECT_EQ(me().guild->name, "Falcons");
+    EXPECT_FALSE(find("joinGuild"));
+    EXPECT_FALSE(find("requestGuild"));
+    EXPECT_FALSE(find("leaveGuild"));
+    EXPECT_FALSE(shows("Error"));
+}
+
 // The page of the founder's own guild is open here while the other device kicks a member, gives to another's ask,
 // writes in the chat or describes the guild anew: within a poll the page and the chat show what the guild has now.
 TEST_F(TwoDevicesJourney, TheGuildsPageAndChatFollowWhatAnotherDeviceDidInTheGuild)
