@@ -7,6 +7,7 @@
 #include "game/model/team/Auction.h"
 #include "game/model/team/Team.h"
 #include "game/viewcontroller/VCMenu.h"
+#include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/chat/MiniGameChats.h"
 #include "server/features/Cups.h"
@@ -39,14 +40,15 @@ struct TwoTaps {
 };
 
 struct FastFinger : testing::TestWithParam<TwoTaps>, test::ManagerJourney {
-    /// Both taps reach the stage before the frame that delivers them.
+    /// Both taps reach the window before the next frame. The stage holds a release for the frame after its press, so
+    /// the second tap comes while the first one's work has just begun.
     void tapTwiceInOneFrame(const scene::DisplayObject& button)
     {
         const Point at = centerOf(button);
         for (int i = 0; i < 2; ++i)
             for (const auto action : {PointerInput::Action::press, PointerInput::Action::release})
                 send(PointerInput{action, at, PointerInput::mouse});
-        frames();
+        frames(4);
     }
     /// How many times the game has sent the request.
     std::size_t sent(const TwoTaps& row) const
@@ -72,8 +74,10 @@ struct FastFinger : testing::TestWithParam<TwoTaps>, test::ManagerJourney {
         server.editMember(chief->id(), [](auto&, server::Member& member) { member.city.add(Currency::MONEY, 50000); });
         const Value guild =
             chief->call("PUT /guilds", {{"name", "Lions"}, {"description", "We roar."}, {"country", "FR"}});
-        await(cmain().cguilds->join(guild["guildId"].text()));
+        guildId = guild["guildId"].text();
+        await(cmain().cguilds->join(guildId));
     }
+    std::string guildId;
 };
 
 TEST_P(FastFinger, TwoTapsInOneFrameSendOneRequestAndDoItsWorkOnce)
@@ -190,6 +194,34 @@ const TwoTaps twoTaps[] = {
                                             [](const Value& item) { return item["type"]; });
          return ask != asks.list().end() && (*ask)["m"]["nb"] == 1 && journey.city().money() == money &&
                 journey.chief->poll().find("guild.money") != std::string::npos;
+     }},
+    {"joining a guild", [](server::World&, server::Squad&) {},
+     [](FastFinger& journey) {
+         journey.joinAGuild();
+         journey.await(journey.cmain().cguilds->leave());
+         journey.await(
+             journey.cmain().vcguild->showGuild(journey.await(journey.cmain().cguilds->load(journey.guildId)).value()));
+         journey.tapNamed("joinGuild");
+         journey.advance(500);
+         return 0.0;
+     },
+     "accept", "POST /guilds/join", "",
+     [](FastFinger& journey, double) {
+         return journey.me().guild &&
+                journey.chief->call("GET /guilds", {{"guildId", journey.guildId}})["membersTotal"] == 2;
+     }},
+    {"leaving the guild", [](server::World&, server::Squad&) {},
+     [](FastFinger& journey) {
+         journey.joinAGuild();
+         journey.await(journey.cmain().vcguild->showGuild(journey.me().guild));
+         journey.tapNamed("leaveGuild");
+         journey.advance(500);
+         return 0.0;
+     },
+     "accept", "POST /guilds/leave", "",
+     [](FastFinger& journey, double) {
+         return !journey.me().guild &&
+                journey.chief->call("GET /guilds", {{"guildId", journey.guildId}})["membersTotal"] == 1;
      }},
 };
 
