@@ -100,12 +100,7 @@ TEST_F(ClosedMidway, AGameClosedWhileAReplyIsOnItsWayOpensOnWhatTheServerDidOnce
              openPage(Entry::league, "leaguePage");
              const auto match = me().team->league->getNextMatch(me().team.get());
              ASSERT_TRUE(match);
-             tapNamed("playMatch");
-             ASSERT_TRUE(reaches("canvas"));
-             tapNamed("finish");
-             tapNamed("accept");
-             tapNamed("continue");
-             ASSERT_TRUE(reaches("leaguePage"));
+             ASSERT_TRUE(playNextFixture());
              advance(5000);
              EXPECT_TRUE(match->completed());
              EXPECT_FALSE(find("message")) << "the server refused";

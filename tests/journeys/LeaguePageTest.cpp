@@ -92,18 +92,6 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
     }
 
-    /// Plays the league page's next fixture, finished at once, and gives whether the page came back after it.
-    bool playNextFixture()
-    {
-        tapNamed("playMatch");
-        if (!reaches("canvas"))
-            return false;
-        tapNamed("finish");
-        tapNamed("accept");
-        tapNamed("continue");
-        return reaches("leaguePage");
-    }
-
     void showTab(std::string_view name)
     {
         list().scrollTo(0, list().paddingT);

@@ -94,6 +94,33 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
 
+    /// What the other device does, and whether this one shows it.
+    struct Followed {
+        const char* what;
+        std::function<void()> there;
+        std::function<bool()> shown;
+    };
+    /// The other device does it, and within a poll this one shows it, without an error or a reboot.
+    void expectFollowed(const Followed& row, const std::string& screenshotName)
+    {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.shown());
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+        screenshot(screenshotName);
+    }
+    /// The guild's open ask of that member, as the chat here has it.
+    std::shared_ptr<minigames::MiniGameChatItem> askOf(const std::string& memberId)
+    {
+        for (const auto& item : cmain().cguilds->guildChat->chat->items)
+            if (item->type() == Data::guildDonationType && item->memberId == memberId)
+                return item;
+        return nullptr;
+    }
+
     /// What the other device does, what is then done here and refused, the words of the refusal and whether the
     /// device then shows the club as the server has it.
     struct Case {
@@ -411,12 +438,7 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAnd
     await(ccity().csync->resync());
     ASSERT_TRUE(me().guild->getMember(bob.id()));
     const Record askMoney{{"id", 0}, {"type", Data::guildDonationType}, {"m", "money"}};
-    const auto bobsAsk = [&]() -> std::shared_ptr<minigames::MiniGameChatItem> {
-        for (const auto& item : cmain().cguilds->guildChat->chat->items)
-            if (item->type() == Data::guildDonationType && item->memberId == bob.id())
-                return item;
-        return nullptr;
-    };
+    const auto bobsAsk = [&] { return askOf(bob.id()); };
     const Case cases[] = {
         {"money asked of the guild there, then here", [&] { other->call("POST /chats", askMoney); },
          [&] { cmain().cguilds->chatAskMoney(); }, "lib.error.guild.askTooSoon",
@@ -552,12 +574,7 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
     test::TestClient rival(server.url());
     const Value lot = other->call("GET /auctions")["list"].at(0);
     const auto points = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
-    struct Case {
-        const char* what;
-        std::function<void()> there;
-        std::function<bool()> shown;
-    };
-    const Case cases[] = {
+    const Followed cases[] = {
         {"a guild joined",
          [&] {
              other->call("POST /guilds/join", {{"guildId", guildId}});
@@ -614,7 +631,7 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
                     me().premiumChangePseudo == club["premiumChangePseudo"].toNumber();
          }},
     };
-    for (const Case& row : cases) {
+    for (const Followed& row : cases) {
         SCOPED_TRACE(row.what);
         row.there();
         EXPECT_FALSE(row.shown());
@@ -755,12 +772,7 @@ TEST_F(TwoDevicesJourney, TheHomeFollowsWhatAnotherDeviceDidToTheSeasonAndTheClu
         return me().team->league ? me().team->league->getNextMatch(me().team.get()) : std::shared_ptr<Match>();
     };
     std::string played;
-    struct Row {
-        const char* what;
-        std::function<void()> there;
-        std::function<bool()> shown;
-    };
-    const Row rows[] = {
+    const Followed rows[] = {
         {"the season started there", [&] { other->call("GET /league"); },
          [&] {
              const auto home = cmain().cui->findView<VHome>();
@@ -788,16 +800,8 @@ TEST_F(TwoDevicesJourney, TheHomeFollowsWhatAnotherDeviceDidToTheSeasonAndTheClu
          },
          [&] { return shows("Northern Lights") && !shows("Harbour Town"); }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const minigames::MiniGame* before = &game();
-        row.there();
-        advance(Data::pollingDefault * 1000 + 2000);
-        EXPECT_TRUE(row.shown());
-        screenshot("two-devices-home");
-        EXPECT_FALSE(shows("Error"));
-        EXPECT_TRUE(notRebooted(before));
-    }
+    for (const Followed& row : rows)
+        expectFollowed(row, "two-devices-home");
     // Its button leads to the league, whose own plays the fixture that is next.
     ASSERT_TRUE(next());
     const std::string kickOff = R"("matchId":")" + next()->matchId + R"(","force":false)";
@@ -882,13 +886,7 @@ TEST_F(TwoDevicesJourney, TheGuildsPageAndChatFollowWhatAnotherDeviceDidInTheGui
     await(cmain().vcguild->showGuild(me().guild));
     tapNamed("chatHandle");
     advance(3000);
-    const auto askOf = [&](const test::TestClient& member) -> std::shared_ptr<minigames::MiniGameChatItem> {
-        for (const auto& item : cmain().cguilds->guildChat->chat->items)
-            if (item->type() == Data::guildDonationType && item->memberId == member.id())
-                return item;
-        return nullptr;
-    };
-    ASSERT_TRUE(askOf(bob) && askOf(dave));
+    ASSERT_TRUE(askOf(bob.id()) && askOf(dave.id()));
     // What the page lists, away from the chat, which tells of the members too.
     const auto listed = [&](const std::string& text) {
         return std::ranges::any_of(shownTexts(&get("guild")), [&](const std::string& shown) { return shown == text; });
@@ -902,12 +900,7 @@ TEST_F(TwoDevicesJourney, TheGuildsPageAndChatFollowWhatAnotherDeviceDidInTheGui
         return other->call("GET /guilds", {{"guildId", me().guild->guildId}})["membersTotal"].toText();
     };
     ASSERT_TRUE(listed("guest_" + carl.id()));
-    struct Row {
-        const char* what;
-        std::function<void()> there;
-        std::function<bool()> shown;
-    };
-    const Row rows[] = {
+    const Followed rows[] = {
         {"a member kicked there",
          [&] {
              other->call("POST /guilds/rights", {{"memberId", carl.id()}, {"rights", -1}});
@@ -916,12 +909,12 @@ TEST_F(TwoDevicesJourney, TheGuildsPageAndChatFollowWhatAnotherDeviceDidInTheGui
         // The members' gifts, which the page counts, are told by the chat alone.
         {"a gift given there",
          [&] {
-             other->call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askOf(bob)->id}});
+             other->call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askOf(bob.id())->id}});
          },
-         [&] { return askOf(bob)->m["nb"] == 1 && sentByMe() == 1; }},
-        {"a gift given here, as the page shows", [&] { await(cmain().cguilds->chatGive(*askOf(dave))); },
+         [&] { return askOf(bob.id())->m["nb"] == 1 && sentByMe() == 1; }},
+        {"a gift given here, as the page shows", [&] { await(cmain().cguilds->chatGive(*askOf(dave.id()))); },
          [&] {
-             return askOf(dave)->m["nb"] == 1 && sentByMe() == 2 &&
+             return askOf(dave.id())->m["nb"] == 1 && sentByMe() == 2 &&
                     std::ranges::none_of(shown(), [](const scene::DisplayObject* object) {
                         const auto* give = dynamic_cast<const ui::Button*>(object);
                         return give && give->name == "give" && give->enabled();
@@ -938,16 +931,9 @@ TEST_F(TwoDevicesJourney, TheGuildsPageAndChatFollowWhatAnotherDeviceDidInTheGui
          },
          [&] { return shows("We fly high."); }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const minigames::MiniGame* before = &game();
-        row.there();
-        advance(Data::pollingDefault * 1000 + 2000);
-        EXPECT_TRUE(row.shown());
+    for (const Followed& row : rows) {
+        expectFollowed(row, "two-devices-guild-page-" + std::to_string(&row - rows));
         EXPECT_TRUE(find("guild"));
-        EXPECT_FALSE(shows("Error"));
-        EXPECT_TRUE(notRebooted(before));
-        screenshot(std::string("two-devices-guild-page-") + std::to_string(&row - rows));
     }
 }
 

@@ -30,6 +30,8 @@ public:
     /// Waits for something of that name to show, and for it to come to rest.
     bool reaches(std::string_view name);
     void goBack();
+    /// Plays the league page's next fixture, finished at once, and gives whether the page came back after it.
+    bool playNextFixture();
 
     /// Makes every player of the squad that good at everything.
     static void rate(server::Squad& squad, int rating);
