@@ -9,6 +9,7 @@
 #include "game/view/cup/VTournamentTree.h"
 #include "game/viewcontroller/match/VCMatch.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "platform/runtime/Json.h"
 #include "server/features/Cups.h"
 #include "server/model/Member.h"
 #include "support/game/ManagerJourney.h"
@@ -280,6 +281,34 @@ TEST_F(CupJourney, ATeamStillInTheCupIsNeverOfferedToLeaveIt)
     restart(cup().getNextMatch(me().team.get())->startDelay() + 20000);
     openPage(Entry::cup, "cupPage");
     EXPECT_TRUE(advanceUntil([&] { return find("leaveCup"); }));
+}
+
+TEST_F(CupJourney, AFixtureScoredFirstOnTheOtherDeviceShowsItsScoreHere)
+{
+    // The other device reports the fixture's score while this one is closed, and this one then plays the fixture out
+    // itself, to another score: the first report stands, and this one shows it in the list and the group.
+    test::TestClient other(server.url(), {{"c", me().c}});
+    const auto next = me().team->hcup->getNextMatch(me().team.get());
+    const std::string id = next->matchId;
+    const bool home = next->domTeamId == me().team->teamId;
+    quit();
+    jump(next->startDelay() + 1000);
+    const Value::List lost{Record{{"matchId", id}, {"scoreDom", home ? 0 : 4}, {"scoreExt", home ? 4 : 0}}};
+    other.call("POST /hcup/matchs", {{"matchs", Json::stringify(lost)}});
+    restart();
+    openPage(Entry::cup, "groups");
+    tapNamed("leagues.matches.title");
+    advance(5000);
+    const auto& matches = me().team->hcup->matches;
+    const auto shown = std::ranges::find(matches, id, &Match::matchId);
+    ASSERT_NE(shown, matches.end());
+    ASSERT_TRUE((*shown)->completed());
+    EXPECT_EQ((*shown)->scoreDom, home ? 0 : 4);
+    EXPECT_EQ((*shown)->scoreExt, home ? 4 : 0);
+    const LeagueTeam& row = *me().team->hcup->leagues.front()->getLeagueTeam(me().team->teamId);
+    EXPECT_EQ(row.losses, 1);
+    EXPECT_EQ(row.wins, 0);
+    EXPECT_FALSE(shows("Error"));
 }
 
 TEST_F(CupJourney, ScoresSavedHereAfterTheCupWasLeftThereLeaveItHereToo)

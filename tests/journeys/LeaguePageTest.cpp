@@ -92,18 +92,6 @@ struct LeagueJourney : testing::Test, test::ManagerJourney {
         EXPECT_EQ(get<ui::Text>("score", &get("matchResult")).text(), score);
     }
 
-    /// Plays the league page's next fixture, finished at once, and gives whether the page came back after it.
-    bool playNextFixture()
-    {
-        tapNamed("playMatch");
-        if (!reaches("canvas"))
-            return false;
-        tapNamed("finish");
-        tapNamed("accept");
-        tapNamed("continue");
-        return reaches("leaguePage");
-    }
-
     void showTab(std::string_view name)
     {
         list().scrollTo(0, list().paddingT);
@@ -1058,6 +1046,54 @@ TEST_F(LeagueOverASlowLink, AChangeThatWaitsForAFixtureStandsThoughAReadOnItsWay
         expectStandsAfterItsScore(changed, *match, *engine);
     }
 }
+
+/// The season's end leaves for the server as its last fixture ends, and the game is closed before it hears the answer:
+/// the request is held on its way and reaches the server once the game has gone, or the server acts, the answer is
+/// lost and the game asks again before it goes.
+struct SeasonEndUnheard : LeagueJourney, testing::WithParamInterface<test::FaultyNetwork::Fault> {};
+
+// The game that opens again plays the next season, with the reward counted once.
+TEST_P(SeasonEndUnheard, IsCountedOnceWhenTheGameOpensAgain)
+{
+    using Fault = test::FaultyNetwork::Fault;
+    const Fault fault = GetParam();
+    test::FaultyNetwork network{server.url(), 1, 1, clock, 0};
+    network.enable(false);
+    startAtLevel(server::Leagues::levelPro, {.host = network.url()});
+    expectError("http: error");
+    expectError("IOErrorEvent");
+    restart(league().matchs.back()->startDelay() - 20000);
+    openPage(Entry::league, "leaguePage");
+    const unsigned premium = me().premium();
+    const std::string code = me().c;
+    const std::string ended = league().leagueId;
+    const double reward = league().getReward(1) ? league().getReward(1)->premium : -1;
+    network.spoilPath("/rest/league/end", fault);
+    waitsForAnswers = fault != Fault::held;
+    ASSERT_TRUE(advanceUntil([&] { return !network.spoilt().empty(); }, 120000));
+    quit();
+    network.release();
+    waitsForAnswers = true;
+    test::TestClient other(server.url(), {{"c", code}});
+    // Until the held request has reached the server, which it does on the proxy's own thread.
+    const auto over = [&] { return other.call("GET /league")["leagueId"].text() != ended; };
+    for (int wait = 0; wait < 500 && !over(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(over());
+    const double paid = other.call("POST /load")["premium"].toNumber();
+    EXPECT_EQ(paid, premium + reward);
+    restart();
+    advance(5000);
+    EXPECT_EQ(me().premium(), paid);
+    ASSERT_TRUE(me().team->league);
+    EXPECT_NE(me().team->league->leagueId, ended);
+    EXPECT_EQ(me().team->league->level, 6);
+    EXPECT_EQ(other.call("POST /load")["premium"].toNumber(), paid) << "paid twice";
+    EXPECT_FALSE(shows("Error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeasonEndUnheard,
+                         testing::Values(test::FaultyNetwork::Fault::held, test::FaultyNetwork::Fault::drop));
 
 TEST_F(LeagueJourney, AChangeBuildsNoPageThatThePlayerHasNotOpened)
 {

@@ -1,5 +1,6 @@
 #include "foundation/records/MiniGameGuild.h"
 #include "foundation/utils/TimeUtils.h"
+#include "game/controller/CUI.h"
 #include "game/controller/GXLang.h"
 #include "game/controller/city/CBuildings.h"
 #include "game/controller/city/CCity.h"
@@ -23,6 +24,8 @@
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
+#include "game/view/guild/VGuild.h"
+#include "game/view/menu/VHome.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
@@ -47,6 +50,7 @@
 #include "support/http/FaultyNetwork.h"
 #include "support/server/TestClient.h"
 
+#include "ui/controls/Button.h"
 #include "ui/text/Input.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +93,33 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
+
+    /// What the other device does, and whether this one shows it.
+    struct Followed {
+        const char* what;
+        std::function<void()> there;
+        std::function<bool()> shown;
+    };
+    /// The other device does it, and within a poll this one shows it, without an error or a reboot.
+    void expectFollowed(const Followed& row, const std::string& screenshotName)
+    {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.shown());
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+        screenshot(screenshotName);
+    }
+    /// The guild's open ask of that member, as the chat here has it.
+    std::shared_ptr<minigames::MiniGameChatItem> askOf(const std::string& memberId)
+    {
+        for (const auto& item : cmain().cguilds->guildChat->chat->items)
+            if (item->type() == Data::guildDonationType && item->memberId == memberId)
+                return item;
+        return nullptr;
+    }
 
     /// What the other device does, what is then done here and refused, the words of the refusal and whether the
     /// device then shows the club as the server has it.
@@ -407,12 +438,7 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAnd
     await(ccity().csync->resync());
     ASSERT_TRUE(me().guild->getMember(bob.id()));
     const Record askMoney{{"id", 0}, {"type", Data::guildDonationType}, {"m", "money"}};
-    const auto bobsAsk = [&]() -> std::shared_ptr<minigames::MiniGameChatItem> {
-        for (const auto& item : cmain().cguilds->guildChat->chat->items)
-            if (item->type() == Data::guildDonationType && item->memberId == bob.id())
-                return item;
-        return nullptr;
-    };
+    const auto bobsAsk = [&] { return askOf(bob.id()); };
     const Case cases[] = {
         {"money asked of the guild there, then here", [&] { other->call("POST /chats", askMoney); },
          [&] { cmain().cguilds->chatAskMoney(); }, "lib.error.guild.askTooSoon",
@@ -548,12 +574,7 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
     test::TestClient rival(server.url());
     const Value lot = other->call("GET /auctions")["list"].at(0);
     const auto points = [&] { return other->call("POST /load")["city"]["recruiterPoints"].toNumber(); };
-    struct Case {
-        const char* what;
-        std::function<void()> there;
-        std::function<bool()> shown;
-    };
-    const Case cases[] = {
+    const Followed cases[] = {
         {"a guild joined",
          [&] {
              other->call("POST /guilds/join", {{"guildId", guildId}});
@@ -610,7 +631,7 @@ TEST_F(TwoDevicesJourney, AChangeMadeOnAnotherDeviceShowsHereWithinAPoll)
                     me().premiumChangePseudo == club["premiumChangePseudo"].toNumber();
          }},
     };
-    for (const Case& row : cases) {
+    for (const Followed& row : cases) {
         SCOPED_TRACE(row.what);
         row.there();
         EXPECT_FALSE(row.shown());
@@ -735,6 +756,64 @@ TEST_F(TwoDevicesJourney, TheBankIsNoLongerSaidFullOnceAnotherDeviceHasSpentFrom
     EXPECT_FALSE(saidFull());
 }
 
+// The home shows the next match, or the start of the season, while the other device starts the season, plays the
+// fixture or renames the club: within a poll it shows what the club has now, and its button leads to it.
+TEST_F(TwoDevicesJourney, TheHomeFollowsWhatAnotherDeviceDidToTheSeasonAndTheClub)
+{
+    startBoth();
+    other->call("POST /member", {{"pseudo", "Harbour Town"}, {"country", "NO"}});
+    await(ccity().csync->resync());
+    cmain().vcmenu->showHome();
+    advance(1000);
+    const auto label = [&] { return get<ui::Button>("playMatch").textLabel(); };
+    const std::string start = cmain().gxlang->t("leagues.actions.start");
+    ASSERT_EQ(label(), start);
+    const auto next = [&] {
+        return me().team->league ? me().team->league->getNextMatch(me().team.get()) : std::shared_ptr<Match>();
+    };
+    std::string played;
+    const Followed rows[] = {
+        {"the season started there", [&] { other->call("GET /league"); },
+         [&] {
+             const auto home = cmain().cui->findView<VHome>();
+             return me().team->league && label() != start && home && home->match() == next();
+         }},
+        {"the next fixture played there",
+         [&] {
+             const auto match = next();
+             ASSERT_TRUE(match);
+             played = match->matchId;
+             const bool home = match->domTeamId == me().team->teamId;
+             other->call("POST /league/matchs/start", {{"matchId", played}});
+             const Value::List score{
+                 Record{{"matchId", played}, {"scoreDom", home ? 3 : 0}, {"scoreExt", home ? 0 : 3}}};
+             other->call("POST /league/matchs", {{"matchs", Json::stringify(score)}});
+         },
+         [&] {
+             const auto home = cmain().cui->findView<VHome>();
+             return next() && next()->matchId != played && home && home->match() == next();
+         }},
+        {"the club renamed there",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 1000; });
+             other->call("POST /member", {{"pseudo", "Northern Lights"}, {"country", "NO"}});
+         },
+         [&] { return shows("Northern Lights") && !shows("Harbour Town"); }},
+    };
+    for (const Followed& row : rows)
+        expectFollowed(row, "two-devices-home");
+    // Its button leads to the league, whose own plays the fixture that is next.
+    ASSERT_TRUE(next());
+    const std::string kickOff = R"("matchId":")" + next()->matchId + R"(","force":false)";
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return find("leaguePage"); }, 5000));
+    advance(1000);
+    tapNamed("playMatch");
+    ASSERT_TRUE(advanceUntil([&] { return find("canvas"); }, 10000));
+    EXPECT_TRUE(logged(kickOff));
+    EXPECT_FALSE(shows("This match can no longer be played."));
+}
+
 /// In each language, as the page's texts carry the members' number.
 struct GuildPageOnTwoDevices : TwoDevicesJourney, testing::WithParamInterface<const char*> {};
 
@@ -770,6 +849,93 @@ TEST_P(GuildPageOnTwoDevices, FollowsTheGuildJoinedOrLeftThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuildPageOnTwoDevices, testing::Values("en", "de", "fa"));
+
+TEST_F(TwoDevicesJourney, TheGuildsPageOffersNoEntryOnceAnotherGuildIsFoundedThere)
+{
+    startBoth();
+    const std::string guildId = other->call("GET /guilds/find")["list"].at(0)["guildId"].text();
+    await(cmain().vcguild->showGuild(await(cmain().cguilds->load(guildId)).value()));
+    advance(500);
+    ASSERT_TRUE(find("joinGuild"));
+    server.editMember(me().memberId, [](server::World&, server::Member& member) {
+        member.city.setBalance(Currency::MONEY, Data::current().guildCreationPrice + 1000.0);
+    });
+    other->call("PUT /guilds", {{"name", "Falcons"}, {"description", "Founded on the phone."}, {"country", "NO"}});
+    advance(Data::pollingDefault * 1000 + 2000);
+    ASSERT_TRUE(me().guild);
+    EXPECT_EQ(me().guild->name, "Falcons");
+    EXPECT_FALSE(find("joinGuild"));
+    EXPECT_FALSE(find("requestGuild"));
+    EXPECT_FALSE(find("leaveGuild"));
+    EXPECT_FALSE(shows("Error"));
+}
+
+// The page of the founder's own guild is open here while the other device kicks a member, gives to another's ask,
+// writes in the chat or describes the guild anew: within a poll the page and the chat show what the guild has now.
+TEST_F(TwoDevicesJourney, TheGuildsPageAndChatFollowWhatAnotherDeviceDidInTheGuild)
+{
+    startBoth();
+    grant({.money = Data::current().guildCreationPrice + 1000.0});
+    ASSERT_TRUE(await(cmain().cguilds->create({.name = "Eagles", .country = "FR"})).resolved());
+    test::TestClient bob(server.url()), carl(server.url()), dave(server.url());
+    for (test::TestClient* member : {&bob, &carl, &dave})
+        member->call("POST /guilds/join", {{"guildId", me().guild->guildId}});
+    for (test::TestClient* member : {&bob, &dave})
+        member->call("POST /chats", {{"id", 0}, {"type", Data::guildDonationType}, {"m", "money"}});
+    await(ccity().csync->resync());
+    await(cmain().vcguild->showGuild(me().guild));
+    tapNamed("chatHandle");
+    advance(3000);
+    ASSERT_TRUE(askOf(bob.id()) && askOf(dave.id()));
+    // What the page lists, away from the chat, which tells of the members too.
+    const auto listed = [&](const std::string& text) {
+        return std::ranges::any_of(shownTexts(&get("guild")), [&](const std::string& shown) { return shown == text; });
+    };
+    const auto sentByMe = [&] {
+        const auto page = cmain().cui->findView<VGuild>();
+        const auto member = page && page->guild() ? page->guild()->getMember(me().memberId) : nullptr;
+        return member ? member->sent : -1;
+    };
+    const auto membersThere = [&] {
+        return other->call("GET /guilds", {{"guildId", me().guild->guildId}})["membersTotal"].toText();
+    };
+    ASSERT_TRUE(listed("guest_" + carl.id()));
+    const Followed rows[] = {
+        {"a member kicked there",
+         [&] {
+             other->call("POST /guilds/rights", {{"memberId", carl.id()}, {"rights", -1}});
+         },
+         [&] { return !listed("guest_" + carl.id()) && shows(": " + membersThere() + "/"); }},
+        // The members' gifts, which the page counts, are told by the chat alone.
+        {"a gift given there",
+         [&] {
+             other->call("POST /chats", {{"id", 0}, {"type", "donations.send"}, {"m", askOf(bob.id())->id}});
+         },
+         [&] { return askOf(bob.id())->m["nb"] == 1 && sentByMe() == 1; }},
+        {"a gift given here, as the page shows", [&] { await(cmain().cguilds->chatGive(*askOf(dave.id()))); },
+         [&] {
+             return askOf(dave.id())->m["nb"] == 1 && sentByMe() == 2 &&
+                    std::ranges::none_of(shown(), [](const scene::DisplayObject* object) {
+                        const auto* give = dynamic_cast<const ui::Button*>(object);
+                        return give && give->name == "give" && give->enabled();
+                    });
+         }},
+        {"a message written there",
+         [&] {
+             other->call("POST /chats", {{"id", 0}, {"m", "Written on the phone"}});
+         },
+         [&] { return shows("Written on the phone"); }},
+        {"the guild described anew there",
+         [&] {
+             other->call("POST /guilds", {{"name", "Eagles"}, {"description", "We fly high."}, {"country", "FR"}});
+         },
+         [&] { return shows("We fly high."); }},
+    };
+    for (const Followed& row : rows) {
+        expectFollowed(row, "two-devices-guild-page-" + std::to_string(&row - rows));
+        EXPECT_TRUE(find("guild"));
+    }
+}
 
 TEST_F(TwoDevicesJourney, TheRemindersFollowTheWorksAndAttemptsThatAnotherDeviceChanged)
 {

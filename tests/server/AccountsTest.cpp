@@ -299,6 +299,9 @@ TEST_F(AccountsTest, EachDeviceOfAClubHearsTheServersNewsAndTheOtherDevicesChang
              other.refusal("POST /players/sell", {{"playerId", 1}});
          },
          ""},
+        // The first read of the league starts the season.
+        {"the season started", [&] { other.call("GET /league"); }, "club"},
+        {"the season read", [&] { other.call("GET /league"); }, ""},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);

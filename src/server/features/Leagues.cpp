@@ -127,8 +127,12 @@ bool takeBotsPlace(World& world, Season& season, Squad& squad)
 
 Season& seasonOf(Request& request)
 {
-    if (request.squad().seasonId == 0)
+    if (request.squad().seasonId == 0) {
         Leagues::join(request.world, request.squad());
+        // The season may start with a read, which the member's other devices, showing the club without one, hear of
+        // as of any change.
+        pushToOthers(request.world, request.member().id, request.member().sid, "club");
+    }
     return request.world.get<Season>(request.squad().seasonId);
 }
 

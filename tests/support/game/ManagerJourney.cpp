@@ -39,6 +39,17 @@ void ManagerJourney::openPage(Entry entry, std::string_view page)
         throw std::runtime_error("The menu did not lead to " + std::string(page));
 }
 
+bool ManagerJourney::playNextFixture()
+{
+    tapNamed("playMatch");
+    if (!reaches("canvas"))
+        return false;
+    tapNamed("finish");
+    tapNamed("accept");
+    tapNamed("continue");
+    return reaches("leaguePage");
+}
+
 bool ManagerJourney::reaches(std::string_view name)
 {
     const bool reached = advanceUntil([&] { return find(name); }, 5000);

@@ -32,6 +32,8 @@ public:
     void goBack();
     /// Trophies of the league and the cup, in turn, one a thousand hours before the next.
     void addRecords(int count);
+    /// Plays the league page's next fixture, finished at once, and gives whether the page came back after it.
+    bool playNextFixture();
 
     /// Makes every player of the squad that good at everything.
     static void rate(server::Squad& squad, int rating);

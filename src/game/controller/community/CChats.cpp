@@ -4,8 +4,12 @@
 #include "foundation/utils/LocalData.h"
 #include "game/CMain.h"
 #include "game/controller/GXMember.h"
+#include "game/controller/presenters/ShellPresenter.h"
+#include "game/data/Data.h"
 #include "multiplatform/ExternalAPI.h"
 #include "multiplatform/device/DeviceAPI.h"
+
+#include <utility>
 
 namespace fc::game {
 
@@ -57,16 +61,26 @@ void CChats::handleResponse(const Value& reply)
 {
     if (const Value& time = reply["guildAskTime"]; time.truthy())
         cmain.gxmember().guildAskTime = time.toNumber();
+    giftSeen_ = false;
     MiniGameChats::handleResponse(reply);
+    // A gift, given here, on another device of the member or by anyone in the guild, changes what its page counts of
+    // the giver and the asker, which only the guild read again shows.
+    if (std::exchange(giftSeen_, false))
+        cmain.presenters.shell->updateGuild();
 }
 
 ChatItemPtr CChats::handleItem(const Value& record)
 {
     // The guild has changed, so its page must load it again.
     const auto& guild = cmain.gxmember().guild;
-    if (guild && record["type"].textOr().starts_with(MiniGameChatEventGuild::typePrefix))
+    const bool joinedOrLeft = record["type"].textOr().starts_with(MiniGameChatEventGuild::typePrefix);
+    ChatItemPtr item = MiniGameChats::handleItem(record);
+    // An ask that the chat already has comes again when someone has given to it.
+    const bool gift = item->isUpdate && item->type() == Data::guildDonationType;
+    giftSeen_ = giftSeen_ || gift;
+    if (guild && (joinedOrLeft || gift))
         guild->complete = false;
-    return MiniGameChats::handleItem(record);
+    return item;
 }
 
 void CChats::addItem(const ChatItemPtr& item)

@@ -33,6 +33,8 @@ protected:
 
 private:
     std::shared_ptr<LocalData> localData_;
+    /// Whether the reply being handled tells of a gift.
+    bool giftSeen_ = false;
 };
 
 } // namespace fc::game
