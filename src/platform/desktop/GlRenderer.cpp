@@ -118,22 +118,19 @@ void GlRenderer::show(const DrawList& frame)
 }
 
 // A software driver may have no way to tell what a swapped back buffer holds, but let the painted part alone be copied
-// to the screen, which leaves the back buffer as it was. The whole is copied now and then all the same, for a window
-// that was covered lost its picture on the screen.
+// to the screen, which leaves the back buffer as it was. Once the window has lost its picture on the screen, as when it
+// was covered, the next frame is copied whole.
 void GlRenderer::present(const DrawList& frame)
 {
     if (!copiesParts_) {
         SDL_GL_SwapWindow(surface_.window());
         return;
     }
-    constexpr int framesBetweenWholeCopies = 60;
-    const PixelRect whole{0, 0, frame.width, frame.height};
-    const PixelRect part = ++framesSinceWholeCopy_ >= framesBetweenWholeCopies ? whole : painted_;
-    if (part == whole)
-        framesSinceWholeCopy_ = 0;
-    if (!part.empty())
-        glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), part.left, frame.height - part.bottom,
-                             part.right - part.left, part.bottom - part.top);
+    const PixelRect part = std::exchange(pictureLost_, false) ? PixelRect{0, 0, frame.width, frame.height} : painted_;
+    if (part.empty())
+        return;
+    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), part.left, frame.height - part.bottom,
+                         part.right - part.left, part.bottom - part.top);
 }
 
 // Behind a window, the swap holds the program back once the driver is a frame or two behind. Offscreen nothing does,
@@ -202,18 +199,19 @@ void GlRenderer::drawFrame(const DrawList& frame, TexturePage* picture)
     // A capture breaks the line of frames that the window has shown.
     windowHoldsLast_ = !picture;
     if (picture)
-        windowChanges_.clear();
-    else
-        windowChanges_.push_front(changed);
-    if (windowChanges_.size() > oldestBackBuffer)
-        windowChanges_.pop_back();
+        windowChangeCount_ = 0;
+    else {
+        std::shift_right(windowChanges_.begin(), windowChanges_.end(), 1);
+        windowChanges_.front() = changed;
+        windowChangeCount_ = std::min(windowChangeCount_ + 1, windowChanges_.size());
+    }
     last_ = frame;
 }
 
 PixelRect GlRenderer::changedSinceWindowShowed(const PixelRect& changed, const PixelRect& whole) const
 {
     const int age = windowHoldsLast_ ? backBufferAge() : 0;
-    if (age <= 0 || static_cast<std::size_t>(age - 1) > windowChanges_.size())
+    if (age <= 0 || static_cast<std::size_t>(age - 1) > windowChangeCount_)
         return whole;
     PixelRect area = changed;
     for (std::size_t frame = 0; frame + 1 < static_cast<std::size_t>(age); ++frame)
@@ -293,11 +291,11 @@ void GlRenderer::run(const DrawList& list, TexturePage* picture, std::optional<P
 
     const PixelRect whole{0, 0, list.width, list.height};
     const bool part = area && *area != whole;
-    const std::vector<bool> chosen = part ? scene::commandsFor(list, *area) : std::vector<bool>{};
+    const std::vector<bool>* chosen = part ? &areaCommands_.choose(list, *area) : nullptr;
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
         const scene::DrawCommand& command = list.commands[index];
         const DrawState& state = command.state;
-        if (state.clip.empty() || (state.texture && state.texture->disposed()) || (part && !chosen[index]))
+        if (state.clip.empty() || (state.texture && state.texture->disposed()) || (chosen && !(*chosen)[index]))
             continue;
         TexturePage* target = state.target ? state.target.get() : picture;
         bindAsTarget(target);

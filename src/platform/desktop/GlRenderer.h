@@ -2,8 +2,10 @@
 
 #include "platform/desktop/GlPage.h"
 #include "platform/desktop/GlProgram.h"
+#include "platform/scene/render/ChangedArea.h"
 #include "platform/scene/render/Renderer.h"
 
+#include <array>
 #include <deque>
 #include <optional>
 
@@ -27,6 +29,7 @@ public:
 
     /// Draws the frame in the window and presents it.
     void show(const scene::DrawList& frame) override;
+    void pictureLost() override { pictureLost_ = true; }
     /// Draws the frame into memory.
     Bitmap capture(const scene::DrawList& frame);
 
@@ -68,18 +71,19 @@ private:
     std::shared_ptr<GlPage::Graveyard> graveyard_ = std::make_shared<GlPage::Graveyard>();
 
     /// What changed in each of the last frames that the window showed, the latest first.
-    static constexpr std::size_t oldestBackBuffer = 3;
-    std::deque<scene::PixelRect> windowChanges_;
+    std::array<scene::PixelRect, 3> windowChanges_;
+    std::size_t windowChangeCount_ = 0;
     /// Whether the last frame went to the window rather than to a capture.
     bool windowHoldsLast_ = false;
     /// Whether the window is shown by copying parts of its back buffer, which then holds the last frame.
     bool copiesParts_ = false;
-    int framesSinceWholeCopy_ = 0;
+    bool pictureLost_ = false;
     /// The frame before; and its picture, while `keeping_`.
     scene::DrawList last_;
     std::unique_ptr<scene::TexturePage> kept_;
     bool keeping_ = false;
     scene::PixelRect painted_;
+    scene::AreaCommands areaCommands_;
 };
 
 } // namespace fc::desktop

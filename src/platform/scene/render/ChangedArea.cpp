@@ -199,19 +199,20 @@ PixelRect changedArea(const DrawList& before, const DrawList& after)
     return changes.area();
 }
 
-std::vector<bool> commandsFor(const DrawList& list, const PixelRect& area)
+const std::vector<bool>& AreaCommands::choose(const DrawList& list, const PixelRect& area)
 {
-    std::vector<bool> chosen(list.commands.size());
-    std::vector<const TexturePage*> read;
+    chosen_.assign(list.commands.size(), false);
+    read_.clear();
     for (std::size_t index = list.commands.size(); index-- > 0;) {
         const DrawCommand& command = list.commands[index];
         const DrawState& state = command.state;
-        chosen[index] = state.target ? std::ranges::find(read, state.target.get()) != read.end()
-                                     : !intersection(reachOf(list, command), area).empty();
-        if (chosen[index] && state.texture && std::ranges::find(read, state.texture.get()) == read.end())
-            read.push_back(state.texture.get());
+        const bool chosen = state.target ? std::ranges::find(read_, state.target.get()) != read_.end()
+                                         : !intersection(reachOf(list, command), area).empty();
+        chosen_[index] = chosen;
+        if (chosen && state.texture && std::ranges::find(read_, state.texture.get()) == read_.end())
+            read_.push_back(state.texture.get());
     }
-    return chosen;
+    return chosen_;
 }
 
 } // namespace fc::scene

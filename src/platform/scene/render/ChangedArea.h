@@ -10,10 +10,18 @@ namespace fc::scene {
 /// another size or background has changed whole.
 PixelRect changedArea(const DrawList& before, const DrawList& after);
 
-/// Which of the list's commands paint the area again: those on the list's own picture that reach into it, and those
-/// on layers that they read, directly or through other layers. Commands on a layer draw the whole of their part, for a
-/// layer holds the pictures of several objects in turn.
-std::vector<bool> commandsFor(const DrawList& list, const PixelRect& area);
+/// Which of a list's commands paint an area again: those on the list's own picture that reach into it, and those on
+/// layers that they read, directly or through other layers. Commands on a layer draw the whole of their part, for a
+/// layer holds the pictures of several objects in turn. It keeps its memory from frame to frame.
+class AreaCommands {
+public:
+    /// One flag for each command, valid until the next call.
+    const std::vector<bool>& choose(const DrawList& list, const PixelRect& area);
+
+private:
+    std::vector<bool> chosen_;
+    std::vector<const TexturePage*> read_;
+};
 
 /// The pixels that a command's triangles may touch, within its clip.
 PixelRect reachOf(const DrawList& list, const DrawCommand& command);
