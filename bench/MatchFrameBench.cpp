@@ -1,14 +1,19 @@
 // One frame of a live match at 1280 by 720 and the camera's closest zoom, to be held against Frame/floor.
 // Frame/match/own is the same frame without GL: the rules, the sprites and the painting of the tree.
+// Frame/match/compare is what the renderer spends to find what changed since the frame before, and to keep the frame
+// for the next, on a screen where everything changes.
 
 #include "game/viewcontroller/match/VCMatch.h"
 #include "platform/desktop/GlRenderer.h"
 #include "platform/desktop/GlSurface.h"
+#include "platform/scene/render/ChangedArea.h"
 #include "platform/scene/render/DrawList.h"
 #include "support/game/MatchDay.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+
+#include <chrono>
 
 namespace fc {
 namespace {
@@ -53,9 +58,27 @@ void frameMatchOwn(benchmark::State& state)
     playFrames(state, day, [&] { day.stage.paintFrame(); });
 }
 
+void frameMatchCompare(benchmark::State& state)
+{
+    test::MatchDay day;
+    scene::DrawList last;
+    playFrames(state, day, [&] {
+        const scene::DrawList& frame = day.stage.paintFrame();
+        const auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(scene::changedArea(last, frame));
+        last = frame;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    });
+}
+
 // A fixed count, since each run boots the game.
 BENCHMARK(frameMatch)->Name("Frame/match")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK(frameMatchOwn)->Name("Frame/match/own")->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(frameMatchCompare)
+    ->Name("Frame/match/compare")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(3000);
 
 } // namespace
 } // namespace fc

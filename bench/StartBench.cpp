@@ -2,14 +2,16 @@
 // the built-in server and a real GL context; Start/stadium from a friendly's kick-off request in the city to the
 // stadium's first drawn frame. Both run on the real clock and the real loop, as the program does. Idle/home is the
 // share of one core that the whole program takes while the home page stands still; Idle/welcome while a new player's
-// first screen waits, the tutorial's welcome over the match before its kick-off, whose button pulses; Idle/lesson while
-// the coach's lesson waits over the still home, its button pulsing too.
+// first screen waits, the tutorial's welcome over the match before its kick-off, whose button pulses
+// (Idle/welcome/1080p in a window of 1920 by 1080); Idle/lesson while the coach's lesson waits over the still home, its
+// button pulsing too; Idle/dialog while a question waits over the city; Idle/paused while a friendly stands paused.
 
 #include "game/CMain.h"
 #include "game/controller/city/CCity.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CTeam.h"
 #include "minigames/MiniGameTutorial.h"
+#include "minigames/MiniGameUI.h"
 #include "minigames/Version.h"
 #include "minigames/boot/MiniGameLauncher.h"
 #include "platform/desktop/Desktop.h"
@@ -17,6 +19,7 @@
 #include "server/LocalServer.h"
 #include "support/rules/TestRules.h"
 #include "support/runtime/TestFolders.h"
+#include "ui/controls/Button.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,11 +31,17 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+};
+
 /// One launch of the game, as Main makes it, drawing into memory.
 class Launch {
 public:
-    explicit Launch(const Files::Path& world, bool tutorial = false)
-        : server_(server::LocalServer::Options{world, Files::bundleFolder()}, clock_),
+    explicit Launch(const Files::Path& world, bool tutorial = false, WindowSize size = {})
+        : desktop_({.width = size.width, .height = size.height, .offscreen = true}),
+          server_(server::LocalServer::Options{world, Files::bundleFolder()}, clock_),
           launcher_(desktop_.stage(), {.hostUrl = server_.url(), .build = minigames::Version::version}, query(tutorial),
                     [](scene::Stage& stage, std::shared_ptr<multiplatform::ExternalAPI> external) {
                         return minigames::MiniGame::make<game::CMain>(stage, std::move(external), false);
@@ -66,16 +75,27 @@ public:
     }
 
     bool ready() const { return launcher_.booted().resolved(); }
-    bool shows(std::string_view name) { return contains(desktop_.stage(), name); }
+    bool shows(std::string_view name) { return find(desktop_.stage(), name) != nullptr; }
+
+    /// Does what a click on the named button does.
+    void click(std::string_view name)
+    {
+        auto* button = dynamic_cast<ui::Button*>(find(desktop_.stage(), name));
+        if (!button)
+            throw std::runtime_error("no button " + std::string(name));
+        button->click();
+    }
 
 private:
-    static bool contains(const scene::DisplayObject& object, std::string_view name)
+    static scene::DisplayObject* find(scene::DisplayObject& object, std::string_view name)
     {
         if (object.name == name)
-            return true;
-        const auto* container = dynamic_cast<const scene::DisplayContainer*>(&object);
-        return container &&
-               std::ranges::any_of(container->children(), [&](const auto& child) { return contains(*child, name); });
+            return &object;
+        if (const auto* container = dynamic_cast<const scene::DisplayContainer*>(&object))
+            for (const auto& child : container->children())
+                if (auto* found = find(*child, name))
+                    return found;
+        return nullptr;
     }
 
     static Record query(bool tutorial)
@@ -87,7 +107,7 @@ private:
 
     SystemClock clock_;
     Loop loop_{clock_};
-    desktop::Desktop desktop_{{.width = 1280, .height = 720, .offscreen = true}};
+    desktop::Desktop desktop_;
     server::LocalServer server_;
     minigames::MiniGameLauncher launcher_;
 };
@@ -156,10 +176,10 @@ void idleHome(benchmark::State& state)
     watchIdle(state, launch);
 }
 
-void idleWelcome(benchmark::State& state)
+void idleWelcome(benchmark::State& state, WindowSize size)
 {
     test::TestFolders folders{Files::bundleFolder()};
-    Launch launch(folders.root() / "world.db", true);
+    Launch launch(folders.root() / "world.db", true, size);
     launch.runUntil([&] { return launch.ready() && launch.shows("tutorial") && launch.shows("canvas"); });
     watchIdle(state, launch);
 }
@@ -174,11 +194,44 @@ void idleLesson(benchmark::State& state)
     watchIdle(state, launch);
 }
 
+void idleDialog(benchmark::State& state)
+{
+    ExistingClub club;
+    Launch launch(club.world);
+    launch.runUntil([&] { return launch.ready(); });
+    launch.cmain().ui->showConfirm("?");
+    watchIdle(state, launch);
+}
+
+void idlePaused(benchmark::State& state)
+{
+    ExistingClub club;
+    Launch launch(club.world);
+    launch.runUntil([&] { return launch.ready(); });
+    launch.cmain().ccity->cteam->cmatches->playFriendly(test::makeTeam("-901"));
+    launch.runUntil([&] { return launch.shows("canvas") && launch.shows("pause"); });
+    // Under way first, so that the players stand where the play left them.
+    launch.runFor(Seconds(2));
+    launch.click("pause");
+    watchIdle(state, launch);
+}
+
 BENCHMARK(startHome)->Name("Start/home")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(startStadium)->Name("Start/stadium")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(idleHome)->Name("Idle/home")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
-BENCHMARK(idleWelcome)->Name("Idle/welcome")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(idleWelcome, 720p, WindowSize{})
+    ->Name("Idle/welcome")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(idleWelcome, 1080p, WindowSize{1920, 1080})
+    ->Name("Idle/welcome/1080p")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(idleLesson)->Name("Idle/lesson")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(idleDialog)->Name("Idle/dialog")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(idlePaused)->Name("Idle/paused")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace fc

@@ -1,12 +1,14 @@
 #include "platform/desktop/GlRenderer.h"
 
 #include "platform/desktop/GlSurface.h"
+#include "platform/scene/render/ChangedArea.h"
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -15,6 +17,7 @@ namespace {
 
 using scene::DrawList;
 using scene::DrawState;
+using scene::PixelRect;
 using scene::StencilOp;
 using scene::TexturePage;
 using scene::Vertex;
@@ -54,59 +57,17 @@ void applyMask(const DrawState& state)
     glStencilOp(GL_KEEP, GL_KEEP, drawsColor ? GL_KEEP : state.stencilOp == StencilOp::increment ? GL_INCR : GL_DECR);
 }
 
-void applyClip(const scene::PixelRect& clip, const DrawList& list, bool inWindow)
+void applyClip(const PixelRect& clip, const DrawList& list, bool inWindow)
 {
-    setEnabled(GL_SCISSOR_TEST, clip != scene::PixelRect{0, 0, list.width, list.height});
+    setEnabled(GL_SCISSOR_TEST, clip != PixelRect{0, 0, list.width, list.height});
     glScissor(clip.left, inWindow ? list.height - clip.bottom : clip.top, clip.right - clip.left,
               clip.bottom - clip.top);
 }
 
-template <class T>
-bool sameRange(const std::vector<T>& a, const std::vector<T>& b, std::size_t from, std::size_t to)
+bool anyMask(const DrawList& frame)
 {
-    return to <= a.size() && to <= b.size() &&
-           (from >= to || std::memcmp(a.data() + from, b.data() + from, (to - from) * sizeof(T)) == 0);
-}
-
-/// How many first commands, at most `limit`, draw the same in both: the same states over the same vertices. The painter
-/// appends vertices, indices and constants in the order of the commands, so the first commands use their first ones.
-std::size_t commonStart(const DrawList& a, const DrawList& b,
-                        std::size_t limit = std::numeric_limits<std::size_t>::max())
-{
-    if (a.width != b.width || a.height != b.height || a.background != b.background)
-        return 0;
-    std::size_t indexEnd = 0, vertexEnd = 0, constantEnd = 0;
-    std::size_t count = 0;
-    for (; count < std::min({a.commands.size(), b.commands.size(), limit}); ++count) {
-        const scene::DrawCommand& command = a.commands[count];
-        if (!(command == b.commands[count]))
-            break;
-        const auto firstIndex = static_cast<std::size_t>(command.firstIndex);
-        const std::size_t lastIndex = firstIndex + static_cast<std::size_t>(command.indexCount);
-        if (!sameRange(a.indices, b.indices, firstIndex, lastIndex))
-            break;
-        std::size_t vertices = vertexEnd;
-        for (std::size_t index = firstIndex; index < lastIndex; ++index)
-            vertices = std::max<std::size_t>(vertices, a.indices[index] + 1);
-        const auto constants =
-            std::max(constantEnd, static_cast<std::size_t>(command.state.firstConstant + command.state.constantCount));
-        if (!sameRange(a.vertices, b.vertices, vertexEnd, vertices) ||
-            !sameRange(a.constants, b.constants, constantEnd, constants))
-            break;
-        indexEnd = std::max(indexEnd, lastIndex);
-        vertexEnd = vertices;
-        constantEnd = constants;
-    }
-    return count;
-}
-
-/// The rest of the frame may start at that command: no mask is in force there, for a copied picture has no stencil.
-bool startsClear(const DrawList& frame, std::size_t command)
-{
-    if (command >= frame.commands.size())
-        return true;
-    const DrawState& state = frame.commands[command].state;
-    return state.maskDepth == 0 && state.stencilOp == StencilOp::keep;
+    return std::ranges::any_of(frame.commands,
+                               [](const auto& command) { return command.state.stencilOp != StencilOp::keep; });
 }
 
 } // namespace
@@ -131,6 +92,12 @@ GlRenderer::GlRenderer(GlSurface& surface) : surface_(surface)
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+
+    // Where the driver tells the age of a swapped back buffer, swapping is better: it keeps to the screen's pace.
+    if (!surface_.offscreen() && !(epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT))
+        if (Display* display = glXGetCurrentDisplay())
+            copiesParts_ = epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer") &&
+                           !epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_EXT_buffer_age");
 }
 
 GlRenderer::~GlRenderer()
@@ -145,9 +112,25 @@ GlRenderer::~GlRenderer()
 void GlRenderer::show(const DrawList& frame)
 {
     drawFrame(frame, nullptr);
-    SDL_GL_SwapWindow(surface_.window());
+    present(frame);
     if (surface_.offscreen())
         awaitFormerFrames();
+}
+
+// A software driver may have no way to tell what a swapped back buffer holds, but let the painted part alone be copied
+// to the screen, which leaves the back buffer as it was. Once the window has lost its picture on the screen, as when it
+// was covered, the next frame is copied whole.
+void GlRenderer::present(const DrawList& frame)
+{
+    if (!copiesParts_) {
+        SDL_GL_SwapWindow(surface_.window());
+        return;
+    }
+    const PixelRect part = std::exchange(pictureLost_, false) ? PixelRect{0, 0, frame.width, frame.height} : painted_;
+    if (part.empty())
+        return;
+    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), part.left, frame.height - part.bottom,
+                         part.right - part.left, part.bottom - part.top);
 }
 
 // Behind a window, the swap holds the program back once the driver is a frame or two behind. Offscreen nothing does,
@@ -182,57 +165,100 @@ void GlRenderer::drawFrame(const DrawList& frame, TexturePage* picture)
     prepare(picture);
     preparePagesOf(frame);
 
-    const std::size_t kept = keep(frame);
-    const bool masks = std::ranges::any_of(
-        frame.commands, [](const auto& command) { return command.state.stencilOp != StencilOp::keep; });
-    const auto background = scene::Rgba::of(frame.background);
-    bindAsTarget(picture);
-    glClearColor(background.red, background.green, background.blue, 1);
-    if (kept > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, storageOf(*kept_).framebuffer());
-        // The window's first row is its bottom one.
-        const int top = picture ? 0 : frame.height;
-        glBlitFramebuffer(0, 0, frame.width, frame.height, 0, top, frame.width, frame.height - top, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        bindAsTarget(picture);
-        if (masks)
-            glClear(GL_STENCIL_BUFFER_BIT);
+    const PixelRect whole{0, 0, frame.width, frame.height};
+    const PixelRect changed = scene::changedArea(last_, frame);
+    const auto within = [&](const PixelRect& area, int share) {
+        return share * scene::areaOf(area) <= scene::areaOf(whole);
+    };
+    const PixelRect sinceWindowShowedIt = picture ? whole : changedSinceWindowShowed(changed, whole);
+    // Painting a part pays while most of the screen stands still; through the kept picture, whose copy costs about as
+    // much as a layer over the whole screen, only while little moves. A screen that changes over much of it, as a
+    // match in play does every frame, is drawn whole in its place.
+    if (within(sinceWindowShowedIt, 2)) {
+        keeping_ = false;
+        painted_ = sinceWindowShowedIt;
+        if (!painted_.empty())
+            paint(frame, nullptr, painted_);
+    } else if (!within(changed, 4)) {
+        keeping_ = false;
+        painted_ = whole;
+        paint(frame, picture, whole);
     } else {
-        glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_STENCIL_BUFFER_BIT : 0));
+        if (!kept_ || kept_->width != frame.width || kept_->height != frame.height) {
+            kept_ = std::make_unique<TexturePage>(frame.width, frame.height);
+            keeping_ = false;
+        }
+        prepare(kept_.get());
+        painted_ = keeping_ ? changed : whole;
+        if (!painted_.empty())
+            paint(frame, kept_.get(), painted_);
+        keeping_ = true;
+        copyKept(frame, picture);
     }
-    run(frame, picture, kept);
+
+    // A capture breaks the line of frames that the window has shown.
+    windowHoldsLast_ = !picture;
+    if (picture)
+        windowChangeCount_ = 0;
+    else {
+        std::shift_right(windowChanges_.begin(), windowChanges_.end(), 1);
+        windowChanges_.front() = changed;
+        windowChangeCount_ = std::min(windowChangeCount_ + 1, windowChanges_.size());
+    }
+    last_ = frame;
 }
 
-std::size_t GlRenderer::keep(const DrawList& frame)
+PixelRect GlRenderer::changedSinceWindowShowed(const PixelRect& changed, const PixelRect& whole) const
 {
-    // A start is kept once it has been the same over three frames: one that changes every frame or two, as a match
-    // in play does, would only cost a copy more.
-    const std::size_t common = commonStart(last_, frame);
-    const std::size_t still = std::min(common, lastCommon_);
-    lastCommon_ = common;
-    last_ = frame;
+    const int age = windowHoldsLast_ ? backBufferAge() : 0;
+    if (age <= 0 || static_cast<std::size_t>(age - 1) > windowChangeCount_)
+        return whole;
+    PixelRect area = changed;
+    for (std::size_t frame = 0; frame + 1 < static_cast<std::size_t>(age); ++frame)
+        area = scene::unionOf(area, windowChanges_[frame]);
+    return area;
+}
 
-    if (keptCount_ > 0 && commonStart(keptFrom_, frame, keptCount_) == keptCount_ && startsClear(frame, keptCount_))
-        return keptCount_;
-    keptCount_ = 0;
-    keptFrom_.clear();
-    std::size_t count = still;
-    while (count > 0 && !startsClear(frame, count))
-        --count;
-    if (count == 0)
+// A window's back buffer holds, after a swap, a picture that the driver says how old it is, or nothing known. An
+// offscreen window is a buffer of its own, which a swap leaves as it is, and so is one that is only ever copied.
+int GlRenderer::backBufferAge() const
+{
+    if (surface_.offscreen() || copiesParts_)
+        return 1;
+    EGLint age = 0;
+    if (epoxy_has_egl() && eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        const EGLDisplay display = eglGetCurrentDisplay();
+        if (epoxy_has_egl_extension(display, "EGL_EXT_buffer_age") &&
+            eglQuerySurface(display, eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age))
+            return age;
         return 0;
+    }
+    Display* display = glXGetCurrentDisplay();
+    if (!display || !epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_EXT_buffer_age"))
+        return 0;
+    unsigned int glxAge = 0;
+    glXQueryDrawable(display, glXGetCurrentDrawable(), GLX_BACK_BUFFER_AGE_EXT, &glxAge);
+    return static_cast<int>(glxAge);
+}
 
-    if (!kept_ || kept_->width != frame.width || kept_->height != frame.height)
-        kept_ = std::make_unique<TexturePage>(frame.width, frame.height);
-    prepare(kept_.get());
+void GlRenderer::paint(const DrawList& frame, TexturePage* picture, const PixelRect& area)
+{
     const auto background = scene::Rgba::of(frame.background);
-    bindAsTarget(kept_.get());
+    bindAsTarget(picture);
+    applyClip(area, frame, picture == nullptr);
     glClearColor(background.red, background.green, background.blue, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    run(frame, kept_.get(), 0, count);
-    keptFrom_ = frame;
-    keptCount_ = count;
-    return count;
+    glClear(GL_COLOR_BUFFER_BIT | (anyMask(frame) ? GL_STENCIL_BUFFER_BIT : 0));
+    run(frame, picture, area);
+}
+
+void GlRenderer::copyKept(const DrawList& frame, TexturePage* picture)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, storageOf(*kept_).framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture ? storageOf(*picture).framebuffer() : 0);
+    // The window's first row is its bottom one.
+    const int top = picture ? 0 : frame.height;
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, top, frame.width, frame.height - top, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GlRenderer::prepare(TexturePage* page)
@@ -255,7 +281,7 @@ void GlRenderer::preparePagesOf(const DrawList& list)
     }
 }
 
-void GlRenderer::run(const DrawList& list, TexturePage* picture, std::size_t first, std::size_t end)
+void GlRenderer::run(const DrawList& list, TexturePage* picture, std::optional<PixelRect> area)
 {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -263,14 +289,19 @@ void GlRenderer::run(const DrawList& list, TexturePage* picture, std::size_t fir
     upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     glViewport(0, 0, list.width, list.height);
 
-    for (std::size_t index = first; index < std::min(end, list.commands.size()); ++index) {
+    const PixelRect whole{0, 0, list.width, list.height};
+    const bool part = area && *area != whole;
+    const std::vector<bool>* chosen = part ? &areaCommands_.choose(list, *area) : nullptr;
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
         const scene::DrawCommand& command = list.commands[index];
         const DrawState& state = command.state;
-        if (state.clip.empty() || (state.texture && state.texture->disposed()))
+        if (state.clip.empty() || (state.texture && state.texture->disposed()) || (chosen && !(*chosen)[index]))
             continue;
         TexturePage* target = state.target ? state.target.get() : picture;
         bindAsTarget(target);
-        runCommand(list, command, target == nullptr);
+        // A layer holds the pictures of several objects in turn, and is drawn whole.
+        runCommand(list, command, target == nullptr,
+                   part && !state.target ? scene::intersection(state.clip, *area) : state.clip);
     }
 
     // Both would hold back the next clear.
@@ -278,7 +309,8 @@ void GlRenderer::run(const DrawList& list, TexturePage* picture, std::size_t fir
     glColorMask(true, true, true, true);
 }
 
-void GlRenderer::runCommand(const DrawList& list, const scene::DrawCommand& command, bool inWindow)
+void GlRenderer::runCommand(const DrawList& list, const scene::DrawCommand& command, bool inWindow,
+                            const PixelRect& clip)
 {
     const DrawState& state = command.state;
     const GlProgram& program = programFor(state);
@@ -295,7 +327,7 @@ void GlRenderer::runCommand(const DrawList& list, const scene::DrawCommand& comm
 
     setEnabled(GL_BLEND, state.shading != scene::Shading::erase);
     applyMask(state);
-    applyClip(state.clip, list, inWindow);
+    applyClip(clip, list, inWindow);
     glDrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT,
                    offset(command.firstIndex * sizeof(std::uint32_t)));
 }

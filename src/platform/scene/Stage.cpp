@@ -60,6 +60,8 @@ Stage::Stage(Window& window)
     window_.signalExposed.add(input_.get(), [this, changed] {
         changed();
         frames_->shown.clear();
+        if (renderer_)
+            renderer_->pictureLost();
     });
     setFrameRate(defaultFrameRate);
     Loop::current().addSource(*this);

@@ -51,6 +51,8 @@ struct PainterTest : testing::Test, test::TestStage, Renderer {
 
     PainterTest() { stage.setRenderer(this); }
     void show(const DrawList&) override { ++framesShown; }
+    void pictureLost() override { ++picturesLost; }
+    int picturesLost = 0;
 };
 
 TEST_F(PainterTest, AnAtlasMeasuresInPointsWithItsMargins)
@@ -93,6 +95,7 @@ TEST_F(PainterTest, OnlyAChangedPictureIsDrawnWhileFrameEventsGoOn)
     ball->setAlpha(0.5);
     frames(2);
     window.signalExposed.dispatch();
+    EXPECT_EQ(picturesLost, 1) << "so that it shows the next frame whole";
     frames(2);
     EXPECT_EQ(framesShown, 3);
 }

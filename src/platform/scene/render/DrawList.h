@@ -45,7 +45,7 @@ enum class Shading {
 /// Masks count in the stencil buffer: a pixel is drawn where the count equals the number of masks in force.
 enum class StencilOp { keep, increment, decrement };
 
-/// All that two triangles must have in common to be drawn by one call.
+/// All that two triangles must have in common to be drawn by one call. changedArea() compares it field by field.
 struct DrawState {
     /// Null for the list's own picture.
     std::shared_ptr<TexturePage> target;
