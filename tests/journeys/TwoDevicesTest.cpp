@@ -11,6 +11,7 @@
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
@@ -32,6 +33,7 @@
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/chat/MiniGameChats.h"
+#include "minigames/payments/Pack.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
@@ -99,6 +101,29 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
         const char* told;
         std::function<bool()> mended;
     };
+    /// Plays the row: what is refused is told in the game's words with no reboot, and the device then shows the
+    /// club as the server has it.
+    void play(const Case& row)
+    {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        row.here();
+        // After a batch's few seconds.
+        advance(5000);
+        if (row.told) {
+            EXPECT_TRUE(shows(row.told));
+            EXPECT_TRUE(shows("Your club has changed"));
+            screenshot("two-devices-refusal");
+        }
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(row.mended());
+        EXPECT_TRUE(notRebooted(before));
+        // The game goes on from there, and a restart finds the club as this device now shows it.
+        if (row.told)
+            tapNamed("accept");
+        advance(10000);
+    }
 };
 
 TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
@@ -359,26 +384,8 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
                     firstTeam().team->juniorRecruitDelay() == 0;
          }},
     };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.what);
-        const minigames::MiniGame* before = &game();
-        row.there();
-        row.here();
-        // After a batch's few seconds.
-        advance(5000);
-        if (row.told) {
-            EXPECT_TRUE(shows(row.told));
-            EXPECT_TRUE(shows("Your club has changed"));
-            screenshot("two-devices-refusal");
-        }
-        EXPECT_FALSE(shows("Error"));
-        EXPECT_TRUE(row.mended());
-        EXPECT_TRUE(notRebooted(before));
-        // The game goes on from there, and a restart finds the club as this device now shows it.
-        if (row.told)
-            tapNamed("accept");
-        advance(10000);
-    }
+    for (const Case& row : cases)
+        play(row);
     // Two taps on what the other device has sold are told once.
     const auto subs = std::vector{firstTeam().team->players.at(12), firstTeam().team->players.at(11)};
     for (const auto& player : subs)
@@ -395,6 +402,270 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     restart();
     EXPECT_EQ(city().money(), money);
     EXPECT_EQ(city().getNbInstances("shop"), 1);
+}
+
+TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHasIt)
+{
+    startBoth();
+    setBuildingLevel("shop", 1);
+    setBuildingLevel(DataBuildings::TRAINING, 1);
+    const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
+    const auto serverMoney = [&] { return other->call("POST /load")["city"]["money"].toNumber(); };
+    const auto serverPosition = [&](std::string_view type) {
+        const Value club = other->call("POST /load");
+        for (const Value& built : club["city"]["buildings"].list())
+            if (built["type"].text() == type)
+                return built["position"].toInt();
+        return -1;
+    };
+    const auto sameSlots = [&] {
+        return building("shop")->position == serverPosition("shop") &&
+               building(DataBuildings::TRAINING)->position == serverPosition(DataBuildings::TRAINING);
+    };
+    // A work of the stadium begun here, heard of there, long enough for its end to cost gems.
+    const auto upgradingHere = [&] {
+        await(ccity().cbuildings->upgrade(building("main")));
+        advance(3000);
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            member.premium = 1000;
+            for (const auto& work : member.city.buildings)
+                if (work->isUpgrading())
+                    work->buildingTime = world.now + 3 * TimeUtils::HOUR;
+        });
+        await(ccity().csync->resync());
+        ASSERT_GT(building("main")->accelerateCost(), 0U);
+    };
+    int level = 0;
+    int slot = 0;
+    const Case cases[] = {
+        {"the stadium's upgrade begun there, then begun here",
+         [&] {
+             level = building("main")->level;
+             other->call("POST /buildings", {{"buildingId", idOf("main")}});
+         },
+         [&] { ccity().cbuildings->upgrade(building("main")); }, "No builder is available.",
+         [&] {
+             return building("main")->isUpgrading() && building("main")->level == level &&
+                    city().money() == serverMoney();
+         }},
+        {"the work finished with gems there, then here",
+         [&] {
+             upgradingHere();
+             level = building("main")->level;
+             other->call("POST /buildings/accelerate", {{"buildingId", idOf("main")}, {"level", level}});
+         },
+         [&] { ccity().cbuildings->accelerate(building("main")); }, nullptr,
+         [&] {
+             return building("main")->level == level + 1 && !building("main")->isUpgrading() &&
+                    me().premium() == serverPremium();
+         }},
+        {"the work given up there, then finished with gems here",
+         [&] {
+             upgradingHere();
+             level = building("main")->level;
+             other->call("POST /buildings/cancel", {{"buildingId", idOf("main")}, {"level", level}});
+         },
+         [&] { ccity().cbuildings->accelerate(building("main")); }, nullptr,
+         [&] {
+             return building("main")->level == level && !building("main")->isUpgrading() &&
+                    me().premium() == serverPremium() && city().money() == serverMoney();
+         }},
+        {"the money spent there, then an upgrade here",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::MONEY, 0);
+             });
+         },
+         [&] { ccity().cbuildings->upgrade(building("main")); }, "Your club can't afford this yet.",
+         [&] { return !building("main")->isUpgrading() && city().money() == serverMoney(); }},
+        {"a building moved there, then moved elsewhere here",
+         [&] {
+             slot = ccity().cbuildings->getFreePosition();
+             other->call("POST /buildings/move", {{"buildingId", idOf("shop")}, {"position", slot}});
+         },
+         [&] { ccity().cbuildings->move(building("shop"), slot + 1); }, nullptr, sameSlots},
+        {"a building moved there onto the slot that another is moved to here",
+         [&] {
+             slot = ccity().cbuildings->getFreePosition();
+             other->call("POST /buildings/move", {{"buildingId", idOf(DataBuildings::TRAINING)}, {"position", slot}});
+         },
+         [&] { ccity().cbuildings->move(building("shop"), slot); }, nullptr,
+         [&] { return sameSlots() && building("shop")->position != building(DataBuildings::TRAINING)->position; }},
+        {"a building begun there and given up, then upgraded here",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::MONEY, 100000);
+             });
+             slot = ccity().cbuildings->getFreePosition();
+             const Value built = other->call("PUT /buildings", {{"type", "shop"}, {"position", slot}});
+             await(ccity().csync->resync());
+             ASSERT_EQ(city().getNbInstances("shop"), 2);
+             other->call("POST /buildings/cancel", {{"buildingId", built["buildingId"]}, {"level", 0}});
+         },
+         [&] { ccity().cbuildings->cancel(ccity().cbuildings->getBuildingPerPosition(slot)); }, nullptr,
+         [&] { return city().getNbInstances("shop") == 1 && city().money() == serverMoney(); }},
+    };
+    for (const Case& row : cases)
+        play(row);
+}
+
+TEST_F(TwoDevicesJourney, WhatIsDoneToAJuniorThereAndThenHereEndsAsTheServerHasIt)
+{
+    startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    grant({.trainingPoints = 500});
+    std::string junior;
+    const auto juniorThere = [&](const std::string& id) {
+        const Value club = other->call("POST /load");
+        for (const Value& player : club["juniorTeam"]["players"].list())
+            if (player["playerId"].text() == id)
+                return player;
+        return Value();
+    };
+    const auto sameJuniors = [&] {
+        const Value there = other->call("POST /load")["juniorTeam"]["players"];
+        if (there.list().size() != juniorTeam().team->players.size())
+            return false;
+        for (const Value& player : there.list())
+            if (!juniorTeam().team->getPlayer(player["playerId"].text()))
+                return false;
+        return true;
+    };
+    const auto freeRecruit = [&] {
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            world.get<server::Squad>(member.id).recruitTime = world.now - 1;
+        });
+        await(ccity().csync->resync());
+    };
+    const Case cases[] = {
+        {"a junior trained to the cap there, then trained here",
+         [&] {
+             junior = juniorTeam().team->players.front()->playerId;
+             const int cap = static_cast<int>(juniorTeam().team->caracMax);
+             server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.juniorId).player(std::stoll(junior))->attack = cap;
+             });
+         },
+         [&] { juniorTeam().ctraining->train(juniorTeam().team->getPlayer(junior), Player::Attribute::attack); },
+         "This rating is at your team's limit.",
+         [&] {
+             return juniorTeam().team->getPlayer(junior)->attack == juniorThere(junior)["attack"].toInt() &&
+                    city().trainingPoints() == other->call("POST /load")["city"]["trainingPoints"].toNumber();
+         }},
+        {"a junior taken into the first team there, then trained here",
+         [&] {
+             freeRecruit();
+             junior = juniorTeam().team->players.front()->playerId;
+             other->call("POST /juniors/recruit", {{"playerId", junior}});
+         },
+         [&] { juniorTeam().ctraining->train(juniorTeam().team->getPlayer(junior), Player::Attribute::defense); },
+         "This player isn't in your team.", [&] { return !juniorTeam().team->getPlayer(junior) && sameJuniors(); }},
+        {"a junior dismissed there, then taken into the first team here",
+         [&] {
+             freeRecruit();
+             junior = juniorTeam().team->players.front()->playerId;
+             other->call("DELETE /juniors", {{"playerId", junior}});
+         },
+         [&] { firstTeam().recruitJunior(juniorTeam().team->getPlayer(junior)); }, "This player isn't in your team.",
+         [&] {
+             return !juniorTeam().team->getPlayer(junior) && sameJuniors() &&
+                    firstTeam().team->players.size() == other->call("POST /load")["team"]["players"].list().size() &&
+                    firstTeam().team->juniorRecruitDelay() == 0;
+         }},
+        {"a junior taken into the first team there, then dismissed here",
+         [&] {
+             freeRecruit();
+             junior = juniorTeam().team->players.front()->playerId;
+             other->call("POST /juniors/recruit", {{"playerId", junior}});
+         },
+         [&] { juniorTeam().dismiss(juniorTeam().team->getPlayer(junior)); }, "This player isn't in your team.",
+         [&] {
+             return sameJuniors() &&
+                    firstTeam().team->players.size() == other->call("POST /load")["team"]["players"].list().size();
+         }},
+        {"the junior who replaced a dismissed one dismissed there too, then trained here",
+         [&] {
+             junior = juniorTeam().team->players.back()->playerId;
+             await(juniorTeam().dismiss(juniorTeam().team->getPlayer(junior)));
+             advance(1000);
+             junior = juniorTeam().team->players.back()->playerId;
+             other->call("DELETE /juniors", {{"playerId", junior}});
+         },
+         [&] { juniorTeam().ctraining->train(juniorTeam().team->getPlayer(junior), Player::Attribute::defense); },
+         "This player isn't in your team.", sameJuniors},
+    };
+    for (const Case& row : cases)
+        play(row);
+}
+
+TEST_F(TwoDevicesJourney, APackBoughtThereBringsItsPlayerHereOnce)
+{
+    startBoth();
+    struct Pack {
+        const char* kind;
+        std::function<CTeam&()> team;
+        const char* key;
+    };
+    const Pack packs[] = {{"player", [&]() -> CTeam& { return firstTeam(); }, "team"},
+                          {"junior", [&]() -> CTeam& { return juniorTeam(); }, "juniorTeam"}};
+    for (const Pack& row : packs) {
+        SCOPED_TRACE(row.kind);
+        const minigames::MiniGame* before = &game();
+        server.editMember(me().memberId,
+                          [&](auto& world, auto& member) { server::Offers::offerPack(world, member, row.kind); });
+        await(game().polling->get());
+        advance(500);
+        ASSERT_FALSE(me().packs.empty());
+        const auto pack = me().packs.front();
+        Record order = Json::parse(other->post("/store/sign", {{"productId", pack->productId}})).record();
+        order.set("key", "local-" + other->id());
+        other->post("/rest/action/payment?option=" + pack->name, order);
+        advance(Data::pollingDefault * 1000 + 2000);
+        if (shows("Thank you!"))
+            tapNamed("accept");
+        advance(5000);
+        const Value there = other->call("POST /load")[row.key]["players"];
+        const auto& shown = row.team().team->players;
+        EXPECT_EQ(shown.size(), there.list().size());
+        for (const Value& player : there.list())
+            EXPECT_EQ(std::ranges::count(shown, player["playerId"].text(), &Player::playerId), 1)
+                << player["playerId"].text();
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+    }
+}
+
+TEST_F(TwoDevicesJourney, AChallengePlayedThereShowsHereAsTheServerCountsIt)
+{
+    startBoth();
+    VCTeam::first(cmain()).showExhibition();
+    advance(1000);
+    const Ladder ladder = await(firstTeam().cmatches->getChallenges()).value();
+    const int count = firstTeam().team->testMatchCount;
+    ASSERT_TRUE(shows(std::to_string(count) + "/5"));
+    const Value rungs = other->call("GET /matchs/challenges");
+    const Value rung = rungs["opponents"].at(0);
+    // Won there: this club takes that rung, and the opponents shown here above it no longer are.
+    other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                {"position", rung["testMatchRanking"]},
+                                                {"match", R"({"scoreDom": 1, "scoreExt": 0})"}});
+    const Value after = other->call("GET /matchs/challenges");
+    advance(Data::pollingDefault * 1000 + 2000);
+    EXPECT_EQ(firstTeam().team->testMatchCount, after["testMatchCount"].toInt());
+    EXPECT_TRUE(shows(std::to_string(count - 1) + "/5"));
+    // The opponent just beaten there now stands below this club.
+    const minigames::MiniGame* before = &game();
+    std::shared_ptr<Team> beaten;
+    for (const auto& shown : ladder.opponents)
+        if (shown->teamId == rung["teamId"].text())
+            beaten = shown;
+    ASSERT_TRUE(beaten);
+    firstTeam().cmatches->playChallenge(beaten);
+    EXPECT_TRUE(advanceUntil([&] { return shows("The ranking has changed. Pick another opponent!"); }, 5000));
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_TRUE(notRebooted(before));
+    EXPECT_EQ(firstTeam().team->testMatchRanking, after["testMatchRanking"].toInt());
+    EXPECT_EQ(firstTeam().team->testMatchCount, after["testMatchCount"].toInt());
 }
 
 TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAndReadAgain)
