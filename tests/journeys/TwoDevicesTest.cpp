@@ -56,6 +56,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace fc::game {
@@ -621,8 +622,14 @@ TEST_F(TwoDevicesJourney, APackBoughtThereBringsItsPlayerHereOnce)
         order.set("key", "local-" + other->id());
         other->post("/rest/action/payment?option=" + pack->name, order);
         advance(Data::pollingDefault * 1000 + 2000);
-        if (shows("Thank you!"))
-            tapNamed("accept");
+        ASSERT_TRUE(shows("Thank you!"));
+        // The newcomer's squad is read as the thanks close, while the news of another change there waits to be
+        // heard: it comes with the squad.
+        const auto& players = row.team().team->players;
+        other->call("POST /players/swap", {{"playerId1", players.at(0)->playerId},
+                                           {"playerId2", players.at(1)->playerId},
+                                           {"junior", row.team().team->junior}});
+        tapNamed("accept");
         advance(5000);
         const Value there = other->call("POST /load")[row.key]["players"];
         const auto& shown = row.team().team->players;
@@ -1396,6 +1403,130 @@ TEST_F(TwoDevicesJourney, ARebootSendsWhatWaitsAndStartsAgainThoughTheServerRefu
         EXPECT_DOUBLE_EQ(firstTeam().team->strategy->passSpeed, passSpeed);
     }
     EXPECT_FALSE(firstTeam().team->getPlayer(sold));
+}
+
+/// This device's replies come over a slow link: the other device changes the club after the server has answered a
+/// request of this one, and before the answer arrives here.
+struct TwoDevicesOnASlowLink : TwoDevicesJourney {
+    test::SlowLink link{*this};
+
+    /// The ids of a team's players as the server has them, and as this device shows them.
+    std::set<std::string> idsThere(const char* key)
+    {
+        const Value club = other->call("POST /load");
+        std::set<std::string> ids;
+        for (const Value& player : club[key]["players"].list())
+            ids.insert(player["playerId"].text());
+        return ids;
+    }
+    static std::set<std::string> idsShown(const Team& team)
+    {
+        std::set<std::string> ids;
+        for (const auto& player : team.players)
+            ids.insert(player->playerId);
+        return ids;
+    }
+};
+
+TEST_F(TwoDevicesOnASlowLink, WhatIsDoneThereWhileAReplyIsOnItsWayHereEndsAsTheServerHasIt)
+{
+    startBoth({.host = link.url()});
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> here;
+        /// Whether the server has acted on it, which it does on the link's own thread.
+        std::function<bool()> taken;
+        std::function<void()> there;
+        std::function<bool()> mended;
+    };
+    int level = 0;
+    std::string junior;
+    const auto levelThere = [&] {
+        const Value club = other->call("POST /load");
+        for (const Value& built : club["city"]["buildings"].list())
+            if (built["type"] == "main")
+                return std::pair(built["level"].toInt(), built["buildingTime"].isNumber());
+        return std::pair(0, false);
+    };
+    // Each newcomer whom the server has given the juniors and this device does not know yet.
+    const auto dismissNewcomersThere = [&] {
+        for (const std::string& id : idsThere("juniorTeam"))
+            if (!juniorTeam().team->getPlayer(id))
+                other->call("DELETE /juniors", {{"playerId", id}});
+    };
+    const Case cases[] = {
+        {"a stadium upgrade here, finished with gems there",
+         [&] {
+             level = building("main")->level;
+             ccity().cbuildings->upgrade(building("main"));
+         },
+         [&] { return levelThere().second; },
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 1000; });
+             other->call("POST /buildings/accelerate", {{"buildingId", idOf("main")}, {"level", level}});
+         },
+         [&] {
+             return building("main")->level == level + 1 && !building("main")->isUpgrading() &&
+                    me().premium() == other->call("POST /load")["premium"].toNumber();
+         }},
+        {"a junior taken into the first team here, the newcomer who replaced him dismissed there",
+         [&] {
+             junior = juniorTeam().team->players.front()->playerId;
+             firstTeam().recruitJunior(juniorTeam().team->players.front());
+         },
+         [&] { return !idsThere("juniorTeam").contains(junior); }, dismissNewcomersThere,
+         [&] {
+             return idsShown(*juniorTeam().team) == idsThere("juniorTeam") &&
+                    idsShown(*firstTeam().team) == idsThere("team");
+         }},
+        {"a junior dismissed here, the newcomer who replaced him dismissed there",
+         [&] {
+             junior = juniorTeam().team->players.back()->playerId;
+             juniorTeam().dismiss(juniorTeam().team->players.back());
+         },
+         [&] { return !idsThere("juniorTeam").contains(junior); }, dismissNewcomersThere,
+         [&] { return idsShown(*juniorTeam().team) == idsThere("juniorTeam"); }},
+        {"the squad read here, as for a pack's player, and a player sold there",
+         [&] { firstTeam().cserver->get(firstTeam().team->teamId); }, [] { return true; },
+         [&] {
+             other->call("POST /players/sell", {{"playerId", substitute()->playerId}});
+         },
+         [&] { return idsShown(*firstTeam().team) == idsThere("team"); }},
+        {"the ladder read here, and a challenge played there", [&] { firstTeam().cmatches->getChallenges(); },
+         [] { return true; },
+         [&] {
+             const Value rung = other->call("GET /matchs/challenges")["opponents"].at(0);
+             other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                         {"position", rung["testMatchRanking"]},
+                                                         {"match", R"({"scoreDom": 0, "scoreExt": 1})"}});
+         },
+         [&] {
+             return firstTeam().team->testMatchCount == other->call("GET /matchs/challenges")["testMatchCount"].toInt();
+         }},
+    };
+    server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+        world.get<server::Squad>(member.id).recruitTime = world.now - 1;
+    });
+    await(ccity().csync->resync());
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        link.slowDown();
+        row.here();
+        advance(500);
+        // The server has acted on it, and its answer waits on the link.
+        ASSERT_TRUE(waitUntil(row.taken));
+        row.there();
+        link.catchUp();
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.mended());
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+        if (shows("Your club has changed"))
+            tapNamed("accept");
+        advance(1000);
+    }
 }
 
 /// The member's other device changes the club, and this one's reading of it fails on the way.
