@@ -21,12 +21,15 @@
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
+#include "game/view/city/CityLook.h"
+#include "game/view/city/VBuilding.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/city/VCCity.h"
 #include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameErrors.h"
@@ -419,9 +422,16 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
                 return built["position"].toInt();
         return -1;
     };
+    // In the club and on the city's map.
+    const auto shownAt = [&](std::string_view type) {
+        const auto built = building(type);
+        const Point shown = cmain().vccity->getVBuilding(built)->position();
+        return built->position == serverPosition(type) && CityLook::slotPoint(built->position) == shown;
+    };
+    // Once the news of the move there has come, which no refusal hastens.
     const auto sameSlots = [&] {
-        return building("shop")->position == serverPosition("shop") &&
-               building(DataBuildings::TRAINING)->position == serverPosition(DataBuildings::TRAINING);
+        advance(Data::pollingDefault * 1000);
+        return shownAt("shop") && shownAt(DataBuildings::TRAINING);
     };
     // A work of the stadium begun here, heard of there, long enough for its end to cost gems.
     const auto upgradingHere = [&] {
@@ -481,6 +491,8 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
          [&] { return !building("main")->isUpgrading() && city().money() == serverMoney(); }},
         {"a building moved there, then moved elsewhere here",
          [&] {
+             cmain().vcui->showStadium();
+             advance(1000);
              slot = ccity().cbuildings->getFreePosition();
              other->call("POST /buildings/move", {{"buildingId", idOf("shop")}, {"position", slot}});
          },
