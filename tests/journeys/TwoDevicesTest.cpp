@@ -1454,6 +1454,17 @@ TEST_F(TwoDevicesOnASlowLink, WhatIsDoneThereWhileAReplyIsOnItsWayHereEndsAsTheS
     };
     int level = 0;
     std::string junior;
+    // Read by the first of the ladder's rows for the second.
+    Promise<Ladder> ladder;
+    int ladderCount = 0;
+    const auto countThere = [&] { return other->call("GET /matchs/challenges")["testMatchCount"].toInt(); };
+    // Lost, so that the rungs shown here stay as they are.
+    const auto playThere = [&] {
+        const Value rung = other->call("GET /matchs/challenges")["opponents"].at(0);
+        other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                    {"position", rung["testMatchRanking"]},
+                                                    {"match", R"({"scoreDom": 0, "scoreExt": 1})"}});
+    };
     const auto levelThere = [&] {
         const Value club = other->call("POST /load");
         for (const Value& built : club["city"]["buildings"].list())
@@ -1505,17 +1516,18 @@ TEST_F(TwoDevicesOnASlowLink, WhatIsDoneThereWhileAReplyIsOnItsWayHereEndsAsTheS
              other->call("POST /players/sell", {{"playerId", substitute()->playerId}});
          },
          [&] { return idsShown(*firstTeam().team) == idsThere("team"); }},
-        {"the ladder read here, and a challenge played there", [&] { firstTeam().cmatches->getChallenges(); },
-         [] { return true; },
+        {"the ladder read here, and a challenge played there", [&] { ladder = firstTeam().cmatches->getChallenges(); },
+         [] { return true; }, [&] { playThere(); }, [&] { return firstTeam().team->testMatchCount == countThere(); }},
+        {"a challenge played here, and another there",
          [&] {
-             const Value rung = other->call("GET /matchs/challenges")["opponents"].at(0);
-             other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
-                                                         {"position", rung["testMatchRanking"]},
-                                                         {"match", R"({"scoreDom": 0, "scoreExt": 1})"}});
+             ladderCount = countThere();
+             ASSERT_TRUE(ladder.resolved());
+             firstTeam().cmatches->playChallenge(ladder.value().opponents.front());
+             // Its match is simulated first.
+             advance(2500);
          },
-         [&] {
-             return firstTeam().team->testMatchCount == other->call("GET /matchs/challenges")["testMatchCount"].toInt();
-         }},
+         [&] { return countThere() < ladderCount; }, [&] { playThere(); },
+         [&] { return firstTeam().team->testMatchCount == countThere(); }},
     };
     server.editMember(me().memberId, [](server::World& world, server::Member& member) {
         world.get<server::Squad>(member.id).recruitTime = world.now - 1;
