@@ -93,6 +93,20 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
         return firstTeam().team->strategy->formation == formation;
     }
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
+    /// A work of the stadium begun here and heard of there, long enough for its end to cost gems, which the club has.
+    void upgradeStadiumForGems()
+    {
+        await(ccity().cbuildings->upgrade(building("main")));
+        advance(3000);
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            member.premium = 1000;
+            for (const auto& work : member.city.buildings)
+                if (work->isUpgrading())
+                    work->buildingTime = world.now + 3 * TimeUtils::HOUR;
+        });
+        await(ccity().csync->resync());
+        ASSERT_GT(building("main")->accelerateCost(), 0U);
+    }
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
 
@@ -263,17 +277,7 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          [&] { return firstTeam().team->getPlayer(sold)->injured() && city().balance(Currency::HEALS) == 0; }},
         {"gems spent there, then an acceleration here",
          [&] {
-             await(ccity().cbuildings->upgrade(building("main")));
-             advance(3000);
-             // Long enough for the acceleration to cost gems.
-             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
-                 member.premium = 1000;
-                 for (const auto& work : member.city.buildings)
-                     if (work->isUpgrading())
-                         work->buildingTime = world.now + 3 * TimeUtils::HOUR;
-             });
-             await(ccity().csync->resync());
-             ASSERT_GT(building("main")->accelerateCost(), 0U);
+             upgradeStadiumForGems();
              server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 0; });
          },
          [&] { ccity().cbuildings->accelerate(building("main")); }, "You don't have enough gems.",
@@ -433,19 +437,6 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
         advance(Data::pollingDefault * 1000);
         return shownAt("shop") && shownAt(DataBuildings::TRAINING);
     };
-    // A work of the stadium begun here, heard of there, long enough for its end to cost gems.
-    const auto upgradingHere = [&] {
-        await(ccity().cbuildings->upgrade(building("main")));
-        advance(3000);
-        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
-            member.premium = 1000;
-            for (const auto& work : member.city.buildings)
-                if (work->isUpgrading())
-                    work->buildingTime = world.now + 3 * TimeUtils::HOUR;
-        });
-        await(ccity().csync->resync());
-        ASSERT_GT(building("main")->accelerateCost(), 0U);
-    };
     int level = 0;
     int slot = 0;
     const Case cases[] = {
@@ -461,7 +452,7 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
          }},
         {"the work finished with gems there, then here",
          [&] {
-             upgradingHere();
+             upgradeStadiumForGems();
              level = building("main")->level;
              other->call("POST /buildings/accelerate", {{"buildingId", idOf("main")}, {"level", level}});
          },
@@ -472,7 +463,7 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
          }},
         {"the work given up there, then finished with gems here",
          [&] {
-             upgradingHere();
+             upgradeStadiumForGems();
              level = building("main")->level;
              other->call("POST /buildings/cancel", {{"buildingId", idOf("main")}, {"level", level}});
          },
