@@ -12,6 +12,7 @@
 #include "game/controller/team/CAuctions.h"
 #include "game/controller/team/CInfirmary.h"
 #include "game/controller/team/CStrategy.h"
+#include "game/controller/team/CTeam.h"
 #include "game/controller/team/CTraining.h"
 #include "game/data/Data.h"
 #include "game/model/city/City.h"
@@ -21,6 +22,8 @@
 #include "game/model/team/Player.h"
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
+#include "game/view/city/CityLook.h"
+#include "game/view/city/VBuilding.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
@@ -29,12 +32,14 @@
 #include "game/view/shell/VUI.h"
 #include "game/viewcontroller/VCMenu.h"
 #include "game/viewcontroller/VCUI.h"
+#include "game/viewcontroller/city/VCCity.h"
 #include "game/viewcontroller/guild/VCGuild.h"
 #include "game/viewcontroller/team/VCTeam.h"
 #include "minigames/MiniGameErrors.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/chat/MiniGameChats.h"
+#include "minigames/payments/Pack.h"
 #include "minigames/server/MiniGamePolling.h"
 #include "platform/extensions/standins/StandIns.h"
 #include "platform/runtime/Json.h"
@@ -58,6 +63,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace fc::game {
@@ -91,6 +97,20 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
         return firstTeam().team->strategy->formation == formation;
     }
     std::string idOf(std::string_view type) { return std::to_string(building(type)->buildingId); }
+    /// A work of the stadium begun here and heard of there, long enough for its end to cost gems, which the club has.
+    void upgradeStadiumForGems()
+    {
+        await(ccity().cbuildings->upgrade(building("main")));
+        advance(3000);
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            member.premium = 1000;
+            for (const auto& work : member.city.buildings)
+                if (work->isUpgrading())
+                    work->buildingTime = world.now + 3 * TimeUtils::HOUR;
+        });
+        await(ccity().csync->resync());
+        ASSERT_GT(building("main")->accelerateCost(), 0U);
+    }
     /// Whether the game object that started is still the one that plays.
     bool notRebooted(const minigames::MiniGame* before) { return &game() == before && !logged("reboot in"); }
 
@@ -130,6 +150,29 @@ struct TwoDevicesJourney : testing::Test, test::Journey {
         const char* told;
         std::function<bool()> mended;
     };
+    /// Plays the row: what is refused is told in the game's words with no reboot, and the device then shows the
+    /// club as the server has it.
+    void play(const Case& row)
+    {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        row.there();
+        row.here();
+        // After a batch's few seconds.
+        advance(5000);
+        if (row.told) {
+            EXPECT_TRUE(shows(row.told));
+            EXPECT_TRUE(shows("Your club has changed"));
+            screenshot("two-devices-refusal");
+        }
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(row.mended());
+        EXPECT_TRUE(notRebooted(before));
+        // The game goes on from there, and a restart finds the club as this device now shows it.
+        if (row.told)
+            tapNamed("accept");
+        advance(10000);
+    }
 };
 
 TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAgainWithoutAReboot)
@@ -265,17 +308,7 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
          [&] { return firstTeam().team->getPlayer(sold)->injured() && city().balance(Currency::HEALS) == 0; }},
         {"gems spent there, then an acceleration here",
          [&] {
-             await(ccity().cbuildings->upgrade(building("main")));
-             advance(3000);
-             // Long enough for the acceleration to cost gems.
-             server.editMember(me().memberId, [](server::World& world, server::Member& member) {
-                 member.premium = 1000;
-                 for (const auto& work : member.city.buildings)
-                     if (work->isUpgrading())
-                         work->buildingTime = world.now + 3 * TimeUtils::HOUR;
-             });
-             await(ccity().csync->resync());
-             ASSERT_GT(building("main")->accelerateCost(), 0U);
+             upgradeStadiumForGems();
              server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 0; });
          },
          [&] { ccity().cbuildings->accelerate(building("main")); }, "You don't have enough gems.",
@@ -390,26 +423,8 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
                     firstTeam().team->juniorRecruitDelay() == 0;
          }},
     };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.what);
-        const minigames::MiniGame* before = &game();
-        row.there();
-        row.here();
-        // After a batch's few seconds.
-        advance(5000);
-        if (row.told) {
-            EXPECT_TRUE(shows(row.told));
-            EXPECT_TRUE(shows("Your club has changed"));
-            screenshot("two-devices-refusal");
-        }
-        EXPECT_FALSE(shows("Error"));
-        EXPECT_TRUE(row.mended());
-        EXPECT_TRUE(notRebooted(before));
-        // The game goes on from there, and a restart finds the club as this device now shows it.
-        if (row.told)
-            tapNamed("accept");
-        advance(10000);
-    }
+    for (const Case& row : cases)
+        play(row);
     // Two taps on what the other device has sold are told once.
     const auto subs = std::vector{firstTeam().team->players.at(12), firstTeam().team->players.at(11)};
     for (const auto& player : subs)
@@ -426,6 +441,272 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
     restart();
     EXPECT_EQ(city().money(), money);
     EXPECT_EQ(city().getNbInstances("shop"), 1);
+}
+
+TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHasIt)
+{
+    startBoth();
+    setBuildingLevel("shop", 1);
+    setBuildingLevel(DataBuildings::TRAINING, 1);
+    const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
+    const auto serverMoney = [&] { return other->call("POST /load")["city"]["money"].toNumber(); };
+    const auto serverPosition = [&](std::string_view type) {
+        const Value club = other->call("POST /load");
+        for (const Value& built : club["city"]["buildings"].list())
+            if (built["type"].text() == type)
+                return built["position"].toInt();
+        return -1;
+    };
+    // In the club and on the city's map.
+    const auto shownAt = [&](std::string_view type) {
+        const auto built = building(type);
+        const Point shown = cmain().vccity->getVBuilding(built)->position();
+        return built->position == serverPosition(type) && CityLook::slotPoint(built->position) == shown;
+    };
+    // Once the news of the move there has come, which no refusal hastens.
+    const auto sameSlots = [&] {
+        advance(Data::pollingDefault * 1000);
+        return shownAt("shop") && shownAt(DataBuildings::TRAINING);
+    };
+    int level = 0;
+    int slot = 0;
+    const Case cases[] = {
+        {"the stadium's upgrade begun there, then begun here",
+         [&] {
+             level = building("main")->level;
+             other->call("POST /buildings", {{"buildingId", idOf("main")}});
+         },
+         [&] { ccity().cbuildings->upgrade(building("main")); }, "No builder is available.",
+         [&] {
+             return building("main")->isUpgrading() && building("main")->level == level &&
+                    city().money() == serverMoney();
+         }},
+        {"the work finished with gems there, then here",
+         [&] {
+             upgradeStadiumForGems();
+             level = building("main")->level;
+             other->call("POST /buildings/accelerate", {{"buildingId", idOf("main")}, {"level", level}});
+         },
+         [&] { ccity().cbuildings->accelerate(building("main")); }, nullptr,
+         [&] {
+             return building("main")->level == level + 1 && !building("main")->isUpgrading() &&
+                    me().premium() == serverPremium();
+         }},
+        {"the work given up there, then finished with gems here",
+         [&] {
+             upgradeStadiumForGems();
+             level = building("main")->level;
+             other->call("POST /buildings/cancel", {{"buildingId", idOf("main")}, {"level", level}});
+         },
+         [&] { ccity().cbuildings->accelerate(building("main")); }, nullptr,
+         [&] {
+             return building("main")->level == level && !building("main")->isUpgrading() &&
+                    me().premium() == serverPremium() && city().money() == serverMoney();
+         }},
+        {"the money spent there, then an upgrade here",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::MONEY, 0);
+             });
+         },
+         [&] { ccity().cbuildings->upgrade(building("main")); }, "Your club can't afford this yet.",
+         [&] { return !building("main")->isUpgrading() && city().money() == serverMoney(); }},
+        {"a building moved there, then moved elsewhere here",
+         [&] {
+             cmain().vcui->showStadium();
+             advance(1000);
+             slot = ccity().cbuildings->getFreePosition();
+             other->call("POST /buildings/move", {{"buildingId", idOf("shop")}, {"position", slot}});
+         },
+         [&] { ccity().cbuildings->move(building("shop"), slot + 1); }, nullptr, sameSlots},
+        {"a building moved there onto the slot that another is moved to here",
+         [&] {
+             slot = ccity().cbuildings->getFreePosition();
+             other->call("POST /buildings/move", {{"buildingId", idOf(DataBuildings::TRAINING)}, {"position", slot}});
+         },
+         [&] { ccity().cbuildings->move(building("shop"), slot); }, nullptr,
+         [&] { return sameSlots() && building("shop")->position != building(DataBuildings::TRAINING)->position; }},
+        {"a building begun there and given up, then upgraded here",
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) {
+                 member.city.setBalance(Currency::MONEY, 100000);
+             });
+             slot = ccity().cbuildings->getFreePosition();
+             const Value built = other->call("PUT /buildings", {{"type", "shop"}, {"position", slot}});
+             await(ccity().csync->resync());
+             ASSERT_EQ(city().getNbInstances("shop"), 2);
+             other->call("POST /buildings/cancel", {{"buildingId", built["buildingId"]}, {"level", 0}});
+         },
+         [&] { ccity().cbuildings->cancel(ccity().cbuildings->getBuildingPerPosition(slot)); }, nullptr,
+         [&] { return city().getNbInstances("shop") == 1 && city().money() == serverMoney(); }},
+    };
+    for (const Case& row : cases)
+        play(row);
+}
+
+TEST_F(TwoDevicesJourney, WhatIsDoneToAJuniorThereAndThenHereEndsAsTheServerHasIt)
+{
+    startBoth();
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    grant({.trainingPoints = 500});
+    std::string junior;
+    const auto juniorThere = [&](const std::string& id) {
+        const Value club = other->call("POST /load");
+        for (const Value& player : club["juniorTeam"]["players"].list())
+            if (player["playerId"].text() == id)
+                return player;
+        return Value();
+    };
+    const auto sameJuniors = [&] {
+        const Value there = other->call("POST /load")["juniorTeam"]["players"];
+        if (there.list().size() != juniorTeam().team->players.size())
+            return false;
+        for (const Value& player : there.list())
+            if (!juniorTeam().team->getPlayer(player["playerId"].text()))
+                return false;
+        return true;
+    };
+    const auto freeRecruit = [&] {
+        server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+            world.get<server::Squad>(member.id).recruitTime = world.now - 1;
+        });
+        await(ccity().csync->resync());
+    };
+    const Case cases[] = {
+        {"a junior trained to the cap there, then trained here",
+         [&] {
+             junior = juniorTeam().team->players.front()->playerId;
+             const int cap = static_cast<int>(juniorTeam().team->caracMax);
+             server.editMember(me().memberId, [&](server::World& world, server::Member& member) {
+                 world.get<server::Squad>(member.juniorId).player(std::stoll(junior))->attack = cap;
+             });
+         },
+         [&] { juniorTeam().ctraining->train(juniorTeam().team->getPlayer(junior), Player::Attribute::attack); },
+         "This rating is at your team's limit.",
+         [&] {
+             return juniorTeam().team->getPlayer(junior)->attack == juniorThere(junior)["attack"].toInt() &&
+                    city().trainingPoints() == other->call("POST /load")["city"]["trainingPoints"].toNumber();
+         }},
+        {"a junior taken into the first team there, then trained here",
+         [&] {
+             freeRecruit();
+             junior = juniorTeam().team->players.front()->playerId;
+             other->call("POST /juniors/recruit", {{"playerId", junior}});
+         },
+         [&] { juniorTeam().ctraining->train(juniorTeam().team->getPlayer(junior), Player::Attribute::defense); },
+         "This player isn't in your team.", [&] { return !juniorTeam().team->getPlayer(junior) && sameJuniors(); }},
+        {"a junior dismissed there, then taken into the first team here",
+         [&] {
+             freeRecruit();
+             junior = juniorTeam().team->players.front()->playerId;
+             other->call("DELETE /juniors", {{"playerId", junior}});
+         },
+         [&] { firstTeam().recruitJunior(juniorTeam().team->getPlayer(junior)); }, "This player isn't in your team.",
+         [&] {
+             return !juniorTeam().team->getPlayer(junior) && sameJuniors() &&
+                    firstTeam().team->players.size() == other->call("POST /load")["team"]["players"].list().size() &&
+                    firstTeam().team->juniorRecruitDelay() == 0;
+         }},
+        {"a junior taken into the first team there, then dismissed here",
+         [&] {
+             freeRecruit();
+             junior = juniorTeam().team->players.front()->playerId;
+             other->call("POST /juniors/recruit", {{"playerId", junior}});
+         },
+         [&] { juniorTeam().dismiss(juniorTeam().team->getPlayer(junior)); }, "This player isn't in your team.",
+         [&] {
+             return sameJuniors() &&
+                    firstTeam().team->players.size() == other->call("POST /load")["team"]["players"].list().size();
+         }},
+        {"the junior who replaced a dismissed one dismissed there too, then trained here",
+         [&] {
+             junior = juniorTeam().team->players.back()->playerId;
+             await(juniorTeam().dismiss(juniorTeam().team->getPlayer(junior)));
+             advance(1000);
+             junior = juniorTeam().team->players.back()->playerId;
+             other->call("DELETE /juniors", {{"playerId", junior}});
+         },
+         [&] { juniorTeam().ctraining->train(juniorTeam().team->getPlayer(junior), Player::Attribute::defense); },
+         "This player isn't in your team.", sameJuniors},
+    };
+    for (const Case& row : cases)
+        play(row);
+}
+
+TEST_F(TwoDevicesJourney, APackBoughtThereBringsItsPlayerHereOnce)
+{
+    startBoth();
+    struct Pack {
+        const char* kind;
+        std::function<CTeam&()> team;
+        const char* key;
+    };
+    const Pack packs[] = {{"player", [&]() -> CTeam& { return firstTeam(); }, "team"},
+                          {"junior", [&]() -> CTeam& { return juniorTeam(); }, "juniorTeam"}};
+    for (const Pack& row : packs) {
+        SCOPED_TRACE(row.kind);
+        const minigames::MiniGame* before = &game();
+        server.editMember(me().memberId,
+                          [&](auto& world, auto& member) { server::Offers::offerPack(world, member, row.kind); });
+        await(game().polling->get());
+        advance(500);
+        ASSERT_FALSE(me().packs.empty());
+        const auto pack = me().packs.front();
+        Record order = Json::parse(other->post("/store/sign", {{"productId", pack->productId}})).record();
+        order.set("key", "local-" + other->id());
+        other->post("/rest/action/payment?option=" + pack->name, order);
+        advance(Data::pollingDefault * 1000 + 2000);
+        ASSERT_TRUE(shows("Thank you!"));
+        // The newcomer's squad is read as the thanks close, while the news of another change there waits to be
+        // heard: it comes with the squad.
+        const auto& players = row.team().team->players;
+        other->call("POST /players/swap", {{"playerId1", players.at(0)->playerId},
+                                           {"playerId2", players.at(1)->playerId},
+                                           {"junior", row.team().team->junior}});
+        tapNamed("accept");
+        advance(5000);
+        const Value there = other->call("POST /load")[row.key]["players"];
+        const auto& shown = row.team().team->players;
+        EXPECT_EQ(shown.size(), there.list().size());
+        for (const Value& player : there.list())
+            EXPECT_EQ(std::ranges::count(shown, player["playerId"].text(), &Player::playerId), 1)
+                << player["playerId"].text();
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+    }
+}
+
+TEST_F(TwoDevicesJourney, AChallengePlayedThereShowsHereAsTheServerCountsIt)
+{
+    startBoth();
+    VCTeam::first(cmain()).showExhibition();
+    advance(1000);
+    const Ladder ladder = await(firstTeam().cmatches->getChallenges()).value();
+    const int count = firstTeam().team->testMatchCount;
+    ASSERT_TRUE(shows(std::to_string(count) + "/5"));
+    const Value rungs = other->call("GET /matchs/challenges");
+    const Value rung = rungs["opponents"].at(0);
+    // Won there: this club takes that rung, and the opponents shown here above it no longer are.
+    other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                {"position", rung["testMatchRanking"]},
+                                                {"match", R"({"scoreDom": 1, "scoreExt": 0})"}});
+    const Value after = other->call("GET /matchs/challenges");
+    advance(Data::pollingDefault * 1000 + 2000);
+    EXPECT_EQ(firstTeam().team->testMatchCount, after["testMatchCount"].toInt());
+    EXPECT_TRUE(shows(std::to_string(count - 1) + "/5"));
+    // The opponent just beaten there now stands below this club.
+    const minigames::MiniGame* before = &game();
+    std::shared_ptr<Team> beaten;
+    for (const auto& shown : ladder.opponents)
+        if (shown->teamId == rung["teamId"].text())
+            beaten = shown;
+    ASSERT_TRUE(beaten);
+    firstTeam().cmatches->playChallenge(beaten);
+    EXPECT_TRUE(advanceUntil([&] { return shows("The ranking has changed. Pick another opponent!"); }, 5000));
+    EXPECT_FALSE(shows("Error"));
+    EXPECT_TRUE(notRebooted(before));
+    EXPECT_EQ(firstTeam().team->testMatchRanking, after["testMatchRanking"].toInt());
+    EXPECT_EQ(firstTeam().team->testMatchCount, after["testMatchCount"].toInt());
 }
 
 TEST_F(TwoDevicesJourney, WhatAnotherDeviceDidInTheGuildIsToldInTheGamesWordsAndReadAgain)
@@ -1291,6 +1572,142 @@ TEST_F(TwoDevicesJourney, ARebootSendsWhatWaitsAndStartsAgainThoughTheServerRefu
         EXPECT_DOUBLE_EQ(firstTeam().team->strategy->passSpeed, passSpeed);
     }
     EXPECT_FALSE(firstTeam().team->getPlayer(sold));
+}
+
+/// This device's replies come over a slow link: the other device changes the club after the server has answered a
+/// request of this one, and before the answer arrives here.
+struct TwoDevicesOnASlowLink : TwoDevicesJourney {
+    test::SlowLink link{*this};
+
+    /// The ids of a team's players as the server has them, and as this device shows them.
+    std::set<std::string> idsThere(const char* key)
+    {
+        const Value club = other->call("POST /load");
+        std::set<std::string> ids;
+        for (const Value& player : club[key]["players"].list())
+            ids.insert(player["playerId"].text());
+        return ids;
+    }
+    static std::set<std::string> idsShown(const Team& team)
+    {
+        std::set<std::string> ids;
+        for (const auto& player : team.players)
+            ids.insert(player->playerId);
+        return ids;
+    }
+};
+
+TEST_F(TwoDevicesOnASlowLink, WhatIsDoneThereWhileAReplyIsOnItsWayHereEndsAsTheServerHasIt)
+{
+    startBoth({.host = link.url()});
+    setBuildingLevel(DataBuildings::STRATEGY, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> here;
+        /// Whether the server has acted on it, which it does on the link's own thread.
+        std::function<bool()> taken;
+        std::function<void()> there;
+        std::function<bool()> mended;
+    };
+    int level = 0;
+    std::string junior;
+    // Read by the first of the ladder's rows for the second.
+    Promise<Ladder> ladder;
+    int ladderCount = 0;
+    const auto countThere = [&] { return other->call("GET /matchs/challenges")["testMatchCount"].toInt(); };
+    // Lost, so that the rungs shown here stay as they are.
+    const auto playThere = [&] {
+        const Value rung = other->call("GET /matchs/challenges")["opponents"].at(0);
+        other->call("POST /matchs/challenges/end", {{"teamId", rung["teamId"]},
+                                                    {"position", rung["testMatchRanking"]},
+                                                    {"match", R"({"scoreDom": 0, "scoreExt": 1})"}});
+    };
+    const auto levelThere = [&] {
+        const Value club = other->call("POST /load");
+        for (const Value& built : club["city"]["buildings"].list())
+            if (built["type"] == "main")
+                return std::pair(built["level"].toInt(), built["buildingTime"].isNumber());
+        return std::pair(0, false);
+    };
+    // Each newcomer whom the server has given the juniors and this device does not know yet.
+    const auto dismissNewcomersThere = [&] {
+        for (const std::string& id : idsThere("juniorTeam"))
+            if (!juniorTeam().team->getPlayer(id))
+                other->call("DELETE /juniors", {{"playerId", id}});
+    };
+    const Case cases[] = {
+        {"a stadium upgrade here, finished with gems there",
+         [&] {
+             level = building("main")->level;
+             ccity().cbuildings->upgrade(building("main"));
+         },
+         [&] { return levelThere().second; },
+         [&] {
+             server.editMember(me().memberId, [](server::World&, server::Member& member) { member.premium = 1000; });
+             other->call("POST /buildings/accelerate", {{"buildingId", idOf("main")}, {"level", level}});
+         },
+         [&] {
+             return building("main")->level == level + 1 && !building("main")->isUpgrading() &&
+                    me().premium() == other->call("POST /load")["premium"].toNumber();
+         }},
+        {"a junior taken into the first team here, the newcomer who replaced him dismissed there",
+         [&] {
+             junior = juniorTeam().team->players.front()->playerId;
+             firstTeam().recruitJunior(juniorTeam().team->players.front());
+         },
+         [&] { return !idsThere("juniorTeam").contains(junior); }, dismissNewcomersThere,
+         [&] {
+             return idsShown(*juniorTeam().team) == idsThere("juniorTeam") &&
+                    idsShown(*firstTeam().team) == idsThere("team");
+         }},
+        {"a junior dismissed here, the newcomer who replaced him dismissed there",
+         [&] {
+             junior = juniorTeam().team->players.back()->playerId;
+             juniorTeam().dismiss(juniorTeam().team->players.back());
+         },
+         [&] { return !idsThere("juniorTeam").contains(junior); }, dismissNewcomersThere,
+         [&] { return idsShown(*juniorTeam().team) == idsThere("juniorTeam"); }},
+        {"the squad read here, as for a pack's player, and a player sold there",
+         [&] { firstTeam().cserver->get(firstTeam().team->teamId); }, [] { return true; },
+         [&] {
+             other->call("POST /players/sell", {{"playerId", substitute()->playerId}});
+         },
+         [&] { return idsShown(*firstTeam().team) == idsThere("team"); }},
+        {"the ladder read here, and a challenge played there", [&] { ladder = firstTeam().cmatches->getChallenges(); },
+         [] { return true; }, [&] { playThere(); }, [&] { return firstTeam().team->testMatchCount == countThere(); }},
+        {"a challenge played here, and another there",
+         [&] {
+             ladderCount = countThere();
+             ASSERT_TRUE(ladder.resolved());
+             firstTeam().cmatches->playChallenge(ladder.value().opponents.front());
+             // Its match is simulated first.
+             advance(2500);
+         },
+         [&] { return countThere() < ladderCount; }, [&] { playThere(); },
+         [&] { return firstTeam().team->testMatchCount == countThere(); }},
+    };
+    server.editMember(me().memberId, [](server::World& world, server::Member& member) {
+        world.get<server::Squad>(member.id).recruitTime = world.now - 1;
+    });
+    await(ccity().csync->resync());
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const minigames::MiniGame* before = &game();
+        link.slowDown();
+        row.here();
+        advance(500);
+        // The server has acted on it, and its answer waits on the link.
+        ASSERT_TRUE(waitUntil(row.taken));
+        row.there();
+        link.catchUp();
+        advance(Data::pollingDefault * 1000 + 2000);
+        EXPECT_TRUE(row.mended());
+        EXPECT_FALSE(shows("Error"));
+        EXPECT_TRUE(notRebooted(before));
+        if (shows("Your club has changed"))
+            tapNamed("accept");
+        advance(1000);
+    }
 }
 
 /// The member's other device changes the club, and this one's reading of it fails on the way.

@@ -16,6 +16,8 @@
 #include "multiplatform/network/NetworkAPI.h"
 #include "platform/runtime/Json.h"
 
+#include <optional>
+
 namespace fc::minigames {
 namespace {
 
@@ -70,7 +72,15 @@ void MiniGameServer::checkShape(const std::string& method, const std::string& ur
     const auto shape = shapes_.find(method + " " + uri);
     if (shape == shapes_.end())
         return;
-    if (const auto wrong = shape->second.mismatch(reply)) {
+    // The messages pushed to the member ride on any reply, and are the pipeline's, not the route's: a route that gives
+    // its teams by their ids would take them for one more team, and every reply that came while another device's news
+    // waited would be refused.
+    std::optional<Value> own;
+    if (reply.has("polling")) {
+        own = reply;
+        own->erase("polling");
+    }
+    if (const auto wrong = shape->second.mismatch(own ? *own : reply)) {
         logger.warn("http: reply of another shape than the route's", method, uri, *wrong);
         throw Err(Err::REQUEST_INVALID_DATA);
     }

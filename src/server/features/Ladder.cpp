@@ -163,6 +163,14 @@ void addLadder(Routes& routes)
     routes.arrivals.push_back(payEarnings);
     routes.add("GET /matchs/challenges", ladder);
     routes.add("POST /matchs/challenges/end", endChallenge);
+    // The challenges left are the club's alone, spent on any of the member's devices: the club that a device reads
+    // again tells it of those spent on another. The ranking, which other clubs move too, comes with the ladder.
+    routes.logins.push_back([](World& world, Member& member, Value& record) {
+        Value& team = record.slot("team");
+        team.set("testMatchCount", challengesLeft(member, world.now));
+        team.set("testMatchMax", mostChallenges);
+        team.set("testMatchFullTime", member.challengesFullTime);
+    });
 }
 
 } // namespace fc::server

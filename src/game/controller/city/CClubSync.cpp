@@ -45,10 +45,9 @@ Log& logger = Log::named("game.CClubSync");
 /// Pushed to the member's other sessions after each change of the club.
 constexpr const char* clubMessage = "club";
 
-/// What a team's record in the club does not carry: the challenge ladder, the ranking and another club's guild come
-/// with replies of their own, and stay as the device has them.
-constexpr std::array<std::string_view, 6> teamKeptKeys = {"testMatchCount",   "testMatchMax", "testMatchFullTime",
-                                                          "testMatchRanking", "position",     "guild"};
+/// What a team's record in the club does not carry: the rank on the challenge ladder, the ranking and another club's
+/// guild come with replies of their own, and stay as the device has them. The challenges left come with the club.
+constexpr std::array<std::string_view, 3> teamKeptKeys = {"testMatchRanking", "position", "guild"};
 
 } // namespace
 

@@ -16,6 +16,8 @@ public:
     void start(std::shared_ptr<VBuilding> floating);
     /// Makes the move that is being shown, if there is one.
     void end();
+    /// Whether the move under way shows the view elsewhere than on its building's slot.
+    bool holds(const VBuilding& view) const { return &view == floating_.get() || &view == replaced_.get(); }
 
 private:
     void grab();

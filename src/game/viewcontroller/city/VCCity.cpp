@@ -99,8 +99,13 @@ void VCCity::update()
     };
     if (selected_ && isGone(selected_->building()))
         unselect();
-    vcity->setup();
     std::erase_if(vbuildings_, [&](const auto& entry) { return isGone(entry.first); });
+    // A building keeps its view, which was put on its slot when it was made: one moved on another device of the member
+    // goes to where the club read again puts it, unless the player is moving it, or the one that it displaces, here.
+    for (const auto& [building, view] : vbuildings_)
+        if (!dragNDrop_.holds(*view))
+            view->moveTo(building->position);
+    vcity->setup();
 }
 
 void VCCity::hide()
