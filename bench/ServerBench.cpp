@@ -36,7 +36,7 @@ void mixed(benchmark::State& state)
 {
     constexpr int members = 100, threads = 10, requestsPerThread = 800;
     const SystemClock clock;
-    TestServer server(clock);
+    TestServer server(clock, false);
     std::vector<TestClient> clients;
     for (int i = 0; i < members; ++i)
         clients.emplace_back(server.url());
@@ -109,7 +109,7 @@ BENCHMARK(worldSize)
 void login(benchmark::State& state)
 {
     const SystemClock clock;
-    TestServer server(clock);
+    TestServer server(clock, false);
     TestClient client(server.url());
     for (int stored = 1; stored < state.range(0); ++stored)
         client.post("/rest/connect", {});

@@ -114,7 +114,7 @@ struct LocalServer::State {
     State(const Options& options, const Clock& clock)
         : address(hostOf(options.address)),
           port(bind(options)),
-          service(options.database, options.bundle, clock, options.seed)
+          service(options.database, options.bundle, clock, options.seed, options.checkReads)
     {}
 
     void answer(const httplib::Request& in, const std::string& form, httplib::Response& out)

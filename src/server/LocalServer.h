@@ -26,6 +26,9 @@ public:
         int port = 0;
         /// Fixes the game's luck.
         std::optional<unsigned> seed;
+        /// Fails a request that has changed what it asked for only to read, which would not be saved. For tests: it
+        /// costs what reading spares.
+        bool checkReads = false;
     };
 
     /// It answers as soon as this returns. What keeps it from starting is thrown as one line, and leaves neither a new

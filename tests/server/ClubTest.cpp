@@ -41,6 +41,27 @@ TEST_F(ClubTest, TheCityGoesOnWhileTheServerIsOff)
     EXPECT_EQ(ann.login()["city"]["money"], 1000);
 }
 
+// A request that only reads leaves the member unsaved unless the clock has brought him something.
+TEST_F(ClubTest, AWorkEndedAndWhatTheShopMadeAreKeptThoughTheNextRequestOnlyReads)
+{
+    ann.call("PUT /buildings", {{"type", "shop"}, {"position", 2}});
+    const auto stored = [&] {
+        std::pair<bool, double> city;
+        server.edit([&](server::World& world) {
+            const server::Member& member = world.get<const server::Member>(std::stoi(ann.id()));
+            city = {member.city.buildings.at(2)->isUpgrading(), member.city.balance(game::Currency::MONEY)};
+        });
+        return city;
+    };
+    ASSERT_TRUE(stored().first);
+    pass(15250);
+    ann.call("GET /teams", {{"teamIds", ann.id()}});
+    EXPECT_EQ(stored(), std::pair(false, 20.0));
+    pass(HOUR);
+    ann.poll();
+    EXPECT_EQ(stored().second, 1000);
+}
+
 TEST_F(ClubTest, AWorkThatTheClientSawTurnFreeCanBeFinishedWithoutPremium)
 {
     const Value bank = ann.record["city"]["buildings"].at(1)["buildingId"];

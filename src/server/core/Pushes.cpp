@@ -132,7 +132,7 @@ void pushToOthers(World& world, Id memberId, const std::string& sid, const std::
     if (others.empty())
         return;
     // One word of a change is enough while none of the others has read it: they read the whole club when they do.
-    const auto last = world.select<Push>({.group = memberId, .descending = true, .limit = 1});
+    const auto last = world.select<const Push>({.group = memberId, .descending = true, .limit = 1});
     if (!last.empty() && last.front()->type == type && last.front()->from == sender && last.front()->data == data &&
         std::ranges::all_of(others, [&](const Reader& reader) { return reader.acknowledged < last.front()->id; }))
         return;
@@ -147,7 +147,7 @@ Value::List pendingPushes(World& world, Id memberId, const std::string& sid, Id 
     me.seenTime = world.now;
 
     Value::List messages;
-    for (const Push* message : world.select<Push>({.group = memberId})) {
+    for (const Push* message : world.select<const Push>({.group = memberId})) {
         // A message stays until every device in play has it, or has sent it; this one is in play.
         const bool readByAll = std::ranges::all_of(readers, [&](const Reader& reader) {
             return !inPlayAt(reader, world.now) || reader.acknowledged >= message->id || reader.key == message->from;
@@ -175,7 +175,7 @@ std::size_t devicesKept()
 
 Id newestPush(World& world, Id memberId)
 {
-    const auto last = world.select<Push>({.group = memberId, .descending = true, .limit = 1});
+    const auto last = world.select<const Push>({.group = memberId, .descending = true, .limit = 1});
     return last.empty() ? 0 : last.front()->id;
 }
 

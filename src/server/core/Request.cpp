@@ -10,13 +10,24 @@ namespace fc::server {
 
 Member& Request::member() const
 {
+    // The same object, now handed out to change.
+    return world.get<Member>(readMember().id);
+}
+
+const Member& Request::readMember() const
+{
     require(hasMember(), Err::SESSION_EXPIRED);
     return *member_;
 }
 
 Squad& Request::squad() const
 {
-    return world.get<Squad>(flag("junior") ? member().juniorId : member().id);
+    return world.get<Squad>(flag("junior") ? readMember().juniorId : readMember().id);
+}
+
+const Squad& Request::readSquad() const
+{
+    return world.get<const Squad>(flag("junior") ? readMember().juniorId : readMember().id);
 }
 
 const std::string& Request::text(std::string_view name, std::size_t maxBytes) const

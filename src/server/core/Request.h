@@ -26,12 +26,17 @@ public:
     /// Those of the query and of the form, as texts.
     const Record fields;
 
-    /// Who is asking. Without a valid session this refuses with "session_expired".
+    /// Who is asking, to change: the member is saved when the request ends. Without a valid session this refuses with
+    /// "session_expired".
     Member& member() const;
+    /// The same, only to read: World's find() of `const`. A request that never asks for member() leaves him unsaved.
+    const Member& readMember() const;
     bool hasMember() const { return member_ != nullptr; }
-    void setMember(Member& member) { member_ = &member; }
+    void setMember(const Member& member) { member_ = &member; }
     /// The member's first team, or the juniors when the request says so.
     Squad& squad() const;
+    /// The same, only to read.
+    const Squad& readSquad() const;
 
     /// These refuse with "invalidData" when the field is missing or is not what it must be.
     bool has(std::string_view name) const { return fields.has(name); }
@@ -56,7 +61,7 @@ public:
     static Id checkedId(const Value& value) { return checkedInteger(value, 1, std::numeric_limits<Id>::max()); }
 
 private:
-    Member* member_ = nullptr;
+    const Member* member_ = nullptr;
 };
 
 /// Refuses the request unless the condition holds.

@@ -35,7 +35,8 @@ struct Routes {
     std::map<std::string, std::function<Page(Request&)>> pages;
 
     /// Run before each request of a member, to bring up to date what moves with the clock.
-    std::vector<std::function<void(World&, Member&)>> catchUps;
+    /// Each asks for the member to change only when it has something to do.
+    std::vector<std::function<void(World&, const Member&)>> catchUps;
     /// Run when the game has just started, which is when the client takes its balances from the server.
     std::vector<std::function<void(World&, Member&)>> arrivals;
     /// Add to the member's record that a login answers with.

@@ -98,7 +98,7 @@ std::string fingerprint(const Request& request)
 /// the newest message that may ride on it.
 Value answerOnce(Request& request, const Routes::Route& route, Id& newsUpTo)
 {
-    const Id memberId = request.member().id;
+    const Id memberId = request.readMember().id;
     const std::string& sid = request.fields["sid"].text();
     const double qid = request.number("qid", 0, largestQid);
     const std::string mark = fingerprint(request);
@@ -163,11 +163,12 @@ Err refusalFor(const std::exception_ptr& thrown)
 } // namespace
 
 Service::Service(const std::filesystem::path& databaseFile, std::filesystem::path bundleFolder, const Clock& clock,
-                 std::optional<unsigned> seed)
+                 std::optional<unsigned> seed, bool checkReads)
     : bundleFolder_(std::move(bundleFolder)),
       clock_(clock),
       config_(readConfig(bundleFolder_)),
       routes_(allRoutes()),
+      checkReads_(checkReads),
       database_(databaseFile),
       random_(seed ? *seed : std::random_device()())
 {}
@@ -191,7 +192,7 @@ void Service::editOnce(const std::function<void(World&)>& change)
 {
     const std::lock_guard lock(mutex_);
     const game::Data::Scope tables(tables_);
-    World world(database_, config_, random_, std::floor(clock_.wallTime()), &cache_);
+    World world(database_, config_, random_, std::floor(clock_.wallTime()), &cache_, checkReads_);
     try {
         database_.transact([&] {
             change(world);
@@ -269,10 +270,11 @@ Value Service::serve(Request& request, const Routes::Route& route)
 
     const Id memberId = Credentials::memberOf(world, Credentials::Kind::session, request.fields["sid"].text());
     require(memberId != 0, Err::SESSION_EXPIRED);
-    request.setMember(world.get<Member>(memberId));
-    request.member().sid = request.fields["sid"].text();
+    const Member& member = world.get<const Member>(memberId);
+    request.setMember(member);
+    member.sid = request.fields["sid"].text();
     for (const auto& catchUp : routes_.catchUps)
-        catchUp(world, request.member());
+        catchUp(world, member);
 
     const bool repeatable = !request.has("qid") || request.fields["method"] == "GET";
     Id newsUpTo = std::numeric_limits<Id>::max();

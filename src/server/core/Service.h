@@ -12,9 +12,9 @@ namespace fc::server {
 /// served one at a time, each in one transaction.
 class Service {
 public:
-    /// Without a seed the game's luck differs from run to run.
+    /// Without a seed the game's luck differs from run to run. `checkReads` is World's.
     Service(const std::filesystem::path& databaseFile, std::filesystem::path bundleFolder, const Clock& clock,
-            std::optional<unsigned> seed = {});
+            std::optional<unsigned> seed = {}, bool checkReads = false);
 
     Page answer(const std::string& path, Record fields);
     /// A refusal of the game's protocol, in the format that the client asked for.
@@ -33,6 +33,7 @@ private:
     const Value config_;
     const game::Data tables_{config_};
     const Routes& routes_;
+    const bool checkReads_;
 
     std::mutex mutex_;
     Database database_;

@@ -3,6 +3,8 @@
 #include "foundation/Err.h"
 #include "platform/runtime/Json.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -100,7 +102,13 @@ void World::save(std::string_view kind)
     for (const auto& [key, loaded] : loaded_) {
         if (!loaded || loaded->erased || (!kind.empty() && key.first != kind))
             continue;
-        // Most requests change few of the documents that they read, and comparing is cheaper than writing out.
+        if (!loaded->lent) {
+            if (checkReads_ && !sameJson(loaded->json(), loaded->stored->json))
+                throw std::logic_error(
+                    fmt::format("the {} {} was changed though it was asked for only to read", key.first, key.second));
+            continue;
+        }
+        // Most requests change few of the documents that they lend out, and comparing is cheaper than writing out.
         Value json = loaded->json();
         if (loaded->stored && sameJson(json, loaded->stored->json))
             continue;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <type_traits>
 
 namespace fc::server {
 
@@ -42,14 +43,18 @@ private:
 };
 
 /// The world as one request sees it, inside its transaction. A document is read on first use and stays one object;
-/// whatever has changed is written back by save().
+/// whatever has changed of what was handed out to change is written back by save().
 ///
 /// A kind of document is a struct with an `id`, a `kind` name, a JSON table, and perhaps an `index()`.
 class World {
 public:
     /// The cache is consulted for what has not been read yet; it hears of the changes only through keep().
-    World(Database& database, const Value& config, std::mt19937& random, double now, DocumentCache* cache = nullptr)
-        : database(database), config(config), now(now), random_(random), cache_(cache)
+    /// `checkReads` has save() fail when a document that was asked for only to read has changed all the same, as
+    /// through the players or buildings that it points to, which `const` does not guard: such a change would be lost.
+    /// The check costs what reading spares, so tests ask for it and a server does not.
+    World(Database& database, const Value& config, std::mt19937& random, double now, DocumentCache* cache = nullptr,
+          bool checkReads = false)
+        : database(database), config(config), now(now), random_(random), cache_(cache), checkReads_(checkReads)
     {}
 
     Database& database;
@@ -58,22 +63,29 @@ public:
     /// Milliseconds since the epoch. It stands still for the whole request.
     const double now;
 
-    /// Null when there is none.
+    /// Null when there is none. Asked for as `const`, the document is only read: save() leaves it as it was stored,
+    /// which spares comparing it again. Otherwise it is compared at every save until the request ends, since what
+    /// was handed out to change may be changed at any time after.
     template <class T>
     T* find(Id id)
     {
-        auto& loaded = loaded_[{T::kind, id}];
+        using Kind = std::remove_const_t<T>;
+        auto& loaded = loaded_[{Kind::kind, id}];
         if (!loaded) {
-            auto stored = read(T::kind, id);
+            auto stored = read(Kind::kind, id);
             if (!stored)
                 return nullptr;
-            loaded = std::make_unique<Holder<T>>();
-            T& document = static_cast<Holder<T>&>(*loaded).document;
+            loaded = std::make_unique<Holder<Kind>>();
+            Kind& document = static_cast<Holder<Kind>&>(*loaded).document;
             JSONUtils::fromJSON(document, stored->json);
             document.id = id;
             loaded->stored = std::move(stored);
         }
-        return loaded->erased ? nullptr : &static_cast<Holder<T>&>(*loaded).document;
+        if (loaded->erased)
+            return nullptr;
+        if constexpr (!std::is_const_v<T>)
+            loaded->lent = true;
+        return &static_cast<Holder<Kind>&>(*loaded).document;
     }
 
     /// Refuses the request with "notFound" when there is none.
@@ -92,6 +104,7 @@ public:
     {
         id = id != 0 ? id : nextId();
         auto& loaded = loaded_[{T::kind, id}] = std::make_unique<Holder<T>>();
+        loaded->lent = true;
         T& document = static_cast<Holder<T>&>(*loaded).document;
         document.id = id;
         return document;
@@ -109,10 +122,11 @@ public:
         loaded->erased = true;
     }
 
+    /// As find() does, of `const T` only to read.
     template <class T>
     std::vector<T*> select(const Query& query)
     {
-        save(T::kind);
+        save(std::remove_const_t<T>::kind);
         std::vector<T*> documents;
         for (const Id id : database.select(T::kind, query))
             documents.push_back(find<T>(id));
@@ -151,6 +165,8 @@ private:
         /// As read, or as last written; null while it was never saved.
         DocumentCache::Entry stored;
         bool erased = false;
+        /// Handed out to change, or made here: save() compares it with what is stored.
+        bool lent = false;
     };
 
     template <class T>
@@ -173,6 +189,7 @@ private:
 
     std::mt19937& random_;
     DocumentCache* cache_;
+    const bool checkReads_;
     std::map<DocumentCache::Key, std::unique_ptr<Loaded>> loaded_;
     Id lastId_ = 0;
 };

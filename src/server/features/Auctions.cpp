@@ -118,7 +118,7 @@ void settle(World& world, const Lot& lot)
     world.erase<Lot>(lot.id);
 }
 
-void moveMarket(World& world, Member&)
+void moveMarket(World& world, const Member&)
 {
     for (Lot* lot : world.select<Lot>({.to = world.now})) {
         if (std::exchange(lot->botBidTime, 0) > 0 && lot->botBid > lot->price) {
@@ -177,9 +177,9 @@ bool passesFilter(const Request& request, const game::Player& player)
 Value list(Request& request)
 {
     World& world = request.world;
-    const Member& member = request.member();
-    const int level = world.get<Squad>(member.id).team->leagueLevel;
-    auto lots = world.select<Lot>({});
+    const Member& member = request.readMember();
+    const int level = world.get<const Squad>(member.id).team->leagueLevel;
+    std::vector<const Lot*> lots = world.select<const Lot>({});
     for (auto stocked = std::ranges::count(lots, level, &Lot::level); stocked < lotsPerLevel; ++stocked)
         lots.push_back(&stock(world, level));
 

@@ -83,7 +83,7 @@ struct OpenAsk {
 std::vector<ChatLine*> openAsks(World& world, const Guild& guild)
 {
     std::vector<ChatLine*> asks;
-    for (const OpenAsk* ask : world.select<OpenAsk>({.group = guild.id}))
+    for (const OpenAsk* ask : world.select<const OpenAsk>({.group = guild.id}))
         asks.push_back(&world.get<ChatLine>(ask->id));
     return asks;
 }
@@ -91,7 +91,7 @@ std::vector<ChatLine*> openAsks(World& world, const Guild& guild)
 ChatLine& write(World& world, const Guild& guild, Id authorId, const std::string& type, Value data)
 {
     if (const int excess = world.count<ChatLine>({.group = guild.id}) + 1 - linesKept; excess > 0)
-        for (const ChatLine* old : world.select<ChatLine>({.group = guild.id, .limit = excess}))
+        for (const ChatLine* old : world.select<const ChatLine>({.group = guild.id, .limit = excess}))
             if (!old->isOpenAsk())
                 world.erase<ChatLine>(old->id);
 
@@ -235,7 +235,7 @@ void Chats::withdrawAsk(World& world, const Guild& guild, Id playerId)
 
 void Chats::erase(World& world, const Guild& guild)
 {
-    for (const ChatLine* line : world.select<ChatLine>({.group = guild.id}))
+    for (const ChatLine* line : world.select<const ChatLine>({.group = guild.id}))
         world.erase<ChatLine>(line->id);
 }
 

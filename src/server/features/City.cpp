@@ -155,7 +155,11 @@ Value buyResources(Request& request)
 
 void addCity(Routes& routes)
 {
-    routes.catchUps.push_back(Economy::catchUp);
+    // Most requests come when nothing is due, and the member is then left unsaved.
+    routes.catchUps.push_back([](World& world, const Member& member) {
+        if (Economy::isBehind(member, world.now))
+            Economy::catchUp(world, world.get<Member>(member.id));
+    });
     routes.add("PUT /buildings", add);
     routes.add("POST /buildings", upgrade);
     routes.add("POST /buildings/accelerate", accelerate);

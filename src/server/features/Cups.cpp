@@ -239,7 +239,7 @@ void Cups::addOpponents(World& world, const Squad& squad, Opponents& opponents)
 
 Value Cups::cupJSON(World& world, const Member& member, const Squad& squad)
 {
-    const Cup* cup = world.find<Cup>(squad.cupId);
+    const Cup* cup = world.find<const Cup>(squad.cupId);
     if (!cup)
         return {};
     Opponents opponents;

@@ -283,7 +283,7 @@ Value list(Request& request, const std::function<bool(const Guild&)>& matches)
     if (Guild* own = Guild::of(world, viewerId))
         own->countPoints(world);
     Value::List page;
-    for (const Guild* guild : world.select<Guild>({.descending = true}))
+    for (const Guild* guild : world.select<const Guild>({.descending = true}))
         if (std::ssize(page) < limit && matches(*guild) && skipped-- <= 0)
             page.push_back(guild->summaryJSON(world, viewerId));
     return Record{{"list", std::move(page)}};
@@ -310,7 +310,7 @@ void addToLogin(World& world, Member& member, Value& record)
         guild->countPoints(world);
         record.set("guild", guild->wholeJSON(world, member.id));
     }
-    if (const Fellow* fellow = world.find<Fellow>(member.id))
+    if (const Fellow* fellow = world.find<const Fellow>(member.id))
         record.set("guildAskTime", fellow->askTime);
 }
 

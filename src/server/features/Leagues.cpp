@@ -340,8 +340,10 @@ Value endSeason(Request& request)
 
 Value getSeason(Request& request)
 {
-    seasonOf(request);
-    return Leagues::seasonJSON(request.world, request.member(), request.squad());
+    // A team without a season joins one; otherwise both are only read.
+    if (request.readSquad().seasonId == 0)
+        seasonOf(request);
+    return Leagues::seasonJSON(request.world, request.readMember(), request.readSquad());
 }
 
 } // namespace
@@ -386,7 +388,7 @@ void Leagues::join(World& world, Squad& squad)
 std::vector<Id> Leagues::dueFixtures(World& world, const Squad& squad)
 {
     std::vector<Id> due;
-    if (const Season* season = world.find<Season>(squad.seasonId))
+    if (const Season* season = world.find<const Season>(squad.seasonId))
         for (const Fixture& fixture : season->table.fixtures)
             if (fixture.involves(squad.id) && isDue(world, fixture))
                 due.push_back(fixture.id);
@@ -395,14 +397,14 @@ std::vector<Id> Leagues::dueFixtures(World& world, const Squad& squad)
 
 void Leagues::addOpponents(World& world, const Squad& squad, Opponents& opponents)
 {
-    if (const Season* season = world.find<Season>(squad.seasonId))
+    if (const Season* season = world.find<const Season>(squad.seasonId))
         for (const Fixture& fixture : season->table.fixtures)
             addOpponent(opponents, fixture, squad.id);
 }
 
 Value Leagues::seasonJSON(World& world, const Member& member, const Squad& squad)
 {
-    const Season* season = world.find<Season>(squad.seasonId);
+    const Season* season = world.find<const Season>(squad.seasonId);
     if (!season)
         return {};
     Opponents opponents;

@@ -79,7 +79,7 @@ Value send(Request& request)
             for (const Fellow* fellow : guild->members(world))
                 if (world.find<Member>(fellow->id))
                     readers.insert(fellow->id);
-        } else if (const Member* recipient = world.find<Member>(Value(name).toInt());
+        } else if (const Member* recipient = world.find<const Member>(Value(name).toInt());
                    recipient && (recipient == &sender || acceptsMail(world, *recipient, guild))) {
             to.push_back(address(*recipient));
             readers.insert(recipient->id);

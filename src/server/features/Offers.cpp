@@ -115,7 +115,7 @@ void announceItems(World& world, const Member& member, Shelf& shelf)
         push(world, member.id, "iaps", items);
 }
 
-void restock(World& world, Member& member)
+void restock(World& world, const Member& member)
 {
     Shelf& shelf = Shelf::of(world, member);
     announceItems(world, member, shelf);
@@ -164,14 +164,14 @@ void announceGift(World& world, const Member& member, const Shelf& shelf)
 /// one that follows a failed "/offer": a gift that is still here and in the sky flies in again.
 void offerHeldGift(World& world, Member& member)
 {
-    const Shelf* shelf = world.find<Shelf>(member.id);
+    const Shelf* shelf = world.find<const Shelf>(member.id);
     if (shelf && shelf->gift.isRecord() && world.now < shelf->giftLeaves)
         announceGift(world, member, *shelf);
 }
 
 Page mayBuy(Request& request)
 {
-    const Shelf* shelf = request.world.find<Shelf>(request.id("memberId"));
+    const Shelf* shelf = request.world.find<const Shelf>(request.id("memberId"));
     const auto onSale = shelf ? shelf->packsOnSale(request.world.now) : Value::List();
     return {!onSale.empty() && onSale.front()["name"] == request.text("packId") ? "OK" : "NO", "text/plain"};
 }

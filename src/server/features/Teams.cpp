@@ -44,14 +44,14 @@ Squad& foundSquad(World& world, const Member& member, Id id, bool junior)
 
 Value getTeams(Request& request)
 {
-    const Member& member = request.member();
+    const Member& member = request.readMember();
     const auto ids = request.ids(request.has("teamId") ? "teamId" : "teamIds");
     require(ids.size() <= mostTeamsAsked);
     // Most reads are of the member's own team, which needs no opponents, nor his season read for them.
     std::optional<Opponents> opponents;
     Record teams;
     for (const Id id : ids) {
-        Squad* squad = request.world.find<Squad>(id);
+        const Squad* squad = request.world.find<const Squad>(id);
         if (!squad)
             continue;
         if (squad->memberId == member.id) {
@@ -69,8 +69,9 @@ Value ranking(Request& request)
 {
     World& world = request.world;
     Ladder::populate(world);
-    const Squad& own = world.get<Squad>(request.member().id);
-    const auto best = world.select<Squad>({.group = Squad::rankedGroup, .descending = true, .limit = rankingLength});
+    const Squad& own = world.get<const Squad>(request.member().id);
+    const auto best =
+        world.select<const Squad>({.group = Squad::rankedGroup, .descending = true, .limit = rankingLength});
 
     const Opponents opponents = Teams::opponentsOf(world, request.member());
     Value::List list;
@@ -274,26 +275,26 @@ int Teams::caracMax(const Member& member, const Squad& squad)
     return game::Team::caracMaxOf(squad.team->leagueLevel, squad.team->junior, &member.city);
 }
 
-Record Teams::attemptsJSON(World& world, Squad& squad)
+Record Teams::attemptsJSON(const World& world, const Squad& squad)
 {
-    squad.refillAttempts(world.now);
-    return {{"juniorMatchCount", squad.attempts},
+    const Squad::Attempts attempts = squad.attemptsAt(world.now);
+    return {{"juniorMatchCount", attempts.left},
             {"juniorMatchMax", Squad::maxAttempts},
-            {"juniorNextMatchTime", squad.attempts < Squad::maxAttempts ? squad.nextAttemptTime : 0}};
+            {"juniorNextMatchTime", attempts.left < Squad::maxAttempts ? attempts.nextTime : 0}};
 }
 
 Opponents Teams::opponentsOf(World& world, const Member& member)
 {
     Opponents opponents;
     for (const Id id : {member.id, member.juniorId})
-        if (const Squad* squad = id != 0 ? world.find<Squad>(id) : nullptr) {
+        if (const Squad* squad = id != 0 ? world.find<const Squad>(id) : nullptr) {
             Leagues::addOpponents(world, *squad, opponents);
             Cups::addOpponents(world, *squad, opponents);
         }
     return opponents;
 }
 
-Value Teams::ownJSON(World& world, const Member& member, Squad& squad)
+Value Teams::ownJSON(const World& world, const Member& member, const Squad& squad)
 {
     Value team = squad.publicJSON();
     for (const auto& [key, value] : attemptsJSON(world, squad))

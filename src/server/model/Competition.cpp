@@ -352,7 +352,7 @@ Value describeTeam(World& world, const Member& viewer, Id teamId, const Opponent
 {
     if (teamId == viewer.id || teamId == viewer.juniorId)
         return Record{{"teamId", std::to_string(teamId)}};
-    const Squad& squad = world.get<Squad>(teamId);
+    const Squad& squad = world.get<const Squad>(teamId);
     Value json = squad.publicJSON();
     if (squad.memberId != 0 && opponents.contains(teamId))
         keepSent(world, viewer, teamId, json);

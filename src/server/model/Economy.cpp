@@ -5,18 +5,26 @@
 #include "game/model/city/Building.h"
 #include "server/core/Request.h"
 
+#include <algorithm>
+
 namespace fc::server::Economy {
 
 using game::Currency;
 
 namespace {
 
+bool produces(const game::Building& building)
+{
+    return building.productionCurrency() && !building.isUpgrading() && building.production() > 0;
+}
+
 void produce(game::City& city, double until)
 {
     for (const auto& building : city.buildings)
-        if (const auto kind = building->productionCurrency();
-            kind && !building->isUpgrading() && building->production() > 0)
-            city.add(*kind, std::min(building->collectProduction(until), std::ceil(city.room(*kind))));
+        if (produces(*building)) {
+            const auto kind = *building->productionCurrency();
+            city.add(kind, std::min(building->collectProduction(until), std::ceil(city.room(kind))));
+        }
 }
 
 game::Building* firstWorkEndedBy(const game::City& city, double time)
@@ -29,6 +37,14 @@ game::Building* firstWorkEndedBy(const game::City& city, double time)
 }
 
 } // namespace
+
+bool isBehind(const Member& member, double now)
+{
+    return firstWorkEndedBy(member.city, now) != nullptr ||
+           std::ranges::any_of(member.city.buildings, [&](const auto& building) {
+               return produces(*building) && building->hasProductionBy(now);
+           });
+}
 
 void catchUp(World& world, Member& member)
 {

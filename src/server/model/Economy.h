@@ -8,6 +8,8 @@ namespace fc::server::Economy {
 
 /// Ends the works and collects the production that are due by now.
 void catchUp(World& world, Member& member);
+/// Whether catchUp() has anything to do by now.
+bool isBehind(const Member& member, double now);
 /// Ends a running work at the given time.
 void finishWork(Member& member, game::Building& building, double time);
 

@@ -12,7 +12,7 @@ namespace {
 
 Record playerLine(World& world, Id playerId)
 {
-    const Squad& squad = world.get<Squad>(playerId);
+    const Squad& squad = world.get<const Squad>(playerId);
     return {{"memberId", std::to_string(playerId)},
             {"pseudo", squad.team->name},
             {"country", squad.team->country},
@@ -40,7 +40,7 @@ const JsonTable<Fellow>& Fellow::jsonTable()
 
 Guild* Guild::of(World& world, Id playerId)
 {
-    const Fellow* fellow = world.find<Fellow>(playerId);
+    const Fellow* fellow = world.find<const Fellow>(playerId);
     return fellow && fellow->guildId != 0 ? world.find<Guild>(fellow->guildId) : nullptr;
 }
 

@@ -34,8 +34,8 @@ struct Member {
     /// The record book, as the client reads it: lists by type of competition.
     Value records = Record();
 
-    /// The session of the request being served. It is not stored.
-    std::string sid;
+    /// The session of the request being served. It is not stored, so a request that only reads the member may set it.
+    mutable std::string sid;
     /// The device that the session belongs to, as deviceOf() names it, once a reply has needed it: few do, and it is
     /// looked up only then. It is not stored.
     mutable std::optional<std::string> device;

@@ -30,10 +30,19 @@ int Squad::score() const
     return sum;
 }
 
+Squad::Attempts Squad::attemptsAt(double now) const
+{
+    Attempts at{attempts, nextAttemptTime};
+    for (; at.left < maxAttempts && at.nextTime <= now; ++at.left)
+        at.nextTime += attemptPeriod;
+    return at;
+}
+
 void Squad::refillAttempts(double now)
 {
-    for (; attempts < maxAttempts && nextAttemptTime <= now; ++attempts)
-        nextAttemptTime += attemptPeriod;
+    const Attempts at = attemptsAt(now);
+    attempts = at.left;
+    nextAttemptTime = at.nextTime;
 }
 
 Value playerJSON(const game::Player& player)

@@ -41,6 +41,13 @@ struct Squad {
     void sign(std::shared_ptr<game::Player> player);
     /// The starters' attack and defence together.
     int score() const;
+    struct Attempts {
+        int left = 0;
+        double nextTime = 0;
+    };
+    /// The attempts as they stand at `now`, counting those that have come back. A read need not store them: a later
+    /// refill comes to the same.
+    Attempts attemptsAt(double now) const;
     void refillAttempts(double now);
 
     Index index() const { return ranked ? Index{rankedGroup, static_cast<double>(score())} : Index{}; }

@@ -6,12 +6,13 @@
 
 namespace fc::test {
 
-TestServer::TestServer(const Clock& clock)
+TestServer::TestServer(const Clock& clock, bool checkReads)
     : clock_(clock),
       options_{.database =
                    std::filesystem::temp_directory_path() / ("football-club-" + Crypto::randomHex(8)) / "world.db",
                .bundle = Files::bundleFolder(),
-               .seed = 1}
+               .seed = 1,
+               .checkReads = checkReads}
 {
     Files::makeFolder(options_.database.parent_path());
     start();

@@ -9,7 +9,8 @@ namespace fc::test {
 /// The real server on loopback, with a database of its own, the test's clock and a fixed luck.
 class TestServer {
 public:
-    explicit TestServer(const Clock& clock);
+    /// It fails a request that changes what it asked for only to read, unless told not to, as a benchmark does.
+    explicit TestServer(const Clock& clock, bool checkReads = true);
     ~TestServer();
 
     /// It stays the same while the server is stopped.

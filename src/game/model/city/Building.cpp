@@ -97,9 +97,9 @@ std::optional<Currency::Kind> Building::productionCurrency() const
 
 double Building::collectProduction(double now)
 {
-    const double period = productionDuration();
-    if (!(now - productionTime > period))
+    if (!hasProductionBy(now))
         return 0;
+    const double period = productionDuration();
     const double units = std::floor((now - productionTime) / period);
     productionTime += units * period;
     return units;

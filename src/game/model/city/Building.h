@@ -48,6 +48,8 @@ public:
     double production() const;
     double productionDuration() const;
     std::optional<Currency::Kind> productionCurrency() const;
+    /// Whether a whole unit is made by `now`.
+    bool hasProductionBy(double now) const { return now - productionTime > productionDuration(); }
     /// The whole units made by `now`, past which it moves productionTime.
     double collectProduction(double now);
 
