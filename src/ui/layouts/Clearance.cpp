@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Utf8.h"
 #include "platform/scene/DisplayContainer.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/DisplayUtils.h"
 #include "ui/containers/ViewStack.h"
@@ -15,12 +16,26 @@ namespace {
 using scene::DisplayObject;
 
 /// The part that the masks of the object and of its ancestors let through.
-Rect shownPart(const DisplayObject& object, Rect bounds, const DisplayObject& space)
+Rect shownPart(const DisplayObject& object, Rect bounds, const DisplayObject* space)
 {
     for (const DisplayObject* node = &object; node; node = node->parent())
         if (node->mask())
-            bounds = bounds.intersected(node->mask()->getBounds(&space));
+            bounds = bounds.intersected(node->mask()->getBounds(space));
     return bounds;
+}
+
+void addRisen(const DisplayObject& node, double top, const DisplayObject* space, std::vector<Rect>& risen)
+{
+    if (!DisplayUtils::hasVisibleArea(node))
+        return;
+    if (dynamic_cast<const scene::Image*>(&node)) {
+        const Rect picture = shownPart(node, node.getBounds(space), space);
+        if (picture.y < top - Clearance::touch && picture.width > 0)
+            risen.push_back({picture.x, picture.y, picture.width, std::min(top, picture.bottom()) - picture.y});
+    }
+    if (const auto* container = dynamic_cast<const scene::DisplayContainer*>(&node))
+        for (const auto& child : container->children())
+            addRisen(*child, top, space, risen);
 }
 
 } // namespace
@@ -51,12 +66,14 @@ void Clearance::collect(const DisplayObject& node, std::span<const DisplayObject
         return;
     // A button is one figure, its label and icon included.
     if (dynamic_cast<const Button*>(&node)) {
-        figures_.push_back({shownPart(node, node.getBounds(&space_), space_), &node});
+        figures_.push_back({shownPart(node, node.getBounds(&space_), &space_), &node});
+        for (const Rect& rising : risen(node, &space_))
+            figures_.push_back(Figure{.bounds = rising, .object = &node, .picture = true});
         return;
     }
     if (const auto* text = dynamic_cast<const scene::TextField*>(&node)) {
         if (!Utf8::trim(text->text()).empty())
-            figures_.push_back({shownPart(node, inSpace(node, text->textBounds(), space_), space_), &node});
+            figures_.push_back({shownPart(node, inSpace(node, text->textBounds(), space_), &space_), &node});
         return;
     }
     if (const auto* container = dynamic_cast<const scene::DisplayContainer*>(&node))
@@ -74,6 +91,25 @@ Rect Clearance::inSpace(const DisplayObject& object, const Rect& local, const Di
     const Point a = space.globalToLocal(object.localToGlobal({local.x, local.y}));
     const Point b = space.globalToLocal(object.localToGlobal({local.right(), local.bottom()}));
     return Rect::fromEdges(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+std::vector<Rect> Clearance::risen(const DisplayObject& object, const DisplayObject* space)
+{
+    std::vector<Rect> found;
+    const double top = object.getBounds(space).y;
+    if (const auto* container = dynamic_cast<const scene::DisplayContainer*>(&object))
+        for (const auto& child : container->children())
+            addRisen(*child, top, space, found);
+    return found;
+}
+
+Rect Clearance::seen(const DisplayObject& object, const DisplayObject* space)
+{
+    Rect bounds = object.getBounds(space);
+    if (dynamic_cast<const Button*>(&object))
+        for (const Rect& picture : risen(object, space))
+            bounds = bounds.united(picture);
+    return bounds;
 }
 
 bool Clearance::overlaps(const Rect& a, const Rect& b)

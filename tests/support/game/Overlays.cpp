@@ -9,7 +9,6 @@
 #include "minigames/view/VMiniGameDisplayRoot.h"
 #include "minigames/view/dialogs/VMiniGameDialogViewStack.h"
 #include "minigames/view/misc/VMiniGameTutorial.h"
-#include "platform/scene/Image.h"
 #include "platform/scene/text/TextField.h"
 #include "ui/DisplayUtils.h"
 #include "ui/containers/Callout.h"
@@ -45,26 +44,6 @@ bool holdsControls(const DisplayObject& node)
     if (const auto* container = dynamic_cast<const DisplayContainer*>(&node))
         return std::ranges::any_of(container->children(), [](const auto& child) { return holdsControls(*child); });
     return false;
-}
-
-/// The part of a picture within a control that rises above the control, such as a building card's: the card's bounds
-/// leave it out, but the player sees it as the card's. As far as the masks above it let it through.
-void addRisen(const DisplayObject& node, const DisplayObject* owner, const Rect& control, const DisplayObject& root,
-              std::vector<std::pair<Rect, const DisplayObject*>>& risen)
-{
-    if (!ui::DisplayUtils::hasVisibleArea(node))
-        return;
-    if (dynamic_cast<const scene::Image*>(&node)) {
-        Rect picture = node.getBounds(&root);
-        for (const DisplayObject* above = &node; above; above = above->parent())
-            if (above->mask())
-                picture = picture.intersected(above->mask()->getBounds(&root));
-        if (picture.y < control.y - ui::Clearance::touch)
-            risen.emplace_back(Rect{picture.x, picture.y, picture.width, control.y - picture.y}, owner);
-    }
-    if (const auto* container = dynamic_cast<const DisplayContainer*>(&node))
-        for (const auto& child : container->children())
-            addRisen(*child, owner, control, root, risen);
 }
 
 std::string describe(const DisplayObject& object)
@@ -151,29 +130,18 @@ std::vector<std::string> coveredByOverlays(game::CMain& cmain)
         std::vector<const DisplayObject*> except = skipped;
         except.insert(except.end(), overlay.except.begin(), overlay.except.end());
         ui::Clearance clearance(root, overlay.beneath, except);
-        std::vector<std::pair<Rect, const DisplayObject*>> risen;
-        for (const auto& figure : clearance.figures())
-            if (dynamic_cast<const ui::Button*>(figure.object))
-                addRisen(*figure.object, figure.object, figure.bounds, root, risen);
-        // The subject of a lesson lies in its zone, at which the arrow points. A picture that rises out of it is still
-        // the subject's, and what covers it covers the subject.
+        // The subject of a lesson lies in its zone, at which the arrow points; the zone takes in a picture that rises
+        // out of it, as the player sees it as the subject's.
         if (!overlay.target.empty())
             clearance.leaveOut(overlay.target);
-        for (auto& [bounds, control] : risen) {
-            if (!overlay.target.empty() && ui::Clearance::overlaps(bounds, overlay.target))
-                bounds.height = std::max(0.0, overlay.target.y - bounds.y);
-            if (ui::Clearance::overlaps(overlay.bounds, bounds))
-                found.push_back(fmt::format("{} at ({:.0f}, {:.0f}, {:.0f} x {:.0f}) covers the picture of {}",
-                                            overlay.what, overlay.bounds.x, overlay.bounds.y, overlay.bounds.width,
-                                            overlay.bounds.height, describe(*control)));
-        }
         for (const auto& figure : clearance.figures()) {
             if (ui::DisplayUtils::isChildOf(*overlay.object, *figure.object))
                 continue;
             if (ui::Clearance::overlaps(overlay.bounds, figure.bounds))
-                found.push_back(fmt::format("{} at ({:.0f}, {:.0f}, {:.0f} x {:.0f}) covers {}", overlay.what,
+                found.push_back(fmt::format("{} at ({:.0f}, {:.0f}, {:.0f} x {:.0f}) covers {}{}", overlay.what,
                                             overlay.bounds.x, overlay.bounds.y, overlay.bounds.width,
-                                            overlay.bounds.height, describe(*figure.object)));
+                                            overlay.bounds.height, figure.picture ? "the picture of " : "",
+                                            describe(*figure.object)));
         }
     }
     return found;

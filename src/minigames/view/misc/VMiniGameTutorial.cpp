@@ -5,6 +5,7 @@
 #include "platform/scene/Quad.h"
 #include "platform/scene/Stage.h"
 #include "ui/controls/Button.h"
+#include "ui/layouts/Clearance.h"
 #include "ui/listeners/NextTap.h"
 #include "ui/text/Text.h"
 
@@ -27,8 +28,9 @@ std::optional<Rect> boundsOnStage(const TutorialOptions::Area& area)
 {
     if (const auto* rect = std::get_if<Rect>(&area))
         return *rect;
+    // The lesson's subject is all that the player sees as it, a picture that rises out of a card included.
     if (const auto& object = std::get<TutorialOptions::Object>(area))
-        return object->getBounds(nullptr);
+        return ui::Clearance::seen(*object, nullptr);
     logger.error("getPixelZone: target type unsupported");
     return std::nullopt;
 }
