@@ -56,7 +56,6 @@ struct Overlays : testing::Test, test::ManagerJourney, testing::WithParamInterfa
     void begin(bool tutorial = false)
     {
         const Screen& screen = GetParam();
-        checksOverlays = true;
         start({.tutorial = tutorial, .language = screen.language, .width = screen.width, .height = screen.height});
     }
     std::string shot(const std::string& name) const
@@ -100,7 +99,6 @@ TEST_P(Overlays, TheChatsHandleKeepsOffTheGuildsMembersAndTheTrainingRows)
 TEST_P(Overlays, TheChatsHandleKeepsOffEveryPage)
 {
     const Screen& screen = GetParam();
-    checksOverlays = true;
     startManager({.language = screen.language, .width = screen.width, .height = screen.height},
                  [](server::World& world, server::Squad& squad) {
                      squad.team->leagueLevel = server::Leagues::levelPro;

@@ -43,7 +43,6 @@ const Steps cityAndLeague{"buildShop",   "upgradeShop", "upgradeShop2", "upgrade
 /// A newcomer who only ever does what the screen asks for. Each step's text and arrow keep clear of what the screen
 /// shows, as every screenshot checks.
 struct TutorialJourney : testing::Test, test::Journey {
-    TutorialJourney() { checksOverlays = true; }
 
     /// In the order shown, without repeats, waits and accelerations.
     Steps seen;

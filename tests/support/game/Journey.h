@@ -75,8 +75,9 @@ public:
     /// Whether a fault has been seen.
     bool faulty() const { return !faults_.empty(); }
 
-    /// Each screenshot then fails the test for every button or text that something laid over the screen covers.
-    bool checksOverlays = false;
+    /// Each screenshot fails the test for every button or text that something laid over the screen covers. On for every
+    /// journey: a screen that a journey shows is one that a player sees.
+    bool checksOverlays = true;
 
 protected:
     /// Called after every start and restart.
