@@ -6,9 +6,11 @@
 #include "game/model/match/Match.h"
 #include "game/model/team/Team.h"
 #include "game/view/shell/VUI.h"
+#include "minigames/MiniGameUI.h"
 #include "minigames/boot/MiniGameBoot.h"
 #include "minigames/guilds/MiniGameGuilds.h"
 #include "minigames/view/dialogs/VMiniGameDialog.h"
+#include "minigames/view/misc/VMiniGameTutorial.h"
 #include "platform/runtime/Input.h"
 #include "ui/containers/ViewStack.h"
 #include "ui/text/Input.h"
@@ -278,7 +280,14 @@ bool Monkey::findWayHome()
         if (atHome())
             return true;
         const double choice = std::uniform_real_distribution(0.0, 1.0)(random_);
-        if (auto* field = find<ui::Input>(); field && choice < 0.2) {
+        const auto& tutorial = cmain().cui->tutorial;
+        if (tutorial && tutorial->visible() && !tutorial->zone().empty() && choice < 0.3) {
+            // A step that frames its subject takes no other tap: the way on is through it, as a newcomer finds.
+            const Rect& zone = tutorial->zone();
+            const Point at = tutorial->localToGlobal({zone.x + zone.width / 2, zone.y + zone.height / 2});
+            note(fmt::format("way home: the tutorial's subject at ({:.0f}, {:.0f})", at.x, at.y));
+            tap(at);
+        } else if (auto* field = find<ui::Input>(); field && choice < 0.2) {
             // A dialog may want a name before it lets the player go.
             note("way home: a name in \"" + field->name + '"');
             tap(*field);
