@@ -3,6 +3,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -114,6 +115,18 @@ TEST_F(WorldTest, AChangeToADocumentAskedForOnlyToReadFailsTheRequestRatherThanB
     EXPECT_THROW(server.edit([&](World& world) { ++world.find<const Squad>(id)->team->players.front()->attack; }),
                  std::logic_error);
     EXPECT_EQ(name(), "Harbour FC");
+}
+
+// Reading puts a squad's players in the order of their places, whatever order they were stored in: that is no change
+// of a request that only reads them.
+TEST_F(WorldTest, ADocumentThatReadingPutsInOrderIsStillOnlyRead)
+{
+    server.edit([&](World& world) {
+        auto& players = world.get<Squad>(id).team->players;
+        std::ranges::reverse(players);
+    });
+    EXPECT_NO_THROW(ann.call("GET /teams/ranking"));
+    EXPECT_NO_THROW(ann.call("GET /teams", {{"teamIds", ann.id()}}));
 }
 
 TEST_F(WorldTest, RoutesThatOnlyReadWriteNoDocument)

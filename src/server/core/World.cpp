@@ -103,9 +103,10 @@ void World::save(std::string_view kind)
         if (!loaded || loaded->erased || (!kind.empty() && key.first != kind))
             continue;
         if (!loaded->lent) {
-            if (checkReads_ && !sameJson(loaded->json(), loaded->stored->json))
+            if (checkReads_ && !sameJson(loaded->json(), loaded->asRead))
                 throw std::logic_error(
-                    fmt::format("the {} {} was changed though it was asked for only to read", key.first, key.second));
+                    fmt::format("the {} {} was changed though it was asked for only to read: {} was {}", key.first,
+                                key.second, Json::stringify(loaded->json()), Json::stringify(loaded->asRead)));
             continue;
         }
         // Most requests change few of the documents that they lend out, and comparing is cheaper than writing out.

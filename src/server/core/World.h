@@ -80,6 +80,10 @@ public:
             JSONUtils::fromJSON(document, stored->json);
             document.id = id;
             loaded->stored = std::move(stored);
+            // Reading may put in order what was stored otherwise (a squad's players by their places), which is no
+            // change of the request's.
+            if (checkReads_)
+                loaded->asRead = loaded->json();
         }
         if (loaded->erased)
             return nullptr;
@@ -167,6 +171,8 @@ private:
         bool erased = false;
         /// Handed out to change, or made here: save() compares it with what is stored.
         bool lent = false;
+        /// With `checkReads`, what it was once read, which a document asked for only to read must still be at save.
+        Value asRead;
     };
 
     template <class T>
