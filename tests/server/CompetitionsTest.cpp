@@ -103,6 +103,12 @@ TEST_F(CompetitionsTest, ALossReportedAgainLeavesTheWaitForTheNextAttempt)
     const Value again = ann.call("POST /league/matchs/loss", match);
     EXPECT_EQ(again["juniorNextMatchTime"].toNumber(), wait - 2 * MINUTE);
     EXPECT_FALSE(again.has("trainingPoints"));
+    // Sent once more after the attempt has come back: the client takes the wait in the reply for the length of the
+    // next ones, so it must be the one still to come, not the one that has passed.
+    pass(4 * MINUTE);
+    const Value late = ann.call("POST /league/matchs/loss", match);
+    EXPECT_EQ(late["juniorMatchCount"], 3);
+    EXPECT_EQ(late["juniorNextMatchTime"].toNumber(), wait - MINUTE);
 }
 
 TEST_F(CompetitionsTest, ALossOfAnEarlierStartLeavesTheFixtureStartedAgainUnderWay)

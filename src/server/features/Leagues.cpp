@@ -214,6 +214,8 @@ Value loseLive(Request& request)
     // fixture started again meanwhile on another device, whose result would then be refused.
     const bool otherAttempt = request.has("attempt") && request.id("attempt") != squad.playingAttempt;
     if (squad.playingId != fixture.id || otherAttempt) {
+        // The wait told is the one still to come, though attempts have come back since the last that was stored.
+        squad.refillAttempts(request.world.now);
         Record reply = Teams::attemptsJSON(request.world, squad);
         reply.set("juniorNextMatchTime", squad.nextAttemptTime);
         return reply;
