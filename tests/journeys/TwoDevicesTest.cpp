@@ -24,6 +24,7 @@
 #include "game/model/team/Team.h"
 #include "game/view/city/CityLook.h"
 #include "game/view/city/VBuilding.h"
+#include "game/view/city/VCity.h"
 #include "game/view/city/VHelicopter.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
@@ -446,6 +447,8 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
 TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHasIt)
 {
     startBoth();
+    // The step that presents the advice over the town would take the touches of a move.
+    cmain().tutorial->complete("help");
     setBuildingLevel("shop", 1);
     setBuildingLevel(DataBuildings::TRAINING, 1);
     const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
@@ -526,6 +529,33 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
          },
          [&] { ccity().cbuildings->move(building("shop"), slot); }, nullptr,
          [&] { return sameSlots() && building("shop")->position != building(DataBuildings::TRAINING)->position; }},
+        // The move of a building begins with a tap on the ring's Move here, and ends with a tap on the town.
+        {"a move begun here and left as it is while the building is moved there",
+         [&] {
+             cmain().vccity->move(building("shop"));
+             advance(500);
+             slot = ccity().cbuildings->getFreePosition();
+             other->call("POST /buildings/move", {{"buildingId", idOf("shop")}, {"position", slot}});
+             advance(Data::pollingDefault * 1000 + 2000);
+             ASSERT_EQ(building("shop")->position, slot);
+         },
+         [&] { cmain().vccity->unselect(); }, nullptr, [&] { return sameSlots() && serverPosition("shop") == slot; }},
+        {"a building moved there from the slot that another is dragged onto here",
+         [&] {
+             const int trainingSlot = building(DataBuildings::TRAINING)->position;
+             cmain().vccity->move(building("shop"));
+             cmain().vccity->centerOn(building("main"));
+             advance(500);
+             const VCity& town = *cmain().vccity->vcity;
+             drag(cmain().vccity->getVBuilding(building("shop"))->localToGlobal({}),
+                  town.localToGlobal(DataBuildings::positions[trainingSlot]));
+             slot = ccity().cbuildings->getFreePosition();
+             other->call("POST /buildings/move", {{"buildingId", idOf(DataBuildings::TRAINING)}, {"position", slot}});
+             advance(Data::pollingDefault * 1000 + 2000);
+             ASSERT_EQ(building(DataBuildings::TRAINING)->position, slot);
+             slot = trainingSlot;
+         },
+         [&] { cmain().vccity->unselect(); }, nullptr, [&] { return sameSlots() && serverPosition("shop") == slot; }},
         {"a building begun there and given up, then upgraded here",
          [&] {
              server.editMember(me().memberId, [](server::World&, server::Member& member) {
