@@ -23,9 +23,11 @@
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/view/city/CityLook.h"
+#include "game/view/city/VActions.h"
 #include "game/view/city/VBuilding.h"
 #include "game/view/city/VCity.h"
 #include "game/view/city/VHelicopter.h"
+#include "game/view/city/VTitle.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/guild/VGuild.h"
@@ -540,6 +542,24 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
              ASSERT_EQ(building("shop")->position, slot);
          },
          [&] { cmain().vccity->unselect(); }, nullptr, [&] { return sameSlots() && serverPosition("shop") == slot; }},
+        {"a building moved there while its ring is open here",
+         [&] {
+             cmain().vccity->select(building("shop"));
+             advance(1000);
+             slot = ccity().cbuildings->getFreePosition();
+             other->call("POST /buildings/move", {{"buildingId", idOf("shop")}, {"position", slot}});
+             advance(Data::pollingDefault * 1000 + 2000);
+         },
+         [] {}, nullptr,
+         [&] {
+             // The ring and the building's name stand over it, and not over the slot that it has left.
+             const VCity& town = *cmain().vccity->vcity;
+             const bool followed = cmain().vccity->selectedBuilding() == building("shop") &&
+                                   town.actions->position() == DataBuildings::positions[slot] &&
+                                   town.title->position() == DataBuildings::positions[slot];
+             cmain().vccity->unselect();
+             return sameSlots() && followed;
+         }},
         {"a building moved there from the slot that another is dragged onto here",
          [&] {
              const int trainingSlot = building(DataBuildings::TRAINING)->position;
