@@ -475,6 +475,13 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
     };
     int level = 0;
     int slot = 0;
+    // There, to the first free slot, and heard of here.
+    const auto movedThere = [&](std::string_view type) {
+        slot = ccity().cbuildings->getFreePosition();
+        other->call("POST /buildings/move", {{"buildingId", idOf(type)}, {"position", slot}});
+        advance(Data::pollingDefault * 1000 + 2000);
+        return building(type)->position == slot;
+    };
     const Case cases[] = {
         {"the stadium's upgrade begun there, then begun here",
          [&] {
@@ -536,19 +543,14 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
          [&] {
              cmain().vccity->move(building("shop"));
              advance(500);
-             slot = ccity().cbuildings->getFreePosition();
-             other->call("POST /buildings/move", {{"buildingId", idOf("shop")}, {"position", slot}});
-             advance(Data::pollingDefault * 1000 + 2000);
-             ASSERT_EQ(building("shop")->position, slot);
+             ASSERT_TRUE(movedThere("shop"));
          },
          [&] { cmain().vccity->unselect(); }, nullptr, [&] { return sameSlots() && serverPosition("shop") == slot; }},
         {"a building moved there while its ring is open here",
          [&] {
              cmain().vccity->select(building("shop"));
              advance(1000);
-             slot = ccity().cbuildings->getFreePosition();
-             other->call("POST /buildings/move", {{"buildingId", idOf("shop")}, {"position", slot}});
-             advance(Data::pollingDefault * 1000 + 2000);
+             ASSERT_TRUE(movedThere("shop"));
          },
          [] {}, nullptr,
          [&] {
@@ -569,10 +571,7 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
              const VCity& town = *cmain().vccity->vcity;
              drag(cmain().vccity->getVBuilding(building("shop"))->localToGlobal({}),
                   town.localToGlobal(DataBuildings::positions[trainingSlot]));
-             slot = ccity().cbuildings->getFreePosition();
-             other->call("POST /buildings/move", {{"buildingId", idOf(DataBuildings::TRAINING)}, {"position", slot}});
-             advance(Data::pollingDefault * 1000 + 2000);
-             ASSERT_EQ(building(DataBuildings::TRAINING)->position, slot);
+             ASSERT_TRUE(movedThere(DataBuildings::TRAINING));
              slot = trainingSlot;
          },
          [&] { cmain().vccity->unselect(); }, nullptr, [&] { return sameSlots() && serverPosition("shop") == slot; }},
