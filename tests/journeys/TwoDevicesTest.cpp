@@ -23,8 +23,11 @@
 #include "game/model/team/Strategy.h"
 #include "game/model/team/Team.h"
 #include "game/view/city/CityLook.h"
+#include "game/view/city/VActions.h"
 #include "game/view/city/VBuilding.h"
+#include "game/view/city/VCity.h"
 #include "game/view/city/VHelicopter.h"
+#include "game/view/city/VTitle.h"
 #include "game/view/common/VNotification.h"
 #include "game/view/common/VSpendConfirm.h"
 #include "game/view/guild/VGuild.h"
@@ -446,6 +449,8 @@ TEST_F(TwoDevicesJourney, WhatAnotherDeviceChangedIsToldInTheGamesWordsAndReadAg
 TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHasIt)
 {
     startBoth();
+    // The step that presents the advice over the town would take the touches of a move.
+    cmain().tutorial->complete("help");
     setBuildingLevel("shop", 1);
     setBuildingLevel(DataBuildings::TRAINING, 1);
     const auto serverPremium = [&] { return other->call("POST /load")["premium"].toNumber(); };
@@ -470,6 +475,13 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
     };
     int level = 0;
     int slot = 0;
+    // There, to the first free slot, and heard of here.
+    const auto movedThere = [&](std::string_view type) {
+        slot = ccity().cbuildings->getFreePosition();
+        other->call("POST /buildings/move", {{"buildingId", idOf(type)}, {"position", slot}});
+        advance(Data::pollingDefault * 1000 + 2000);
+        return building(type)->position == slot;
+    };
     const Case cases[] = {
         {"the stadium's upgrade begun there, then begun here",
          [&] {
@@ -526,6 +538,43 @@ TEST_F(TwoDevicesJourney, WhatIsDoneToABuildingThereAndThenHereEndsAsTheServerHa
          },
          [&] { ccity().cbuildings->move(building("shop"), slot); }, nullptr,
          [&] { return sameSlots() && building("shop")->position != building(DataBuildings::TRAINING)->position; }},
+        // The move of a building begins with a tap on the ring's Move here, and ends with a tap on the town.
+        {"a move begun here and left as it is while the building is moved there",
+         [&] {
+             cmain().vccity->move(building("shop"));
+             advance(500);
+             ASSERT_TRUE(movedThere("shop"));
+         },
+         [&] { cmain().vccity->unselect(); }, nullptr, [&] { return sameSlots() && serverPosition("shop") == slot; }},
+        {"a building moved there while its ring is open here",
+         [&] {
+             cmain().vccity->select(building("shop"));
+             advance(1000);
+             ASSERT_TRUE(movedThere("shop"));
+         },
+         [] {}, nullptr,
+         [&] {
+             // The ring and the building's name stand over it, and not over the slot that it has left.
+             const VCity& town = *cmain().vccity->vcity;
+             const bool followed = cmain().vccity->selectedBuilding() == building("shop") &&
+                                   town.actions->position() == DataBuildings::positions[slot] &&
+                                   town.title->position() == DataBuildings::positions[slot];
+             cmain().vccity->unselect();
+             return sameSlots() && followed;
+         }},
+        {"a building moved there from the slot that another is dragged onto here",
+         [&] {
+             const int trainingSlot = building(DataBuildings::TRAINING)->position;
+             cmain().vccity->move(building("shop"));
+             cmain().vccity->centerOn(building("main"));
+             advance(500);
+             const VCity& town = *cmain().vccity->vcity;
+             drag(cmain().vccity->getVBuilding(building("shop"))->localToGlobal({}),
+                  town.localToGlobal(DataBuildings::positions[trainingSlot]));
+             ASSERT_TRUE(movedThere(DataBuildings::TRAINING));
+             slot = trainingSlot;
+         },
+         [&] { cmain().vccity->unselect(); }, nullptr, [&] { return sameSlots() && serverPosition("shop") == slot; }},
         {"a building begun there and given up, then upgraded here",
          [&] {
              server.editMember(me().memberId, [](server::World&, server::Member& member) {

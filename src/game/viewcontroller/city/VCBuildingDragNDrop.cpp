@@ -32,7 +32,7 @@ void VCBuildingDragNDrop::start(std::shared_ptr<VBuilding> floating)
     if (floating_)
         return;
     floating_ = std::move(floating);
-    slot_ = floating_->building()->position;
+    slot_ = from_ = floating_->building()->position;
     touch_.listen(vccity_.vcity.get());
     vccity_.vcity->showSlots(true);
 }
@@ -74,12 +74,19 @@ void VCBuildingDragNDrop::end()
     const auto moved = std::exchange(floating_, nullptr);
     if (!moved)
         return;
-    replaced_ = nullptr;
+    const auto displaced = std::exchange(replaced_, nullptr);
     touch_.listen(nullptr);
     release();
     vccity_.vcity->showSlots(false);
-    if (slot_ != moved->building()->position)
+    // Another device of the member may have moved either building while this move was shown, and the club read again
+    // since has them where that device put them. A building that the player did not take to another slot stays there:
+    // sent from the slot that it showed, it would go back and undo that move.
+    if (slot_ != from_ && slot_ != moved->building()->position)
         vccity_.ccity->cbuildings->move(moved->building(), slot_);
+    for (const auto& view : {moved, displaced})
+        if (view)
+            view->moveTo(view->building()->position);
+    vccity_.vcity->buildings->sortOnY();
 }
 
 } // namespace fc::game

@@ -30,8 +30,9 @@ private:
     /// Null unless a move is under way.
     std::shared_ptr<VBuilding> floating_;
     std::shared_ptr<VBuilding> replaced_;
-    /// Where the floating building is shown.
+    /// Where the floating building is shown, and where it stood as the move began.
     int slot_ = 0;
+    int from_ = 0;
     bool dragging_ = false;
 };
 

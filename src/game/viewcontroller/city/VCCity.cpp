@@ -102,10 +102,19 @@ void VCCity::update()
     std::erase_if(vbuildings_, [&](const auto& entry) { return isGone(entry.first); });
     // A building keeps its view, which was put on its slot when it was made: one moved on another device of the member
     // goes to where the club read again puts it, unless the player is moving it, or the one that it displaces, here.
-    for (const auto& [building, view] : vbuildings_)
-        if (!dragNDrop_.holds(*view))
-            view->moveTo(building->position);
+    bool selectedMoved = false;
+    for (const auto& [building, view] : vbuildings_) {
+        if (dragNDrop_.holds(*view))
+            continue;
+        const Point shown = view->position();
+        view->moveTo(building->position);
+        selectedMoved = selectedMoved || (view == selected_ && view->position() != shown);
+    }
     vcity->setup();
+    // The ring and the name of the building selected here would stay over the slot that it has left, and over the
+    // building that took it: they open again over it.
+    if (selectedMoved)
+        select(selected_->building());
 }
 
 void VCCity::hide()
