@@ -71,19 +71,17 @@ TEST_F(ClearanceTest, APictureRisingOutOfAButtonIsAFigureAndPartOfWhatIsSeenAsTh
 // a control of the page that the overlay must keep off.
 TEST_F(ClearanceTest, LeavingOutTheSubjectKeepsTheNeighboursThatTouchItsEdge)
 {
-    const auto subject = page->add<Button>();
-    subject->setPosition(600, 100);
-    subject->add<scene::Quad>(170, 70);
-    const auto neighbour = page->add<Button>();
-    neighbour->setPosition(545, 150);
-    neighbour->add<scene::Quad>(60, 60);
-    const auto within = page->add<Button>();
-    within->setPosition(610, 110);
-    within->add<scene::Quad>(40, 40);
+    const auto button = [this](const Rect& place) {
+        const auto added = page->add<Button>();
+        added->setPosition(place.x, place.y);
+        added->add<scene::Quad>(place.width, place.height);
+        return added;
+    };
+    const auto subject = button({600, 100, 170, 70});
+    const auto neighbour = button({545, 150, 60, 60});
+    const auto within = button({610, 110, 40, 40});
     // A zone drawn inside a larger button still leaves out the button that holds it.
-    const auto holder = page->add<Button>();
-    holder->setPosition(100, 400);
-    holder->add<scene::Quad>(300, 80);
+    const auto holder = button({100, 400, 300, 80});
 
     Clearance looked = clearance();
     looked.leaveOut({600, 100, 170, 70});
