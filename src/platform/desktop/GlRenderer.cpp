@@ -126,7 +126,10 @@ void GlRenderer::present(const DrawList& frame)
         SDL_GL_SwapWindow(surface_.window());
         return;
     }
-    const PixelRect part = std::exchange(pictureLost_, false) ? PixelRect{0, 0, frame.width, frame.height} : painted_;
+    const std::pair size{frame.width, frame.height};
+    const bool resized = std::exchange(presentedSize_, size) != size;
+    const PixelRect part =
+        std::exchange(pictureLost_, false) || resized ? PixelRect{0, 0, frame.width, frame.height} : painted_;
     if (part.empty())
         return;
     glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), part.left, frame.height - part.bottom,
@@ -161,6 +164,14 @@ Bitmap GlRenderer::capture(const DrawList& frame)
 void GlRenderer::drawFrame(const DrawList& frame, TexturePage* picture)
 {
     surface_.makeCurrent();
+    // The driver learns the window's size only from a swap, and until then paints and copies by the former size: a
+    // smaller window kept rows of its former picture along its top while the frame lay that much lower, and a larger
+    // one had its copy reach past the back buffer, which the display refused and the game closed. A window of a new
+    // size is swapped once before its frame is painted whole.
+    if (!picture && copiesParts_ && presentedSize_ != std::pair{frame.width, frame.height}) {
+        SDL_GL_SwapWindow(surface_.window());
+        windowHoldsLast_ = false;
+    }
     GlPage::empty(*graveyard_);
     prepare(picture);
     preparePagesOf(frame);

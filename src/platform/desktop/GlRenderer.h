@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace fc::desktop {
 
@@ -78,6 +79,8 @@ private:
     /// Whether the window is shown by copying parts of its back buffer, which then holds the last frame.
     bool copiesParts_ = false;
     bool pictureLost_ = false;
+    /// The size of the last frame put on the screen.
+    std::pair<int, int> presentedSize_;
     /// The frame before; and its picture, while `keeping_`.
     scene::DrawList last_;
     std::unique_ptr<scene::TexturePage> kept_;

@@ -81,9 +81,15 @@ void Clearance::collect(const DisplayObject& node, std::span<const DisplayObject
             collect(*child, except);
 }
 
+// The subject lies within the area, or the area within it. A neighbour that only reaches over the area's edge, as the
+// cancel button of a building's ring does over the button beside it, stays a figure to keep off.
 void Clearance::leaveOut(const Rect& area)
 {
-    std::erase_if(figures_, [&](const Figure& figure) { return overlaps(area, figure.bounds); });
+    const auto size = [](const Rect& rect) { return rect.width * rect.height; };
+    std::erase_if(figures_, [&](const Figure& figure) {
+        const Rect common = area.intersected(figure.bounds);
+        return overlaps(area, figure.bounds) && 2 * size(common) >= std::min(size(area), size(figure.bounds));
+    });
 }
 
 Rect Clearance::inSpace(const DisplayObject& object, const Rect& local, const DisplayObject& space)

@@ -25,7 +25,7 @@ public:
               std::span<const scene::DisplayObject* const> except = {});
 
     const std::vector<Figure>& figures() const { return figures_; }
-    /// Leaves out what overlaps the area, such as the target that an overlay points at.
+    /// Leaves out what lies mostly within the area or holds most of it, such as the target that an overlay points at.
     void leaveOut(const Rect& area);
     /// Counts an area as one more figure, such as the text that an overlay has already placed.
     void add(const Rect& area) { figures_.push_back({area, nullptr}); }

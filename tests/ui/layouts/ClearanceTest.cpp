@@ -66,6 +66,36 @@ TEST_F(ClearanceTest, APictureRisingOutOfAButtonIsAFigureAndPartOfWhatIsSeenAsTh
     EXPECT_EQ(Clearance::seen(*card, page.get()), (Rect{100, 200, 100, 60}));
 }
 
+// The subject that an overlay points at is left out with what lies within it, but a neighbour that only reaches
+// over the subject's edge, as the building's ring puts its cancel button against the one to finish the work, is still
+// a control of the page that the overlay must keep off.
+TEST_F(ClearanceTest, LeavingOutTheSubjectKeepsTheNeighboursThatTouchItsEdge)
+{
+    const auto button = [this](const Rect& place) {
+        const auto added = page->add<Button>();
+        added->setPosition(place.x, place.y);
+        added->add<scene::Quad>(place.width, place.height);
+        return added;
+    };
+    const auto subject = button({600, 100, 170, 70});
+    const auto neighbour = button({545, 150, 60, 60});
+    const auto within = button({610, 110, 40, 40});
+    // A zone drawn inside a larger button still leaves out the button that holds it.
+    const auto holder = button({100, 400, 300, 80});
+
+    Clearance looked = clearance();
+    looked.leaveOut({600, 100, 170, 70});
+    looked.leaveOut({120, 410, 60, 40});
+    std::vector<const scene::DisplayObject*> left;
+    for (const auto& figure : looked.figures())
+        left.push_back(figure.object);
+    EXPECT_NE(std::ranges::find(left, neighbour.get()), left.end());
+    const std::vector<const scene::DisplayObject*> gone{subject.get(), within.get(), holder.get()};
+    for (const scene::DisplayObject* object : gone)
+        EXPECT_EQ(std::ranges::find(left, object), left.end());
+    EXPECT_TRUE(looked.covers({480, 190, 100, 40}));
+}
+
 } // namespace
 
 } // namespace fc::ui
