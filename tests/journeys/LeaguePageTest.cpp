@@ -1069,8 +1069,9 @@ TEST_P(SeasonEndUnheard, IsCountedOnceWhenTheGameOpensAgain)
     const std::string ended = league().leagueId;
     const double reward = league().getReward(1) ? league().getReward(1)->premium : -1;
     network.spoilPath("/rest/league/end", fault);
+    // The fixtures' own answers are waited for, or under a slow machine they would time out as the clock ran on.
+    ASSERT_TRUE(advanceUntilHeld([&] { return !network.spoilt().empty(); }, 120000));
     waitsForAnswers = fault != Fault::held;
-    ASSERT_TRUE(advanceUntil([&] { return !network.spoilt().empty(); }, 120000));
     quit();
     network.release();
     waitsForAnswers = true;

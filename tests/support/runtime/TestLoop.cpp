@@ -62,6 +62,24 @@ bool TestLoop::advanceUntil(const std::function<bool()>& condition, double limit
     return true;
 }
 
+bool TestLoop::advanceUntilHeld(const std::function<bool()>& condition, double limit)
+{
+    const double end = clock.runTime() + limit;
+    const auto restsOrHolds = [&] {
+        const auto deadline = loop.nextDeadline();
+        return condition() || (!loop.busy() && !(deadline && *deadline <= clock.runTime()));
+    };
+    for (;;) {
+        if (!waitUntil(restsOrHolds))
+            throw std::runtime_error("The loop never comes to rest");
+        if (condition())
+            return true;
+        if (clock.runTime() >= end)
+            return false;
+        clock.setRunTime(std::clamp(loop.nextDeadline().value_or(end), clock.runTime(), end));
+    }
+}
+
 void TestLoop::advance(double milliseconds)
 {
     advanceUntil([] { return false; }, milliseconds);

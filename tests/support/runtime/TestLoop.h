@@ -48,6 +48,10 @@ public:
     void jump(double milliseconds);
     /// Advances until the condition holds, and gives whether it came to hold within the limit.
     bool advanceUntil(const std::function<bool()>& condition, double limit = 60000);
+    /// As advanceUntil(), with the clock standing still while answers are on their way, but it stops as soon as the
+    /// condition holds though an answer is still awaited: for a request that a proxy holds, which settle() would wait
+    /// for without end. Unlike turning `waitsForAnswers` off, no other answer on its way is left to time out meanwhile.
+    bool advanceUntilHeld(const std::function<bool()>& condition, double limit = 60000);
     /// Turns the loop with the clock standing still until another thread has made the condition hold.
     bool waitUntil(const std::function<bool()>& condition);
 };
