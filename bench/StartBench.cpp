@@ -10,6 +10,7 @@
 #include "game/controller/city/CCity.h"
 #include "game/controller/competition/CMatches.h"
 #include "game/controller/team/CTeam.h"
+#include "game/viewcontroller/match/VCMatchTutorial.h"
 #include "minigames/MiniGameTutorial.h"
 #include "minigames/MiniGameUI.h"
 #include "minigames/Version.h"
@@ -208,6 +209,9 @@ void idlePaused(benchmark::State& state)
     ExistingClub club;
     Launch launch(club.world);
     launch.runUntil([&] { return launch.ready(); });
+    // A club that has played before: a first match waits for a tap on its lesson, whose pulsing line would be all that
+    // is measured, and the match would not be under way at all.
+    launch.cmain().tutorial->complete(game::VCMatchTutorial::step);
     launch.cmain().ccity->cteam->cmatches->playFriendly(test::makeTeam("-901"));
     launch.runUntil([&] { return launch.shows("canvas") && launch.shows("pause"); });
     // Under way first, so that the players stand where the play left them.
